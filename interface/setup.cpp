@@ -1,0 +1,180 @@
+// The FEN reader and the checks and finish that every set-up shares.
+#include "interface/setup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "position/position.h"
+
+static void empty_board() {
+    for (int s = 0; s < 120; s++) board[s] = on_board(s) ? EMPTY : OFF_BOARD;
+}
+
+static int piece_code(char c) {
+    switch (c) {
+    case 'P': return PAWN;
+    case 'N': return KNIGHT;
+    case 'B': return BISHOP;
+    case 'R': return ROOK;
+    case 'Q': return QUEEN;
+    case 'K': return KING;
+    case 'p': return -PAWN;
+    case 'n': return -KNIGHT;
+    case 'b': return -BISHOP;
+    case 'r': return -ROOK;
+    case 'q': return -QUEEN;
+    case 'k': return -KING;
+    default: return 0;
+    }
+}
+
+void recount_material() {
+    white_material = black_material = 0;
+    white_pieces = black_pieces = 0;
+    white_pawns = black_pawns = 0;
+    for (int s = 21; s <= 98; s++) {
+        int c = board[s];
+        if (c == EMPTY || c == OFF_BOARD || c == KING || c == -KING) continue;
+        int t = type_of(c);
+        if (c > 0) {
+            white_material += piece_value[t];
+            if (t == PAWN) white_pawns++;
+            else white_pieces++;
+        } else {
+            black_material += piece_value[t];
+            if (t == PAWN) black_pawns++;
+            else black_pieces++;
+        }
+    }
+}
+
+bool setup_playable(bool require_side_not_to_move_safe) {
+    int kings[2] = {0, 0}, men[2] = {0, 0}, pawns[2] = {0, 0};
+    for (int s = 21; s <= 98; s++) {
+        int c = board[s];
+        if (c == EMPTY || c == OFF_BOARD) continue;
+        int colour = c > 0 ? 0 : 1;
+        men[colour]++;
+        if (type_of(c) == KING) kings[colour]++;
+        if (type_of(c) == PAWN) {
+            pawns[colour]++;
+            if (s <= H1 || s >= A8) return false;
+        }
+    }
+    if (board[white_king_sq] != KING || board[black_king_sq] != -KING) return false;
+    for (int colour = 0; colour < 2; colour++)
+        if (kings[colour] != 1 || men[colour] > 16 || pawns[colour] > 8) return false;
+    // The engine would answer a position whose side not to move is in
+    // check by capturing the king.
+    if (require_side_not_to_move_safe) {
+        int attacked = side == WHITE ? square_attacked(black_king_sq, WHITE)
+                                     : square_attacked(white_king_sq, BLACK);
+        if (attacked) return false;
+    }
+    return true;
+}
+
+void finish_setup() {
+    list_start[0] = 0;
+    depth_limit = 64;
+    ply = 0;
+    fifty_count = 0;
+    game_ply = 0;
+    compute_key();
+    clear_hash_tables();
+}
+
+// Grants a castling right only where the king and that rook stand on
+// their home squares, so that every castling move generated is legal chess.
+static void grant_castling(int king_sq, int rook_sq, int king, uint8_t& castled) {
+    if (board[king_sq] != king || board[rook_sq] != ROOK * (king > 0 ? 1 : -1)) return;
+    castled = 0;
+    touched[king_sq] = 0;
+    touched[rook_sq] = 0;
+}
+
+// An en passant square counts only where a pawn has just made a double
+// step past it; anything else would let make_move remove a man that is
+// not a pawn.
+static bool ep_consistent(int sq) {
+    if (side == WHITE)
+        return sq >= 71 && sq <= 78 && board[sq] == EMPTY && board[sq + 10] == EMPTY &&
+               board[sq - 10] == -PAWN;
+    return sq >= 41 && sq <= 48 && board[sq] == EMPTY && board[sq - 10] == EMPTY &&
+           board[sq + 10] == PAWN;
+}
+
+void load_fen(const char* text) {
+    const size_t len = std::strlen(text);
+    size_t i = 0;
+    bool off_board_write = false;
+
+    // Placement, from a8 downwards.
+    empty_board();
+    int sq = A8;
+    for (; i < len; i++) {
+        char c = text[i];
+        if (c == '/') {
+            sq -= 18;
+        } else if (c >= '1' && c <= '8') {
+            sq += c - '0';
+        } else if (int code = piece_code(c)) {
+            if (!on_board(sq)) {
+                off_board_write = true;
+            } else {
+                board[sq] = code;
+                if (code == KING) white_king_sq = sq;
+                if (code == -KING) black_king_sq = sq;
+            }
+            sq++;
+        } else {
+            break;
+        }
+    }
+
+    // Side to move.
+    if (i < len) i++;
+    for (; i < len && (text[i] == 'w' || text[i] == 'b'); i++) side = text[i] == 'w' ? WHITE : BLACK;
+
+    // Castling rights.
+    castled_white = castled_black = 1;
+    for (int s = 21; s <= 98; s++)
+        if (on_board(s)) touched[s] = 1;
+    if (i < len) i++;
+    for (; i < len; i++) {
+        char c = text[i];
+        if (c == 'K') grant_castling(E1, H1, KING, castled_white);
+        else if (c == 'Q') grant_castling(E1, A1, KING, castled_white);
+        else if (c == 'k') grant_castling(E8, H8, -KING, castled_black);
+        else if (c == 'q') grant_castling(E8, A8, -KING, castled_black);
+        else if (c != '-') break;
+    }
+
+    // En passant square.
+    ep_square = 0;
+    int acc = 0;
+    if (i < len) i++;
+    for (; i < len; i++) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'h') acc = c - 'a' + 1;
+        else if (c >= '1' && c <= '8') acc += 10 * (c - '0' + 1);
+        else if (c != '-') break;
+        if (c != '-') ep_square = acc;
+    }
+    if (ep_square != 0 && !ep_consistent(ep_square)) ep_square = 0;
+
+    recount_material();
+    if (off_board_write || !setup_playable(true)) {
+        std::printf("tellusererror Illegal position\n");
+        new_game();
+    }
+
+    // Knights and bishops at home count as undeveloped for the evaluation.
+    static constexpr struct { int sq, code; } home[] = {
+        {B1, KNIGHT}, {G1, KNIGHT}, {C1, BISHOP}, {F1, BISHOP},
+        {B8, -KNIGHT}, {G8, -KNIGHT}, {C8, -BISHOP}, {F8, -BISHOP},
+    };
+    for (auto h : home)
+        if (board[h.sq] == h.code) touched[h.sq] = 0;
+    finish_setup();
+}

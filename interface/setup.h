@@ -1,0 +1,21 @@
+// Position set-up from FEN text or piece by piece.
+#pragma once
+
+// load_fen() sets up the position of a FEN text; the text may go on after
+// the fields (the rest of a protocol line). A position the engine cannot
+// play is refused with "tellusererror Illegal position" and the initial
+// position is set up instead.
+void load_fen(const char* text);
+
+// recount_material() sets the six material counters from the board.
+void recount_material();
+
+// setup_playable() tells whether the position on the board is safe to play
+// from: one king of each colour on its recorded square, at most 16 men and
+// 8 pawns a side, no pawn on the first or last rank and, when asked, the
+// side not to move not in check.
+bool setup_playable(bool require_side_not_to_move_safe);
+
+// finish_setup() is the common end of every set-up: empty history, depth
+// limit back to 64, a fresh key and empty hash tables.
+void finish_setup();

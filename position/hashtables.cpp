@@ -1,0 +1,44 @@
+// The two hash tables: allocated once at the first new game, zeroed by
+// every new game and set-up, released only on the way out.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "position/position.h"
+
+#if VERDALO_WINDOWS
+static constexpr int TT_ENTRIES = 524288;
+static constexpr int EVAL_CACHE_ENTRIES = 524288;
+#else
+static constexpr int TT_ENTRIES = 1198372;
+static constexpr int EVAL_CACHE_ENTRIES = 65536;
+#endif
+
+// allocate_hash_tables() sets the table sizes and, the first time only,
+// allocates both blocks; without memory the program cannot play.
+void allocate_hash_tables() {
+    tt_entries = TT_ENTRIES;
+    eval_cache_entries = EVAL_CACHE_ENTRIES;
+    if (tt == nullptr) tt = static_cast<TtEntry*>(std::malloc(sizeof(TtEntry) * TT_ENTRIES));
+    if (eval_cache == nullptr)
+        eval_cache =
+            static_cast<EvalCacheEntry*>(std::malloc(sizeof(EvalCacheEntry) * EVAL_CACHE_ENTRIES));
+    if (tt == nullptr || eval_cache == nullptr) {
+        std::printf("Sin memoria suficiente para las hash.\n");
+        std::fflush(stdout);
+        std::exit(1);
+    }
+}
+
+// clear_hash_tables() forgets every stored search result and evaluation.
+void clear_hash_tables() {
+    std::memset(tt, 0, sizeof(TtEntry) * static_cast<size_t>(tt_entries));
+    std::memset(eval_cache, 0, sizeof(EvalCacheEntry) * static_cast<size_t>(eval_cache_entries));
+}
+
+void free_hash_tables() {
+    std::free(tt);
+    std::free(eval_cache);
+    tt = nullptr;
+    eval_cache = nullptr;
+}

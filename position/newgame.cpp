@@ -1,0 +1,49 @@
+// new_game() puts the engine in the start position with fresh keys and
+// empty hash tables.
+#include <algorithm>
+#include <cstdlib>
+
+#include "position/position.h"
+
+static constexpr int start_board[120] = {
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
+    100,   4,   2,   3,   5,   6,   3,   2,   4, 100,  // rank 1
+    100,   1,   1,   1,   1,   1,   1,   1,   1, 100,
+    100,   0,   0,   0,   0,   0,   0,   0,   0, 100,
+    100,   0,   0,   0,   0,   0,   0,   0,   0, 100,
+    100,   0,   0,   0,   0,   0,   0,   0,   0, 100,
+    100,   0,   0,   0,   0,   0,   0,   0,   0, 100,
+    100,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1, 100,
+    100,  -4,  -2,  -3,  -5,  -6,  -3,  -2,  -4, 100,  // rank 8
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
+};
+
+void new_game() {
+    time_per_move = 40000;
+    for (int a = 0; a < 99; a++)
+        for (int b = 0; b < 99; b++)
+            distance[a][b] = std::max(std::abs(a % 10 - b % 10), std::abs(a / 10 - b / 10));
+    for (int s = 0; s < 120; s++) board[s] = start_board[s];
+    white_king_sq = E1;
+    black_king_sq = E8;
+    castled_white = castled_black = 0;
+    for (int s = 21; s <= 98; s++) touched[s] = 0;
+    game_ply = 0;
+    fifty_count = 0;
+    init_keys();
+    side = WHITE;
+    ep_square = 0;
+    compute_key();
+    allocate_hash_tables();
+    clear_hash_tables();
+    white_material = black_material = START_MATERIAL;
+    white_pieces = black_pieces = 7;
+    white_pawns = black_pawns = 8;
+    list_start[0] = 0;
+    depth_limit = 64;
+    ply = 0;
+    test_mode = 0;
+    ponder_enabled = 0;
+}

@@ -1,0 +1,33 @@
+// Ordering scores shared by the two generators.
+#pragma once
+
+#include <initializer_list>
+
+#include "position/state.h"
+
+inline bool matches(const FromTo& m, int from, int to) { return m.from == from && m.to == to; }
+inline bool is_hash_move(int from, int to) { return from == hash_move_from && to == hash_move_to; }
+inline bool is_pv_move(int from, int to) { return matches(pv_table[0][ply], from, to); }
+
+// quiet_score() ranks a non-capture: the table's move, the previous
+// principal variation, the killers, then the history of the moving man.
+inline int quiet_score(int from, int to) {
+    if (is_hash_move(from, to)) return 90000;
+    if (is_pv_move(from, to)) return 80000;
+    if (matches(mate_killer[ply], from, to)) return 70000;
+    if (matches(killer1[ply], from, to)) return 30000;
+    if (matches(killer2[ply], from, to)) return 20000;
+    return history[board[from] + 7][from][to];
+}
+
+// mvv_lva() prefers the most valuable victim taken by the least valuable man.
+inline int mvv_lva(int victim_type, int attacker_type) {
+    return piece_value[victim_type] * 16 - piece_value[attacker_type];
+}
+
+// The enemy men a side may capture: for White any black man, for Black a
+// white man other than the king (the sentinel is positive too).
+template <int Side>
+inline bool is_enemy(int code) {
+    return Side == WHITE ? code < 0 : code >= PAWN && code <= QUEEN;
+}

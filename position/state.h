@@ -1,0 +1,87 @@
+// The one position the engine works on, held in plain globals that every
+// subsystem reads directly, plus the move list, the game history and the
+// ordering tables that the search keeps for the generators.
+#pragma once
+
+#include <cstdint>
+
+#include "position/types.h"
+
+// Capacities. The per-ply tables have MAX_PLY rows; a generator at ply p
+// writes list_start[p + 1], so no node may generate above ply MAX_PLY - 2.
+inline constexpr int MAX_PLY = 64;
+// More than the pseudo-legal moves of any position the set-up accepts
+// (15 queens and a king come to about 415).
+inline constexpr int MAX_MOVES_PER_PLY = 512;
+inline constexpr int MOVE_LIST_SIZE = MAX_PLY * MAX_MOVES_PER_PLY;
+// Game moves beyond this are refused; the history also holds the deepest
+// search line on top of the longest game.
+inline constexpr int MAX_GAME_PLIES = 2048;
+inline constexpr int GAME_HISTORY_SIZE = MAX_GAME_PLIES + MAX_PLY + 16;
+
+#if VERDALO_WINDOWS
+inline constexpr int piece_value[7] = {0, 100, 315, 320, 500, 975, 2000};
+#else
+inline constexpr int piece_value[7] = {0, 100, 315, 325, 510, 990, 2000};
+#endif
+inline constexpr int START_MATERIAL = 8 * piece_value[PAWN] + 2 * piece_value[KNIGHT] +
+                                      2 * piece_value[BISHOP] + 2 * piece_value[ROOK] +
+                                      piece_value[QUEEN];
+
+inline constexpr int knight_dirs[8] = {-21, -19, -12, -8, 8, 12, 19, 21};
+inline constexpr int bishop_dirs[4] = {9, -9, -11, 11};
+inline constexpr int rook_dirs[4] = {1, -1, -10, 10};
+inline constexpr int queen_dirs[8] = {1, -1, 9, -9, -10, 10, -11, 11};
+
+// Board and game state.
+extern int board[120];            // piece codes, 100 off the board
+extern int touched[120];          // moves made from or to each square
+extern int side;                  // +1 White, -1 Black to move
+extern int ep_square;             // en passant target, 0 (or -1 after a null move) for none
+extern int white_king_sq, black_king_sq;
+extern int fifty_count;           // plies since the last capture or pawn move
+extern int game_ply;              // records on game_history
+extern int ply;                   // distance from the search root
+extern uint32_t key_lo, key_hi;   // position key
+extern int white_material, black_material;  // pawns and pieces, kings excluded
+extern int white_pieces, black_pieces;      // knights, bishops, rooks, queens
+extern int white_pawns, black_pawns;
+extern uint8_t castled_white, castled_black;
+
+// Move list shared by all plies.
+extern Move move_list[MOVE_LIST_SIZE];
+extern int move_count;
+extern int list_start[MAX_PLY + 1];
+
+extern GameRecord game_history[GAME_HISTORY_SIZE];
+
+// Ordering inputs that the search maintains and the generators read.
+extern int hash_move_from, hash_move_to;
+extern FromTo pv_table[MAX_PLY][MAX_PLY + 1];
+extern FromTo mate_killer[MAX_PLY];
+extern FromTo killer1[MAX_PLY];
+extern FromTo killer2[MAX_PLY];
+extern int history[14][120][120];
+
+// King steps between two squares, indexed by squares 0..98.
+extern int distance[99][100];
+
+// Hash tables, allocated by the first new_game.
+extern TtEntry* tt;
+extern int tt_entries;
+extern EvalCacheEntry* eval_cache;
+extern int eval_cache_entries;
+
+// Game-control flags and search limits.
+extern int xboard_mode;      // 1 protocol output, 0 console output
+extern int two_player;       // force mode: the engine does not reply
+extern uint8_t pondering;    // searching on the opponent's time
+extern uint8_t ponder_enabled;
+extern int time_per_move;    // milliseconds
+extern int depth_limit;      // plies
+extern int test_mode;
+
+inline bool on_board(int sq) {
+    return sq >= 21 && sq <= 98 && sq % 10 != 0 && sq % 10 != 9;
+}
+inline int type_of(int code) { return code < 0 ? -code : code; }

@@ -1,0 +1,60 @@
+// Perft totals of well-known positions, read from tests/data/perft.epd.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "interface/setup.h"
+#include "position/position.h"
+
+static uint64_t perft(int depth) {
+    gen_moves();
+    uint64_t nodes = 0;
+    const int end = list_start[ply + 1];
+    for (int i = list_start[ply]; i < end; i++) {
+        make_move(i);
+        if (position_legal()) nodes += depth > 1 ? perft(depth - 1) : 1;
+        unmake_move();
+    }
+    return nodes;
+}
+
+struct PerftCase {
+    std::string fen;
+    std::vector<uint64_t> counts;  // counts[d - 1] is the total at depth d
+};
+
+static std::vector<PerftCase> read_epd() {
+    std::ifstream in(VERDALO_SOURCE_DIR "/tests/data/perft.epd");
+    std::vector<PerftCase> cases;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        PerftCase c;
+        std::istringstream fields(line);
+        std::getline(fields, c.fen, ';');
+        std::string field;
+        while (std::getline(fields, field, ';')) {
+            std::istringstream f(field);
+            std::string depth;
+            uint64_t n;
+            f >> depth >> n;
+            c.counts.push_back(n);
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+TEST(Perft, PublicPositions) {
+    new_game();
+    auto cases = read_epd();
+    ASSERT_EQ(cases.size(), 6u);
+    for (const auto& c : cases) {
+        load_fen(c.fen.c_str());
+        for (size_t d = 1; d <= c.counts.size(); d++)
+            EXPECT_EQ(perft(static_cast<int>(d)), c.counts[d - 1]) << c.fen << " depth " << d;
+    }
+}
