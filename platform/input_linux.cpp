@@ -1,0 +1,46 @@
+// Linux input checks: select with a zero timeout in protocol mode, and in
+// console mode a one-character probe of the terminal that puts the
+// character back for the line reader.
+#include <fcntl.h>
+#include <sys/select.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "position/state.h"
+
+int input_waiting() {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(STDIN_FILENO, &readable);
+    timeval no_wait{0, 0};
+    return select(STDIN_FILENO + 1, &readable, nullptr, nullptr, &no_wait) > 0 &&
+           FD_ISSET(STDIN_FILENO, &readable);
+}
+
+int key_waiting() {
+    termios saved, probe;
+    const bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        probe = saved;
+        probe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &probe);
+    }
+    const int flags = fcntl(STDIN_FILENO, F_GETFL);
+    fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK);
+    const int c = std::getchar();
+    if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    fcntl(STDIN_FILENO, F_SETFL, flags);
+    if (c == EOF) {
+        // Nothing there: clear the error or end-of-file mark of the empty
+        // read so that the next line read still works.
+        std::clearerr(stdin);
+        return 0;
+    }
+    std::ungetc(c, stdin);
+    return 1;
+}
+
+int input_arrived() { return xboard_mode ? input_waiting() : key_waiting(); }

@@ -1,0 +1,33 @@
+// Services of the operating system that the search needs while it thinks:
+// a millisecond clock and checks, which never block, for waiting input.
+#pragma once
+
+#include <cstdint>
+
+// now_ms() reads a millisecond clock. Readings wrap; compare them only
+// through ms_since() and ms_reached().
+int32_t now_ms();
+
+// Milliseconds from an earlier reading to a later one, correct across a wrap.
+inline int32_t ms_since(int32_t earlier, int32_t later) {
+    return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+// Whether the reading now has come to the deadline or passed it.
+inline bool ms_reached(int32_t now, int32_t deadline) { return ms_since(deadline, now) >= 0; }
+
+#if VERDALO_WINDOWS
+// input_pending() is the protocol-mode check: nonzero when input waits.
+int input_pending();
+// console_key_hit() is the console-mode check: a key press is waiting.
+int console_key_hit();
+#else
+// input_waiting() is the protocol-mode check: standard input has data.
+int input_waiting();
+// key_waiting() is the console-mode check: a typed character can be read
+// at once; it stays readable for the next line read.
+int key_waiting();
+#endif
+
+// input_arrived() asks the check of the current mode: the protocol-mode
+// check when xboard_mode is 1, the console-mode check otherwise.
+int input_arrived();

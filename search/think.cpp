@@ -1,0 +1,4 @@
+// Placeholder until the search lands.
+#include "search/think.h"
+
+void think() {}

@@ -1,0 +1,1 @@
+verdalo_program(verdalo-perft ${CMAKE_SOURCE_DIR}/tools/perft.cpp)
