@@ -1,0 +1,10 @@
+#include "interface/display.h"
+
+#include <cstdio>
+
+#include "position/state.h"
+
+void print_side_banner() {
+    if (xboard_mode) return;
+    std::printf(side == WHITE ? " BLANCAS JUEGAN \n\n" : " NEGRAS JUEGAN  \n\n");
+}
