@@ -1,0 +1,123 @@
+// The FEN reader: fields, castling rights, en passant and refusals.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "interface/setup.h"
+#include "position/position.h"
+
+namespace {
+
+// Runs load_fen and returns what it printed.
+std::string load(const char* fen) {
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    load_fen(fen);
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+bool is_initial_position() {
+    int b[120];
+    std::memcpy(b, board, sizeof b);
+    const int s = side;
+    new_game();
+    return std::memcmp(b, board, sizeof b) == 0 && s == WHITE;
+}
+
+TEST(Fen, InitialPositionMatchesNewGame) {
+    new_game();
+    int b[120];
+    std::memcpy(b, board, sizeof b);
+    EXPECT_EQ(load("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"), "");
+    EXPECT_EQ(std::memcmp(b, board, sizeof b), 0);
+    EXPECT_EQ(white_material, START_MATERIAL);
+    EXPECT_EQ(black_material, START_MATERIAL);
+    EXPECT_EQ(white_pieces, 7);
+    EXPECT_EQ(black_pawns, 8);
+    EXPECT_EQ(castled_white, 0);
+    EXPECT_EQ(castled_black, 0);
+    for (int s : {A1, B1, C1, E1, F1, G1, H1, A8, B8, C8, E8, F8, G8, H8}) EXPECT_EQ(touched[s], 0) << s;
+    EXPECT_EQ(touched[D1], 1);
+    EXPECT_EQ(touched[D8], 1);
+    EXPECT_EQ(touched[35], 1);
+    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(depth_limit, 64);
+    uint32_t lo = key_lo;
+    compute_key();
+    EXPECT_EQ(key_lo, lo);
+}
+
+TEST(Fen, FieldsAndNoCastling) {
+    new_game();
+    EXPECT_EQ(load("r3k2r/8/8/8/8/8/8/R3K2R b - -\n"), "");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(touched[E1], 1);
+    EXPECT_EQ(touched[E8], 1);
+    EXPECT_EQ(touched[A1], 1);  // a withheld right gives the rook no untouched square
+    EXPECT_EQ(castled_white, 1);
+    EXPECT_EQ(castled_black, 1);
+    EXPECT_EQ(ep_square, 0);
+}
+
+TEST(Fen, SingleRightStaysSingle) {
+    new_game();
+    load("r3k2r/8/8/8/8/8/8/R3K2R w Kk - 0 1");
+    EXPECT_EQ(touched[E1], 0);
+    EXPECT_EQ(touched[H1], 0);
+    EXPECT_EQ(touched[A1], 1);
+    EXPECT_EQ(touched[A8], 1);
+    EXPECT_EQ(castled_white, 0);
+}
+
+TEST(Fen, EnPassantOnlyWhenConsistent) {
+    struct Case {
+        const char* fen;
+        int ep;
+    } cases[] = {
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", 74},
+        {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", 44},
+        {"4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 1", 0},  // a knight, not a pawn, below d6
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d3 0 1", 0},  // wrong rank for White to move
+        {"4k3/3p4/8/3pP3/8/8/8/4K3 w - d6 0 1", 0},  // d7 still occupied
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - e 0 1", 0},
+    };
+    new_game();
+    for (const Case& c : cases) {
+        load(c.fen);
+        EXPECT_EQ(ep_square, c.ep) << c.fen;
+    }
+}
+
+TEST(Fen, RefusedPositionsGiveTheInitialPosition) {
+    const char* refused[] = {
+        "8/8/8/8/8/8/8/4K3 w - - 0 1",                 // no black king
+        "",                                             // empty placement
+        "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",               // two white kings
+        "4k3/8/8/8/8/8/8/4K2P w - - 0 1",               // pawn on the first rank
+        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",               // pawn on the last rank
+        "4k3/8/8/8/8/8/PPPPPPPP/PPPPK3 w - - 0 1",      // too many pawns and a first-rank pawn
+        "4k3/pppppppp/8/8/8/QQQQQQQQ/QQQQQQQQ/4K3 w - - 0 1",  // 17 white men
+        "4k3/8/8/8/8/8/8/4K2r b - - 0 1",               // White, not to move, in check
+        "4k3/8/8/8/8/8/8/4K3QQQ w - - 0 1",             // men beyond the h-file
+        "4k3/8/8/8/8/8/8/4K3/QQ w - - 0 1",             // men below the first rank
+    };
+    for (const char* fen : refused) {
+        new_game();
+        load_fen("4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+        EXPECT_EQ(load(fen), "tellusererror Illegal position\n") << fen;
+        EXPECT_TRUE(is_initial_position()) << fen;
+    }
+}
+
+TEST(Fen, OffBoardCharactersNeverTouchTheBorder) {
+    new_game();
+    load("4k3/8/8/8/8/8/8/K7QQQQQQQQQQQQQQQQQQQQQQQQ w - - 0 1");
+    for (int s = 0; s < 120; s++) {
+        if (!on_board(s)) ASSERT_EQ(board[s], OFF_BOARD) << s;
+    }
+}
+
+}  // namespace
