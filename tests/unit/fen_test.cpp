@@ -116,7 +116,9 @@ TEST(Fen, OffBoardCharactersNeverTouchTheBorder) {
     new_game();
     load("4k3/8/8/8/8/8/8/K7QQQQQQQQQQQQQQQQQQQQQQQQ w - - 0 1");
     for (int s = 0; s < 120; s++) {
-        if (!on_board(s)) ASSERT_EQ(board[s], OFF_BOARD) << s;
+        if (!on_board(s)) {
+            ASSERT_EQ(board[s], OFF_BOARD) << s;
+        }
     }
 }
 
