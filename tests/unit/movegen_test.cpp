@@ -136,9 +136,9 @@ TEST_F(Generator, CaptureScoresAndPawnGuard) {
         if (m.from == 53 && m.to == 64) pawn_takes_pawn = m.score;
         if (m.from == D1 && m.to == 51) queen_takes_knight = m.score;
     }
-    EXPECT_EQ(queen_takes_pawn, 100 * 16 - 990 + 40000);
+    EXPECT_EQ(queen_takes_pawn, 100 * 16 - piece_value[QUEEN] + 40000);
     EXPECT_EQ(pawn_takes_pawn, 100 * 16 - 100 + 50000);
-    EXPECT_EQ(queen_takes_knight, 315 * 16 - 990 + 50000);
+    EXPECT_EQ(queen_takes_knight, piece_value[KNIGHT] * 16 - piece_value[QUEEN] + 50000);
 
     mate_killer[0] = {D1, 51};
     for (const Move& m : generated(gen_moves)) {
@@ -156,7 +156,7 @@ TEST_F(Generator, CapturesOnlyQueenPromotionsAndTableOrder) {
     EXPECT_EQ(moves[0].score, 60000);
     EXPECT_EQ(moves[1].promotion, QUEEN);
     EXPECT_EQ(moves[1].captured, ROOK);
-    EXPECT_EQ(moves[1].score, 510 * 16 - 100 + 50000 + 15000);
+    EXPECT_EQ(moves[1].score, piece_value[ROOK] * 16 - 100 + 50000 + 15000);
 
     mate_killer[0] = {81, 92};
     EXPECT_EQ(generated(gen_captures)[1].score, 70000 + 15000);
@@ -164,7 +164,7 @@ TEST_F(Generator, CapturesOnlyQueenPromotionsAndTableOrder) {
     // A queen in the middle takes in its table's direction order: +1, -1, +9, ...
     moves = generated(gen_captures, "4k3/8/2p1p3/2pQp3/2p1p3/8/8/4K3 w - - 0 1");
     EXPECT_EQ(names(moves), "d5e5 d5c5 d5c6 d5e4 d5c4 d5e6 ");
-    for (const Move& m : moves) EXPECT_EQ(m.score, 100 * 16 - 990 + 50000);
+    for (const Move& m : moves) EXPECT_EQ(m.score, 100 * 16 - piece_value[QUEEN] + 50000);
 
     pv_table[0][0] = {64, 63};
     EXPECT_EQ(generated(gen_captures)[1].score, 80000);
