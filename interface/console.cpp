@@ -1,14 +1,140 @@
-// Placeholder until the console lands.
+// The console: the line reader, the loop that obeys the commands a human
+// types, and the one way out of the program.
 #include "interface/console.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "eval/evaluate.h"
+#include "interface/display.h"
+#include "interface/edit.h"
+#include "interface/level.h"
+#include "interface/moveentry.h"
+#include "interface/testpositions.h"
+#include "interface/xboard.h"
 #include "position/position.h"
+#include "search/think.h"
 
-char* read_line_upper(const char*, char*, int) { return nullptr; }
+// "AUTO" lets the engine play this many plies against itself.
+static constexpr int AUTO_PLIES = 30;
 
-void console_loop() { exit_program(); }
+char* read_line_upper(const char* prompt, char* buffer, int size, bool* cut) {
+    std::fputs(prompt, stdout);
+    std::fflush(stdout);
+
+    int len = 0;
+    int dropped = 0;
+    bool anything = false;
+    bool last_kept = false;
+    int last = 0;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        anything = true;
+        last = c;
+        last_kept = len < size - 1;
+        if (last_kept) buffer[len++] = static_cast<char>(c);
+        else dropped++;
+    }
+    // A carriage return before the line end belongs to the line end.
+    if (anything && last == '\r') {
+        if (last_kept) len--;
+        else dropped--;
+    }
+    if (size > 0) buffer[len] = '\0';
+    if (cut) *cut = dropped > 0;
+    if (c == EOF && !anything) return nullptr;
+
+    for (int i = 0; i < len; i++)
+        if (buffer[i] >= 'a' && buffer[i] <= 'z') buffer[i] = static_cast<char>(buffer[i] - 'a' + 'A');
+    return buffer;
+}
+
+// The board as this build shows it: the coloured board on Windows, the
+// side banner alone on Linux.
+static void show_position() {
+#if VERDALO_WINDOWS
+    print_board();
+#else
+    print_side_banner();
+#endif
+}
+
+void set_side_to_move(int new_side) {
+    if (new_side == side) return;
+    side = new_side;
+    ep_square = 0;
+    compute_key();
+}
+
+void take_back_move() {
+    const GameRecord& last = game_history[game_ply - 1];
+    // unmake_move() hands the move back to the other side of the one to
+    // move, so name the side whose man stands on the move's destination.
+    side = board[last.to] > 0 ? BLACK : WHITE;
+    unmake_move();
+    ply = 0;
+}
+
+static void refuse_line() { std::printf("Jugada ilegal o Comando no reconocido\n"); }
+
+void console_command(char* line) {
+    if (std::strcmp(line, "XBOARD") == 0) {
+        xboard_mode = 1;
+        xboard_loop();
+    } else if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
+               std::strcmp(line, "EXIT") == 0) {
+        exit_program();
+    } else if (std::strcmp(line, "HELP") == 0 || std::strcmp(line, "AYUDA") == 0) {
+        print_help();
+    } else if (std::strcmp(line, "TEST") == 0) {
+        run_tests();
+    } else if (std::strcmp(line, "NEW") == 0) {
+        new_game();
+#if !VERDALO_WINDOWS
+    } else if (std::strcmp(line, "EDIT") == 0) {
+        edit_position();
+#endif
+    } else if (std::strcmp(line, "EVAL") == 0) {
+        ply = 0;
+        std::printf("Evaluacion: %d\n", evaluate(-32000, 32000));
+    } else if (std::strcmp(line, "D") == 0) {
+        show_position();
+    } else if (std::strcmp(line, "R") == 0) {
+        if (game_ply > 1) take_back_move();
+        show_position();
+    } else if (std::strcmp(line, "C") == 0) {
+        set_side_to_move(side == WHITE ? BLACK : WHITE);
+    } else if (std::strcmp(line, "GO") == 0) {
+        two_player = 0;
+        think();
+    } else if (std::strcmp(line, "AUTO") == 0) {
+        two_player = 0;
+        for (int i = 0; i < AUTO_PLIES; i++) think();
+    } else if (std::strcmp(line, "DOS") == 0) {
+        two_player = !two_player;
+        std::printf(two_player ? " Jugador-Jugador SI" : " Jugador-Jugador NO");
+    } else if (std::strcmp(line, "N") == 0) {
+        set_level();
+    } else if (!enter_move(line)) {
+        refuse_line();
+    } else if (!two_player) {
+        show_position();
+        think();
+    }
+}
+
+void console_loop() {
+    char line[CONSOLE_LINE_SIZE];
+    for (;;) {
+        bool cut = false;
+        if (!read_line_upper("Su jugada: ", line, CONSOLE_LINE_SIZE, &cut)) exit_program();
+        // What was kept of an overlong line could read as a different
+        // command or move, so such a line is refused as a whole.
+        if (cut) refuse_line();
+        else console_command(line);
+    }
+}
 
 void exit_program() {
     free_hash_tables();

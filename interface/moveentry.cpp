@@ -1,4 +1,72 @@
-// Placeholder until move entry lands.
+// Move entry: a move typed in coordinate notation ("e2e4", "e7e8c") is
+// looked up among the generated moves and made if it leaves the mover's
+// king safe.
 #include "interface/moveentry.h"
 
-int enter_move(char*, bool) { return 0; }
+#include <cstdio>
+#include <cstring>
+
+#include "interface/notation.h"
+#include "position/position.h"
+
+// The piece a promotion letter asks for: the console's own letters C, A, T
+// (caballo, alfil, torre), with protocol_letters also the interface's N, B,
+// R and Q; anything else, or no letter, a queen.
+static int promotion_choice(char letter, bool protocol_letters) {
+    switch (letter) {
+    case 'C': return KNIGHT;
+    case 'A': return BISHOP;
+    case 'T': return ROOK;
+    default: break;
+    }
+    if (protocol_letters) {
+        switch (letter) {
+        case 'N': return KNIGHT;
+        case 'B': return BISHOP;
+        case 'R': return ROOK;
+        default: break;
+        }
+    }
+    return QUEEN;
+}
+
+int enter_move(char* text, bool protocol_letters) {
+    for (char* p = text; *p; p++)
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    if (std::strlen(text) < 4) return 0;
+    // The game record has room for MAX_GAME_PLIES moves and the deepest
+    // search line above them; a longer game is not taken further.
+    if (game_ply >= MAX_GAME_PLIES) return 0;
+    const int from = square_from_text(text);
+    const int to = square_from_text(text + 2);
+    if (from == 0 || to == 0) return 0;
+
+    // Generate at the root whatever ply a take-back or a search left.
+    ply = 0;
+    gen_moves();
+    int chosen = -1;
+    const int wanted = promotion_choice(text[4], protocol_letters);
+    for (int i = list_start[0]; i < list_start[1]; i++) {
+        const Move& m = move_list[i];
+        if (m.from != from || m.to != to) continue;
+        if (m.promotion == 0 || m.promotion == wanted) {
+            chosen = i;
+            break;
+        }
+    }
+    if (chosen < 0) return 0;
+
+    const int mover = side;
+    make_move(chosen);
+    const int king_sq = mover == WHITE ? white_king_sq : black_king_sq;
+    if (square_attacked(king_sq, -mover)) {
+        char name[3];
+        std::printf(mover == WHITE ? "\nRey blanco en %s en jaque\n" : "\nRey negro en %s en jaque\n",
+                    square_to_text(king_sq, name));
+        unmake_move();
+        return 0;
+    }
+    // A game move leaves the search root where it was.
+    ply = 0;
+    return 1;
+}

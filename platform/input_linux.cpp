@@ -28,11 +28,14 @@ int key_waiting() {
         probe.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &probe);
     }
+    // Without the descriptor's flags the read could block, so there is no
+    // probe then.
     const int flags = fcntl(STDIN_FILENO, F_GETFL);
-    fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK);
-    const int c = std::getchar();
+    const int c = flags == -1 || fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK) == -1
+                      ? EOF
+                      : std::getchar();
     if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    fcntl(STDIN_FILENO, F_SETFL, flags);
+    if (flags != -1) fcntl(STDIN_FILENO, F_SETFL, flags);
     if (c == EOF) {
         // Nothing there: clear the error or end-of-file mark of the empty
         // read so that the next line read still works.

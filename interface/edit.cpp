@@ -1,0 +1,100 @@
+// Edit mode: the position is built man by man from words on standard
+// input, then checked and made the start of a new game record.
+#include "interface/edit.h"
+
+#include <cstdio>
+
+#include "interface/setup.h"
+#include "position/position.h"
+
+static bool is_blank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Reads the next blank-separated word into word (the part that fits) and
+// gives the character that ended it, or EOF when no word came.
+static int read_word(char* word, int size, bool& found) {
+    int c;
+    do c = std::getchar();
+    while (c != EOF && is_blank(c));
+    found = c != EOF;
+    int len = 0;
+    while (c != EOF && !is_blank(c)) {
+        if (len < size - 1) word[len++] = static_cast<char>(c);
+        c = std::getchar();
+    }
+    word[len] = '\0';
+    return c;
+}
+
+static int upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+static int man_of_letter(int letter) {
+    switch (letter) {
+    case 'P': return PAWN;
+    case 'N': return KNIGHT;
+    case 'B': return BISHOP;
+    case 'R': return ROOK;
+    case 'Q': return QUEEN;
+    case 'K': return KING;
+    default: return EMPTY;
+    }
+}
+
+// Puts the man that a word such as "Pe2" names, in the colour being
+// placed, on its square; words of any other shape change nothing.
+static void place_man(const char* word, int colour) {
+    if (word[0] == '\0' || word[1] == '\0') return;
+    const int file = upper(word[1]);
+    const int rank = word[2];
+    if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return;
+    const int man = man_of_letter(upper(word[0]));
+    if (man == EMPTY) return;
+    const int sq = (file - 'A' + 1) + 10 * (rank - '1' + 2);
+    board[sq] = man * colour;
+    if (man == KING) {
+        if (colour == WHITE) white_king_sq = sq;
+        else black_king_sq = sq;
+    }
+}
+
+void edit_position() {
+    side = WHITE;
+    int colour = WHITE;
+    char word[EDIT_WORD_SIZE];
+    for (;;) {
+        std::fflush(stdout);
+        bool found;
+        int ended_by = read_word(word, EDIT_WORD_SIZE, found);
+        if (!found) break;
+        if (word[0] == '#') {
+            for (int s = 0; s < 120; s++) board[s] = on_board(s) ? EMPTY : OFF_BOARD;
+        } else if (word[0] == 'c' || word[0] == 'C') {
+            colour = -colour;
+            side = colour;
+        }
+        place_man(word, colour);
+        if (word[0] == '.') {
+            // The rest of the closing line is no command of its own.
+            while (ended_by != EOF && ended_by != '\n') ended_by = std::getchar();
+            break;
+        }
+    }
+
+    // A man put on an occupied square replaced the one there, so the
+    // counters come from the board, not from the words.
+    recount_material();
+    // White is always to move after editing; a user who set up a Black
+    // move switches sides afterwards, and the search itself refuses a
+    // position whose side not to move is in check.
+    if (!setup_playable(false)) {
+        std::printf("ERROR, POSICION ILEGAL \n");
+        new_game();
+    }
+    castled_white = castled_black = 1;
+    for (int s = 21; s <= 98; s++)
+        if (on_board(s)) touched[s] = 1;
+    ep_square = 0;
+    side = WHITE;
+    finish_setup();
+}
