@@ -1,4 +1,171 @@
-// Placeholder until the protocol loop lands.
+// The XBoard protocol loop: the engine's side of a graphical interface's
+// commands, from the handshake to the clock and the moves of the game.
 #include "interface/xboard.h"
 
-void xboard_loop() {}
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "interface/console.h"
+#include "interface/edit.h"
+#include "interface/moveentry.h"
+#include "interface/setup.h"
+#include "interface/timecontrol.h"
+#include "position/position.h"
+#include "search/think.h"
+
+static constexpr const char* ENGINE_VERSION = "1.02";
+
+// One read takes at most 255 characters, line end included; a longer line
+// arrives in pieces, and each piece is served as a line of its own.
+static constexpr int XBOARD_LINE_SIZE = 256;
+
+// The words of a command line that the commands read: the command word and
+// the three fields after it (level has three).
+static constexpr int MAX_FIELDS = 4;
+
+struct CommandLine {
+    char fields[MAX_FIELDS][XBOARD_LINE_SIZE];
+    int count = 0;
+    const char* after_word = "";  // the rest of the line after the word and one separator
+};
+
+static bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// split_line() cuts the first blank-delimited words out of the line.
+static void split_line(const char* line, CommandLine& cmd) {
+    cmd.count = 0;
+    const char* p = line;
+    while (cmd.count < MAX_FIELDS) {
+        while (*p && is_blank(*p)) p++;
+        if (!*p) break;
+        const char* start = p;
+        while (*p && !is_blank(*p)) p++;
+        const size_t n = static_cast<size_t>(p - start);
+        std::memcpy(cmd.fields[cmd.count], start, n);
+        cmd.fields[cmd.count][n] = '\0';
+        if (cmd.count == 0) cmd.after_word = *p ? p + 1 : p;
+        cmd.count++;
+    }
+}
+
+// field_number() reads a field as a whole number the way a plain integer
+// scan does (leading digits, 0 when there are none), held to the range of
+// a long long so that nothing overflows.
+static long long field_number(const CommandLine& cmd, int index, long long missing) {
+    if (index >= cmd.count) return missing;
+    return std::strtoll(cmd.fields[index], nullptr, 10);
+}
+
+static int clamp_int(long long v) {
+    if (v > 2147483647LL) return 2147483647;
+    if (v < -2147483647LL - 1) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+static void send_features() {
+    std::printf("feature name=0 myname=\"Verdalo II %s\"\n", ENGINE_VERSION);
+    std::printf("feature setboard=1 playother=1 colors=0 reuse=0\n");
+    std::printf("feature analyze=0 ping=1 draw=0 variants=0\n");
+    std::printf("feature sigint=0 sigterm=0 ics=0 done=1\n");
+}
+
+// The engine answers from here on: a search on the opponent's time that
+// went before is over, so this one must keep to its clock.
+static void engine_moves() {
+    pondering = 0;
+    think();
+}
+
+static void take_back(int moves) {
+    for (int i = 0; i < moves; i++) take_back_move();
+}
+
+// serve_command() obeys one command word; it returns false when the word is
+// none of the protocol's and should be read as a move.
+static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
+    const char* word = cmd.fields[0];
+    auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
+
+    if (is("protover")) {
+        send_features();
+    } else if (is("accepted") || is("rejected") || is("xboard")) {
+    } else if (is("ping")) {
+        std::printf("pong %d\n", clamp_int(field_number(cmd, 1, 0)));
+    } else if (is("setboard")) {
+        load_fen(cmd.after_word);
+    } else if (is("edit")) {
+        edit_position();
+    } else if (is("quit")) {
+        exit_program();
+    } else if (is("undo")) {
+        if (game_ply > 1) take_back(1);
+    } else if (is("remove")) {
+        if (game_ply > 2) take_back(2);
+    } else if (is("white")) {
+        set_side_to_move(WHITE);
+    } else if (is("black")) {
+        set_side_to_move(BLACK);
+    } else if (is("playother")) {
+        // The engine takes the side not on move and answers the next move
+        // the interface sends.
+        two_player = 0;
+    } else if (is("new")) {
+        clock.control_latch = 0;
+        new_game();
+    } else if (is("easy")) {
+        ponder_enabled = 0;
+    } else if (is("hard")) {
+        ponder_enabled = 1;
+    } else if (is("force")) {
+        // The interface sends "force" whenever it wants the engine quiet,
+        // several times in a row too: it never means "leave force mode".
+        two_player = 1;
+    } else if (is("go")) {
+        two_player = 0;
+        engine_moves();
+    } else if (is("sd")) {
+        if (cmd.count > 1) {
+            const long long depth = field_number(cmd, 1, 0);
+            depth_limit = depth < 1 ? 1 : depth > MAX_PLY ? MAX_PLY : static_cast<int>(depth);
+        }
+        time_per_move = UNLIMITED_TIME_MS;
+    } else if (is("analyze")) {
+    } else if (is("level")) {
+        level_settings(clock, field_number(cmd, 1, 0), field_number(cmd, 3, 0));
+    } else if (is("st")) {
+        time_per_move = clamp_ms(field_number(cmd, 1, 0), 1000);
+    } else if (is("otim")) {
+        clock.opponent_time_ms = clamp_ms(field_number(cmd, 1, 0), 10);
+    } else if (is("time")) {
+        time_per_move = time_budget(clock, field_number(cmd, 1, 0), game_ply, side);
+    } else if (is("post") || is("nopost") || is(".") || is("pause") || is("draw") ||
+               is("rating") || is("resume") || is("?")) {
+        // Nothing to do: a "?" that came during a search has already
+        // stopped it.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void xboard_loop() {
+    ClockSettings clock;
+    static char line[XBOARD_LINE_SIZE];
+    static CommandLine cmd;
+    for (;;) {
+        std::fflush(stdout);
+        if (!std::fgets(line, sizeof line, stdin)) return;
+        split_line(line, cmd);
+        if (cmd.count == 0) continue;
+        if (serve_command(cmd, clock)) continue;
+
+        char* word = cmd.fields[0];
+        if (!enter_move(word, true)) {
+            std::printf("Error (unknown command): %s\n", word);
+        } else if (two_player == 0) {
+            engine_moves();
+        }
+    }
+}

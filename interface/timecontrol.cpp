@@ -1,0 +1,62 @@
+// The budget rules of the protocol clock commands.
+#include "interface/timecontrol.h"
+
+#include <algorithm>
+
+int clamp_ms(long long count, int unit_ms) {
+    if (count <= 0) return 0;
+    if (count >= UNLIMITED_TIME_MS / unit_ms + 1) return UNLIMITED_TIME_MS;
+    return static_cast<int>(std::min<long long>(count * unit_ms, UNLIMITED_TIME_MS));
+}
+
+void level_settings(ClockSettings& clock, long long moves, long long increment_s) {
+    clock.moves_per_control = static_cast<int>(std::clamp<long long>(moves, 0, 1000000));
+    clock.increment_ms = clamp_ms(increment_s, 1000);
+}
+
+// A whole game in one period: a 26th of the clock, a 36th when behind the
+// opponent, plus the increment.
+static int single_period_budget(const ClockSettings& clock, int t) {
+    int budget = t < clock.opponent_time_ms ? t / 36 : t / 26;
+    if (clock.increment_ms > 0) budget += clock.increment_ms;
+    return std::min(budget, UNLIMITED_TIME_MS);
+}
+
+int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, int side_to_move) {
+    const int real_ms = clamp_ms(centiseconds, 10);
+    const bool low_time = centiseconds <= 1000;
+
+    // With ten seconds or less the rule spends as if four seconds were
+    // left, and behind an opponent with a tenth of a second more.
+    int t = real_ms;
+    if (low_time) {
+        t = 4000;
+        clock.opponent_time_ms = 4100;
+    }
+
+    int budget;
+    if (clock.moves_per_control == 0) {
+        budget = single_period_budget(clock, t);
+    } else if (clock.control_latch) {
+        budget = t > clock.opponent_time_ms ? t / 16 : t / 25;
+    } else {
+        const long long left = static_cast<long long>(clock.moves_per_control) - plies_played / 2 -
+                               (side_to_move == 1 ? 1 : 0);
+        if (left == 1) {
+            clock.control_latch = 1;
+            budget = t / 4;
+        } else if (left <= 0) {
+            // A game set up in force mode can hold more moves than a
+            // period: spend as in a single period rather than divide by
+            // nothing.
+            budget = single_period_budget(clock, t);
+        } else {
+            budget = static_cast<int>(t / left);
+        }
+    }
+
+    // Pretending to have four seconds must not lose on time: never spend
+    // more than a tenth of what is really left.
+    if (low_time) budget = std::min(budget, real_ms / 10);
+    return budget;
+}

@@ -1,0 +1,286 @@
+// The protocol loop driven in process: a script of interface lines on
+// standard input, the whole answer from standard output, and the game
+// state afterwards. None of these scripts lets the engine think.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "interface/xboard.h"
+#include "position/position.h"
+
+namespace {
+
+class XboardLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xboard_mode = 1;
+        two_player = 0;
+        pondering = 0;
+        new_game();
+    }
+
+    // Runs the loop over the script until its end of input and gives what
+    // the loop wrote.
+    static std::string run(const std::string& script) {
+        const std::string path = ::testing::TempDir() + "xboard_loop_input.txt";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(f, nullptr);
+        std::fwrite(script.data(), 1, script.size(), f);
+        std::fclose(f);
+        EXPECT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
+        ::testing::internal::CaptureStdout();
+        xboard_loop();
+        std::fflush(stdout);
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    static bool key_is_fresh() {
+        const uint32_t lo = key_lo, hi = key_hi;
+        compute_key();
+        return lo == key_lo && hi == key_hi;
+    }
+};
+
+TEST_F(XboardLoop, HandshakeAnswersWithTheFourFeatureLines) {
+    EXPECT_EQ(run("xboard\nprotover 2\n"),
+              "feature name=0 myname=\"Verdalo II 1.02\"\n"
+              "feature setboard=1 playother=1 colors=0 reuse=0\n"
+              "feature analyze=0 ping=1 draw=0 variants=0\n"
+              "feature sigint=0 sigterm=0 ics=0 done=1\n");
+}
+
+TEST_F(XboardLoop, SilentCommands) {
+    // Each of these is answered by nothing at all.
+    EXPECT_EQ(run("accepted setboard\nrejected san\nxboard\n\n   \n\t\npost\nnopost\n.\npause\n"
+                  "resume\ndraw\nrating 2000 1800\n?\nanalyze\neasy\nhard\nwhite\nblack\n"
+                  "force\nplayother\nnew\nlevel 40 5 0\nst 10\nsd 4\ntime 6000\notim 6000\n"
+                  "undo\nremove\n"),
+              "");
+}
+
+TEST_F(XboardLoop, PingIsAnsweredWithItsNumber) {
+    EXPECT_EQ(run("ping 17\nping 0\nping -4\nping 2147483647\n"),
+              "pong 17\npong 0\npong -4\npong 2147483647\n");
+}
+
+TEST_F(XboardLoop, UnknownWordsAreNamedInCapitals) {
+    EXPECT_EQ(run("random\nresult 1-0 {White mates}\ncomputer\nnewx\nGo\ne2e5\nz9z9\n"),
+              "Error (unknown command): RANDOM\n"
+              "Error (unknown command): RESULT\n"
+              "Error (unknown command): COMPUTER\n"
+              "Error (unknown command): NEWX\n"
+              "Error (unknown command): GO\n"
+              "Error (unknown command): E2E5\n"
+              "Error (unknown command): Z9Z9\n");
+    EXPECT_EQ(game_ply, 0);
+}
+
+TEST_F(XboardLoop, ForceModeMakesMovesWithoutReply) {
+    EXPECT_EQ(run("new\nforce\ne2e4\ne7e5\ng1f3\n"), "");
+    EXPECT_EQ(game_ply, 3);
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(board[46], KNIGHT);  // f3
+    EXPECT_EQ(two_player, 1);
+}
+
+TEST_F(XboardLoop, ForceSentTwiceStaysInForceMode) {
+    // The interface sends "force" whenever it wants the engine quiet.
+    run("force\nnew\nforce\nforce\ne2e4\n");
+    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(game_ply, 1);
+}
+
+TEST_F(XboardLoop, NewKeepsForceMode) {
+    run("force\ne2e4\nnew\n");
+    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(side, WHITE);
+}
+
+TEST_F(XboardLoop, PlayotherLeavesForceModeAndKeepsTheSideToMove) {
+    run("force\ne2e4\nplayother\n");
+    EXPECT_EQ(two_player, 0);
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(game_ply, 1);
+}
+
+TEST_F(XboardLoop, WhiteAndBlackSetTheSideToMove) {
+    run("force\ne2e4\nwhite\n");
+    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(ep_square, 0);  // the double step's right is gone with the turn
+    EXPECT_TRUE(key_is_fresh());
+
+    run("black\n");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_TRUE(key_is_fresh());
+
+    // A side that does not change leaves the position alone: the en
+    // passant right of a set-up stays.
+    run("setboard rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3\nblack\n");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(ep_square, 45);
+    EXPECT_TRUE(key_is_fresh());
+}
+
+TEST_F(XboardLoop, UndoAndRemoveNeedEnoughHistory) {
+    struct Case {
+        const char* moves;
+        const char* command;
+        int plies_after;
+    };
+    const Case cases[] = {
+        {"", "undo", 0},
+        {"e2e4\n", "undo", 1},
+        {"e2e4\ne7e5\n", "undo", 1},
+        {"e2e4\ne7e5\n", "remove", 2},
+        {"e2e4\ne7e5\ng1f3\n", "remove", 1},
+        {"e2e4\ne7e5\ng1f3\nb8c6\n", "remove", 2},
+    };
+    for (const Case& c : cases) {
+        new_game();
+        EXPECT_EQ(run(std::string("force\n") + c.moves + c.command + "\n"), "") << c.moves << c.command;
+        EXPECT_EQ(game_ply, c.plies_after) << c.moves << c.command;
+        EXPECT_EQ(side, c.plies_after % 2 ? BLACK : WHITE) << c.moves << c.command;
+        EXPECT_TRUE(key_is_fresh()) << c.moves << c.command;
+    }
+}
+
+TEST_F(XboardLoop, RemoveRestoresTheBoard) {
+    run("force\ne2e4\nd7d5\ne4d5\nd8d5\nremove\n");
+    EXPECT_EQ(board[64], -PAWN);  // d5
+    EXPECT_EQ(board[55], PAWN);   // e4
+    EXPECT_EQ(board[94], -QUEEN); // d8
+    EXPECT_EQ(side, WHITE);
+}
+
+TEST_F(XboardLoop, SetboardTakesTheFenAfterTheWord) {
+    EXPECT_EQ(run("setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\n"), "");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(board[35], PAWN);  // e2
+    EXPECT_EQ(board[95], -KING);
+    EXPECT_EQ(white_material, 100);
+    EXPECT_EQ(game_ply, 0);
+
+    // Blanks before the word do not shift the FEN.
+    EXPECT_EQ(run("  setboard 4k3/8/8/8/8/8/3P4/4K3 w - -\n"), "");
+    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(board[34], PAWN);  // d2
+}
+
+TEST_F(XboardLoop, SetboardRefusesAPositionWithoutKing) {
+    const char* refused[] = {
+        "setboard 8/8/8/8/8/8/4P3/4K3 w - -\n",
+        "setboard\n",
+        "setboard",
+        "setboard \n",
+    };
+    for (const char* line : refused) {
+        run("force\ne2e4\n");
+        EXPECT_EQ(run(line), "tellusererror Illegal position\n") << line;
+        EXPECT_EQ(game_ply, 0) << line;
+        EXPECT_EQ(side, WHITE) << line;
+        EXPECT_EQ(board[35], PAWN) << line;  // the initial position
+        EXPECT_EQ(board[25], KING) << line;
+    }
+}
+
+TEST_F(XboardLoop, SdSetsTheDepthAndLiftsTheClock) {
+    run("sd 6\n");
+    EXPECT_EQ(depth_limit, 6);
+    EXPECT_EQ(time_per_move, 33554432);
+    // A following clock command replaces the budget again.
+    run("st 3\n");
+    EXPECT_EQ(time_per_move, 3000);
+    EXPECT_EQ(depth_limit, 6);
+    // The search has 64 rows per ply: deeper limits are held there.
+    run("sd 1000\n");
+    EXPECT_EQ(depth_limit, MAX_PLY);
+    run("sd -2\n");
+    EXPECT_EQ(depth_limit, 1);
+}
+
+TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
+    struct Case {
+        const char* script;
+        int budget_ms;
+    };
+    const Case cases[] = {
+        {"new\nlevel 40 5 0\ntime 30000\notim 30000\n", 300000 / 39},
+        {"new\nlevel 0 2 12\notim 9000\ntime 6000\n", 60000 / 36 + 12000},
+        {"new\nlevel 0 0:30 0\ntime 900\n", 4000 / 36},
+        {"new\nlevel 0 1 0\ntime 50\n", 50},
+        {"new\nst 5\n", 5000},
+        {"new\nst 99999999999999\n", 33554432},
+        {"new\nst -5\n", 0},
+        {"new\nlevel 40 5 0\nsd 6\n", 33554432},
+        {"new\nsd 6\ntime 30000\n", 300000 / 26},
+        {"new\ntime 999999999999999999999999\n", 33554432 / 26},
+        // A period of one move: Black's first move is the last before the
+        // control, and the latched rule holds after it.
+        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\n", 60000 / 4},
+        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ntime 6000\n", 60000 / 16},
+        // "new" clears the latch.
+        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\nnew\nforce\ne2e4\ntime 6000\n", 60000 / 4},
+        // More moves played than the period holds.
+        {"new\nlevel 1 1 0\nforce\ne2e4\ne7e5\ng1f3\ntime 6000\n", 60000 / 26},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.script), "") << c.script;
+        EXPECT_EQ(time_per_move, c.budget_ms) << c.script;
+    }
+}
+
+TEST_F(XboardLoop, ProtocolPromotionLetters) {
+    struct Case {
+        const char* move;
+        int man;
+    };
+    const Case cases[] = {
+        {"e7e8q", QUEEN}, {"e7e8r", ROOK}, {"e7e8b", BISHOP}, {"e7e8n", KNIGHT},
+        {"e7e8", QUEEN},  {"e7e8c", KNIGHT}, {"e7e8t", ROOK}, {"e7e8a", BISHOP},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(std::string("force\nsetboard 8/4P3/8/8/8/8/k7/6K1 w - -\n") + c.move + "\n"), "")
+            << c.move;
+        EXPECT_EQ(board[95], c.man) << c.move;  // e8
+        EXPECT_EQ(game_ply, 1) << c.move;
+    }
+}
+
+TEST_F(XboardLoop, EditBuildsThePositionFromTheInterfaceWords) {
+    EXPECT_EQ(run("edit\n#\nKe1\nPe2\nc\nKe8\n.\nping 3\n"), "pong 3\n");
+    EXPECT_EQ(board[25], KING);
+    EXPECT_EQ(board[35], PAWN);
+    EXPECT_EQ(board[95], -KING);
+    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(white_material, 100);
+    EXPECT_EQ(black_material, 0);
+    EXPECT_EQ(game_ply, 0);
+}
+
+TEST_F(XboardLoop, OverlongLinesArriveInPieces) {
+    // 255 characters make one piece; the rest is served as a line of its own.
+    std::string word(300, 'x');
+    EXPECT_EQ(run(word + "\n"), "Error (unknown command): " + std::string(255, 'X') + "\n" +
+                                    "Error (unknown command): " + std::string(45, 'X') + "\n");
+    EXPECT_EQ(run("ping 5" + std::string(400, ' ') + "\nping 6\n"), "pong 5\npong 6\n");
+    // A piece that happens to start with a word is served as that word.
+    EXPECT_EQ(run(std::string(255, ' ') + "ping 7\n"), "pong 7\n");
+}
+
+TEST_F(XboardLoop, OnlyTheFirstWordOfAMoveLineCounts) {
+    EXPECT_EQ(run("force\ne2e4 e7e5\n"), "");
+    EXPECT_EQ(game_ply, 1);
+}
+
+TEST_F(XboardLoop, QuitEndsTheProgramWithStatusOne) {
+    EXPECT_EXIT(run("quit\n"), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(XboardLoop, EndOfInputReturns) {
+    EXPECT_EQ(run(""), "");
+    EXPECT_EQ(run("ping 1"), "pong 1\n");
+}
+
+}  // namespace

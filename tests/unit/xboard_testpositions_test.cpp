@@ -1,0 +1,56 @@
+// The built-in test positions: every one must set up cleanly, since the
+// run goes from one to the next without a look at the board.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "interface/setup.h"
+#include "interface/testpositions.h"
+#include "position/position.h"
+
+namespace {
+
+TEST(TestPositions, ListAndBudget) {
+    EXPECT_EQ(test_position_count, windows_build ? 3 : 38);
+    EXPECT_EQ(TEST_TIME_MS, windows_build ? 40000 : 50000);
+}
+
+TEST(TestPositions, EveryFenSetsUpWithBothKings) {
+    new_game();
+    for (int i = 0; i < test_position_count; i++) {
+        const TestPosition& p = test_positions[i];
+        ::testing::internal::CaptureStdout();
+        load_fen(p.fen);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << p.fen;
+        EXPECT_EQ(board[white_king_sq], KING) << p.fen;
+        EXPECT_EQ(board[black_king_sq], -KING) << p.fen;
+        EXPECT_EQ(game_ply, 0) << p.fen;
+        // Only the opening position with "KQkq" keeps castling rights.
+        const bool castling = std::strstr(p.fen, "KQkq") != nullptr;
+        EXPECT_EQ(castled_white == 0, castling) << p.fen;
+        EXPECT_EQ(castled_black == 0, castling) << p.fen;
+        EXPECT_EQ(side, std::strstr(p.fen, " w ") ? WHITE : BLACK) << p.fen;
+    }
+}
+
+TEST(TestPositions, TitlesStandOnTheirOwnLines) {
+    for (int i = 0; i < test_position_count; i++) {
+        const std::string title = test_positions[i].title;
+        EXPECT_EQ(title.substr(0, 2), "\n\n") << i;
+        EXPECT_EQ(title.back(), '\n') << i;
+        EXPECT_NE(title.find("mov ="), std::string::npos) << i;
+    }
+}
+
+#if !VERDALO_WINDOWS
+TEST(TestPositions, TitlesKeepTheirQuestionMarks) {
+    // "??)" must not turn into anything else on its way to the console.
+    EXPECT_EQ(std::string(test_positions[5].title),
+              "\n\n A+P de Col[A 0 H] Tablas     mov = Rb6 @@@   (Pg2?" "?) \n");
+    EXPECT_EQ(std::string(test_positions[33].fen),
+              "r1bqk1nr/pp1pppbp/2n3p1/8/3NP3/2N5/PPP2PPP/R1BQKB1R w KQkq - -");
+}
+#endif
+
+}  // namespace

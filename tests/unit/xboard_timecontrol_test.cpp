@@ -1,0 +1,147 @@
+// The budget the engine gives itself from the interface's clock commands.
+#include <gtest/gtest.h>
+
+#include "interface/timecontrol.h"
+
+namespace {
+
+struct BudgetCase {
+    const char* what;
+    int moves_per_control;
+    int increment_s;
+    long long otim_cs;  // -1: no "otim" before the "time"
+    int latch;
+    int plies_played;
+    int side_to_move;
+    long long time_cs;
+    int budget_ms;
+    int latch_after;
+};
+
+const BudgetCase budget_cases[] = {
+    // Forty moves in five minutes, White to move in a new game: 39 moves
+    // are left to the control.
+    {"level 40, start of the game", 40, 0, 30000, 0, 0, 1, 30000, 300000 / 39, 0},
+    {"level 40, black after one move", 40, 0, 30000, 0, 1, -1, 30000, 300000 / 40, 0},
+    {"level 40, twentieth move of white", 40, 0, 30000, 0, 38, 1, 12000, 120000 / 20, 0},
+    // One move left: a quarter of the clock, and the latch is set for the
+    // rest of the game.
+    {"last move before the control, white", 40, 0, 30000, 0, 76, 1, 3000, 30000 / 4, 1},
+    {"last move before the control, black", 40, 0, 30000, 0, 79, -1, 3000, 30000 / 4, 1},
+    {"two moves before the control", 40, 0, 30000, 0, 77, -1, 3000, 30000 / 2, 0},
+    {"after the control, ahead", 40, 0, 20000, 1, 90, 1, 30000, 300000 / 16, 1},
+    {"after the control, level", 40, 0, 30000, 1, 90, 1, 30000, 300000 / 25, 1},
+    {"after the control, behind", 40, 0, 40000, 1, 90, 1, 30000, 300000 / 25, 1},
+    // A single period with an increment.
+    {"level 0 2 12, behind", 0, 12, 9000, 0, 0, 1, 6000, 60000 / 36 + 12000, 0},
+    {"level 0 2 12, ahead", 0, 12, 3000, 0, 0, 1, 6000, 60000 / 26 + 12000, 0},
+    {"level 0, equal clocks", 0, 0, 6000, 0, 10, -1, 6000, 60000 / 26, 0},
+    {"level 0, no otim yet", 0, 0, -1, 0, 0, 1, 6000, 60000 / 26, 0},
+    // Ten seconds or less: the rule pretends to have four seconds, behind
+    // an opponent who has 4.1 seconds.
+    {"9 seconds, one period", 0, 0, 50000, 0, 0, 1, 900, 4000 / 36, 0},
+    {"10 seconds exactly, one period", 0, 0, 50000, 0, 0, 1, 1000, 4000 / 36, 0},
+    {"just over 10 seconds", 0, 0, 50000, 0, 0, 1, 1001, 10010 / 36, 0},
+    {"9 seconds, level 40", 40, 0, 50000, 0, 0, 1, 900, 4000 / 39, 0},
+    {"9 seconds after the control", 40, 0, 50000, 1, 90, 1, 900, 4000 / 25, 1},
+    {"9 seconds, increment", 0, 2, 50000, 0, 0, 1, 900, 900, 0},
+    // With less than four seconds really left, never more than a tenth of
+    // the real clock.
+    {"1 second left", 40, 0, 50000, 0, 0, 1, 100, 100, 0},
+    {"0.3 seconds left", 0, 0, 50000, 0, 0, 1, 30, 30, 0},
+    {"last move before control, 2 seconds", 40, 0, 50000, 0, 76, 1, 200, 200, 1},
+    {"flag down", 40, 0, 50000, 0, 0, 1, 0, 0, 0},
+    {"negative clock", 40, 0, 50000, 0, 0, 1, -500, 0, 0},
+    // More moves played than a period holds (a game entered in force
+    // mode): the single-period rule instead of a division by 0 or a
+    // negative budget.
+    {"no moves left to the control", 40, 0, 30000, 0, 78, 1, 30000, 300000 / 26, 0},
+    {"moves left negative, behind", 40, 0, 40000, 0, 150, -1, 30000, 300000 / 36, 0},
+    {"moves left negative, increment", 40, 3, 30000, 0, 150, -1, 30000, 300000 / 26 + 3000, 0},
+    // Huge clocks are held at the longest budget.
+    {"huge clock", 0, 0, 0, 0, 0, 1, 1LL << 40, 33554432 / 26, 0},
+    {"huge clock, last move", 40, 0, 0, 0, 76, 1, 9000000000LL, 33554432 / 4, 1},
+};
+
+TEST(TimeBudget, FollowsTheClockRule) {
+    for (const BudgetCase& c : budget_cases) {
+        ClockSettings clock;
+        level_settings(clock, c.moves_per_control, c.increment_s);
+        if (c.otim_cs >= 0) clock.opponent_time_ms = clamp_ms(c.otim_cs, 10);
+        clock.control_latch = c.latch;
+        const int budget = time_budget(clock, c.time_cs, c.plies_played, c.side_to_move);
+        EXPECT_EQ(budget, c.budget_ms) << c.what;
+        EXPECT_EQ(clock.control_latch, c.latch_after) << c.what;
+        EXPECT_GE(budget, 0) << c.what;
+        EXPECT_LE(budget, UNLIMITED_TIME_MS) << c.what;
+    }
+}
+
+TEST(TimeBudget, LowClockTakesTheOpponentAsSlightlyAhead) {
+    ClockSettings clock;
+    clock.opponent_time_ms = 100000;
+    time_budget(clock, 900, 0, 1);
+    EXPECT_EQ(clock.opponent_time_ms, 4100);
+    clock.opponent_time_ms = 100000;
+    time_budget(clock, 1001, 0, 1);
+    EXPECT_EQ(clock.opponent_time_ms, 100000);
+}
+
+TEST(TimeBudget, LatchStaysForTheRestOfTheGame) {
+    ClockSettings clock;
+    level_settings(clock, 40, 0);
+    clock.opponent_time_ms = 10000;
+    EXPECT_EQ(time_budget(clock, 2000, 76, 1), 20000 / 4);
+    // The next period: the moves-left count would say 40 again, but the
+    // latched rule holds.
+    EXPECT_EQ(time_budget(clock, 62000, 78, 1), 620000 / 16);
+    EXPECT_EQ(time_budget(clock, 62000, 160, 1), 620000 / 16);
+    EXPECT_EQ(clock.control_latch, 1);
+}
+
+TEST(TimeBudget, IncrementOnlyInASinglePeriod) {
+    ClockSettings clock;
+    level_settings(clock, 40, 5);
+    clock.opponent_time_ms = 30000;
+    EXPECT_EQ(time_budget(clock, 30000, 0, 1), 300000 / 39);
+}
+
+struct ClampCase {
+    long long count;
+    int unit_ms;
+    int ms;
+};
+
+TEST(ClampMs, HoldsClockFiguresInRange) {
+    const ClampCase cases[] = {
+        {0, 10, 0},
+        {-1, 10, 0},
+        {-9000000000000LL, 1000, 0},
+        {6000, 10, 60000},
+        {3355443, 10, 33554430},
+        {3355444, 10, 33554432},
+        {33554, 1000, 33554000},
+        {33555, 1000, 33554432},
+        {1LL << 62, 1000, 33554432},
+        {9223372036854775807LL, 10, 33554432},
+    };
+    for (const ClampCase& c : cases) EXPECT_EQ(clamp_ms(c.count, c.unit_ms), c.ms) << c.count;
+}
+
+TEST(LevelSettings, ReadsMovesAndIncrement) {
+    ClockSettings clock;
+    level_settings(clock, 40, 0);
+    EXPECT_EQ(clock.moves_per_control, 40);
+    EXPECT_EQ(clock.increment_ms, 0);
+    level_settings(clock, 0, 12);
+    EXPECT_EQ(clock.moves_per_control, 0);
+    EXPECT_EQ(clock.increment_ms, 12000);
+    level_settings(clock, -3, -2);
+    EXPECT_EQ(clock.moves_per_control, 0);
+    EXPECT_EQ(clock.increment_ms, 0);
+    level_settings(clock, 1LL << 50, 1LL << 50);
+    EXPECT_GT(clock.moves_per_control, 0);
+    EXPECT_EQ(clock.increment_ms, UNLIMITED_TIME_MS);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+# Protocol tests: the built engine driven over pipes by a script of
+# interface lines, its whole answer compared (tests/xboard/protocol_test.py);
+# and a real interface, Debian's xboard under a virtual display, playing
+# two short games against fairymax.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
+  set(XBOARD_DRIVER ${CMAKE_CURRENT_SOURCE_DIR}/xboard/protocol_test.py)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${XBOARD_DRIVER} --list
+                  OUTPUT_VARIABLE XBOARD_CASES OUTPUT_STRIP_TRAILING_WHITESPACE)
+  foreach(case ${XBOARD_CASES})
+    add_test(NAME xboard_protocol.${case}
+             COMMAND ${Python3_EXECUTABLE} ${XBOARD_DRIVER} $<TARGET_FILE:${ENGINE_NAME}> ${case})
+    set_tests_properties(xboard_protocol.${case} PROPERTIES TIMEOUT 120 LABELS protocol)
+  endforeach()
+endif()

@@ -1,0 +1,491 @@
+#!/usr/bin/env python3
+"""Black-box protocol tests: start the built engine, write a script of
+interface lines to its standard input (with pauses where the timing
+matters), and compare its whole standard output with the expected answer.
+
+    protocol_test.py ENGINE CASE     run one case
+    protocol_test.py --list          name the cases
+
+The expected answer is a sequence of literal texts and patterns (thinking
+lines, a move line among a given set of legal moves); it must match the
+whole output, from the console prompt that greets the interface to the
+last byte.
+"""
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+
+PROMPT = "Su jugada: "
+FEATURES = ('feature name=0 myname="Verdalo II 1.02"\n'
+            "feature setboard=1 playother=1 colors=0 reuse=0\n"
+            "feature analyze=0 ping=1 draw=0 variants=0\n"
+            "feature sigint=0 sigterm=0 ics=0 done=1\n")
+
+# Legal moves of the positions the cases play in.
+START_MOVES = ("a2a3 b2b3 c2c3 d2d3 e2e3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 e2e4 "
+               "f2f4 g2g4 h2h4 b1a3 b1c3 g1f3 g1h3").split()
+AFTER_E4_MOVES = ("a7a6 b7b6 c7c6 d7d6 e7e6 f7f6 g7g6 h7h6 a7a5 b7b5 c7c5 d7d5 e7e5 "
+                  "f7f5 g7g5 h7h5 b8a6 b8c6 g8f6 g8h6").split()
+AFTER_E4_E5_MOVES = ("a2a3 b2b3 c2c3 d2d3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 f2f4 g2g4 "
+                     "h2h4 b1a3 b1c3 g1e2 g1f3 g1h3 f1e2 f1d3 f1c4 f1b5 f1a6 d1e2 d1f3 "
+                     "d1g4 d1h5 e1e2").split()
+# Black to move has one legal move, Kh7.
+ONE_MOVE_FEN = "7k/8/5K2/8/8/8/8/6R1 b - -"
+
+
+class Pattern:
+    """A piece of the expected output given as a regular expression."""
+
+    def __init__(self, regex, name):
+        self.regex = regex
+        self.name = name
+
+
+def move(moves=None):
+    if moves is None:
+        return Pattern(r"move [a-h][1-8][a-h][1-8][qrbn]?  \n", "a move line")
+    return Pattern("move (?:%s)  \n" % "|".join(moves), "a move line among " + " ".join(moves))
+
+
+def thinking(depths="[1-9][0-9]*"):
+    # Lines of depth, score, centiseconds, nodes and the principal
+    # variation; a search stopped while printing gives an empty line.
+    line = r"(?:%s) -?[0-9]+ [0-9]+ [0-9]+    (?:[a-h][1-8]-[a-h][1-8] )*\n" % depths
+    return Pattern("(?:%s|\n)*" % line, "thinking lines")
+
+
+# A search on the opponent's time ends without a word in protocol mode:
+# its move is no move of the engine's, and its result texts would be
+# claims about a game that has not reached them.
+PONDER_END = Pattern("", "the silent end of a ponder search")
+
+
+def expected_regex(pieces):
+    return "".join(p.regex if isinstance(p, Pattern) else re.escape(p) for p in pieces)
+
+
+def describe(pieces):
+    return "".join("<%s>" % p.name if isinstance(p, Pattern) else p for p in pieces)
+
+
+class Engine:
+    """The engine under test on the far side of two pipes."""
+
+    def __init__(self, path):
+        self.proc = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, bufsize=0)
+        self.started = time.monotonic()
+        self.output = bytearray()
+        self.arrivals = []  # (length of the output after a read, time of the read)
+        self.cond = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        self.stderr = b""
+        self.err_reader = threading.Thread(target=self._read_err, daemon=True)
+        self.err_reader.start()
+
+    def _read(self):
+        fd = self.proc.stdout.fileno()
+        while True:
+            chunk = os.read(fd, 65536)
+            with self.cond:
+                if not chunk:
+                    self.cond.notify_all()
+                    return
+                self.output += chunk
+                self.arrivals.append((len(self.output), time.monotonic()))
+                self.cond.notify_all()
+
+    def _read_err(self):
+        self.stderr = self.proc.stderr.read()
+
+    def send(self, text):
+        """Writes one piece of input at once and gives the time it left."""
+        self.proc.stdin.write(text.encode())
+        self.proc.stdin.flush()
+        return time.monotonic()
+
+    def text(self):
+        with self.cond:
+            return self.output.decode(errors="replace")
+
+    def wait_for(self, regex, timeout, what):
+        """Waits until the output holds the pattern and gives the time the
+        byte that completed it arrived."""
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                m = re.search(regex, self.output.decode(errors="replace"))
+                if m:
+                    for length, when in self.arrivals:
+                        if length >= m.end():
+                            return when
+                left = deadline - time.monotonic()
+                if left <= 0 or (self.proc.poll() is not None and not self.reader.is_alive()):
+                    raise Failure("waited %.1f s for %s; output so far:\n%s" %
+                                  (timeout, what, self.output.decode(errors="replace")))
+                self.cond.wait(min(left, 0.05))
+
+    def finish(self, timeout=20):
+        """Ends the input and waits for the program to end."""
+        try:
+            self.proc.stdin.close()
+        except BrokenPipeError:
+            pass
+        try:
+            status = self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            raise Failure("the engine did not end within %d s of the end of its input; output:\n%s"
+                          % (timeout, self.text()))
+        self.reader.join(5)
+        self.err_reader.join(5)
+        return status
+
+
+class Failure(Exception):
+    pass
+
+
+def check_within(what, start, end, low, high):
+    took = end - start
+    if not low <= took <= high:
+        raise Failure("%s took %.2f s, expected between %.2f and %.2f s" % (what, took, low, high))
+
+
+# The cases. Each drives the engine and gives the expected whole output and
+# exit status.
+CASES = {}
+
+
+def case(fn):
+    CASES[fn.__name__] = fn
+    return fn
+
+
+@case
+def handshake(e):
+    e.send("xboard\nprotover 2\n")
+    e.wait_for("done=1\n", 10, "the feature lines")
+    e.send("accepted setboard\naccepted playother\naccepted ping\nrejected variants\n"
+           "accepted done\nnew\nrandom\nlevel 40 5 0\npost\nhard\neasy\nping 1\n")
+    return [PROMPT, FEATURES, "Error (unknown command): RANDOM\n", "pong 1\n", PROMPT]
+
+
+@case
+def ping(e):
+    e.send("xboard\nping 17\nping 0\n")
+    return [PROMPT, "pong 17\npong 0\n", PROMPT]
+
+
+@case
+def unknown_word(e):
+    e.send("xboard\nrandom\nRandom seed\n\n   \n\t\nping 2\n")
+    return [PROMPT, "Error (unknown command): RANDOM\n", "Error (unknown command): RANDOM\n",
+            "pong 2\n", PROMPT]
+
+
+@case
+def quit_ends_the_program(e):
+    e.send("xboard\nping 3\nquit\nping 4\n")
+    return [PROMPT, "pong 3\n"]
+
+
+@case
+def ping_during_search(e):
+    # With "sd" only the depth ends the search, so it runs until the ping.
+    e.send("xboard\nnew\nsd 64\ngo\n")
+    time.sleep(1.0)
+    if "move" in e.text():
+        raise Failure("the search ended before the ping:\n" + e.text())
+    sent = e.send("ping 7\n")
+    moved = e.wait_for(r"move [a-h][1-8][a-h][1-8][qrbn]?  \n", 5, "the move")
+    ponged = e.wait_for("pong 7\n", 5, "the pong")
+    check_within("the move after the ping", sent, moved, 0, 2.0)
+    check_within("the pong after the ping", sent, ponged, 0, 2.0)
+    return [PROMPT, thinking(), move(START_MOVES), "pong 7\n", PROMPT]
+
+
+@case
+def force_two_moves_go(e):
+    e.send("xboard\nnew\nst 1\nforce\ne2e4\ne7e5\nping 1\n")
+    e.wait_for("pong 1\n", 10, "the pong")
+    time.sleep(0.3)
+    sent = e.send("go\n")
+    moved = e.wait_for("move ", 10, "the move")
+    check_within("the move after go", sent, moved, 0, 3.0)
+    return [PROMPT, "pong 1\n", thinking(), move(AFTER_E4_E5_MOVES), PROMPT]
+
+
+@case
+def force_twice_stays_in_force(e):
+    # The real interface sends "force" to an idle engine more than once.
+    e.send("xboard\nnew\nforce\nnew\nforce\nst 1\ne2e4\nping 1\n")
+    e.wait_for("pong 1\n", 10, "the pong")
+    time.sleep(0.5)
+    e.send("e7e5\nping 2\n")
+    e.wait_for("pong 2\n", 10, "the pong")
+    time.sleep(0.5)
+    return [PROMPT, "pong 1\n", "pong 2\n", PROMPT]
+
+
+@case
+def new_keeps_force_mode(e):
+    e.send("xboard\nforce\nnew\nst 1\ne2e4\nping 1\n")
+    e.wait_for("pong 1\n", 10, "the pong")
+    time.sleep(0.5)
+    return [PROMPT, "pong 1\n", PROMPT]
+
+
+@case
+def received_move_is_answered(e):
+    e.send("xboard\nnew\nst 1\ne2e4\n")
+    e.wait_for("move ", 10, "the move")
+    return [PROMPT, thinking(), move(AFTER_E4_MOVES), PROMPT]
+
+
+@case
+def side_commands_never_start_the_engine(e):
+    e.send("xboard\nnew\nst 1\nwhite\nblack\nplayother\nsetboard " + ONE_MOVE_FEN + "\nnew\n"
+           "ping 1\n")
+    e.wait_for("pong 1\n", 10, "the pong")
+    time.sleep(0.5)
+    return [PROMPT, "pong 1\n", PROMPT]
+
+
+@case
+def playother_answers_the_next_move(e):
+    e.send("xboard\nnew\nst 1\nforce\ne2e4\nplayother\nping 1\n")
+    e.wait_for("pong 1\n", 10, "the pong")
+    time.sleep(0.3)
+    e.send("e7e5\n")
+    e.wait_for("move ", 10, "the move")
+    return [PROMPT, "pong 1\n", thinking(), move(AFTER_E4_E5_MOVES), PROMPT]
+
+
+@case
+def setboard_good(e):
+    e.send("xboard\nnew\nst 1\nsetboard " + ONE_MOVE_FEN + "\ngo\n")
+    e.wait_for("move ", 10, "the move")
+    return [PROMPT, thinking(), move(["h8h7"]), PROMPT]
+
+
+@case
+def setboard_refused(e):
+    # The refused set-up starts a new game, which restores the clock of a
+    # new game too: the budget is set after it.
+    e.send("xboard\nnew\nforce\ne2e4\nsetboard 8/8/8/8/8/8/4P3/4K3 w - -\nst 1\ngo\n")
+    e.wait_for("move ", 10, "the move")
+    return [PROMPT, "tellusererror Illegal position\n", thinking(), move(START_MOVES), PROMPT]
+
+
+@case
+def undo_and_remove(e):
+    # Error lines show where the game stands: a move of the side not to
+    # move, or from an empty square, is refused.
+    e.send("xboard\nnew\nforce\n"
+           "e2e4\ne7e5\ng1f3\nremove\n"  # back to 1. e4, Black to move
+           "d2d4\ne7e6\n"                # White's move refused, Black's made
+           "undo\nundo\n"                # one move back; a game of one move keeps it
+           "e7e5\nremove\n"              # two moves are not enough for remove
+           "g1f3\ne2e4\n")               # 2. Nf3 made; e2 is empty
+    return [PROMPT, "Error (unknown command): D2D4\n", "Error (unknown command): E2E4\n", PROMPT]
+
+
+@case
+def sd_6_then_a_move(e):
+    e.send("xboard\nnew\nsd 6\ne2e4\n")
+    e.wait_for("move ", 60, "the move")
+    return [PROMPT, thinking("5|6"), move(AFTER_E4_MOVES), PROMPT]
+
+
+@case
+def budget_of_forty_moves(e):
+    # 40 moves in 5 minutes, White to move: a 39th of the 300 seconds,
+    # 7692 ms. No iteration starts after half of it, and the search ends
+    # at the deadline.
+    e.send("xboard\nnew\nlevel 40 5 0\ntime 30000\notim 30000\n")
+    sent = e.send("go\n")
+    moved = e.wait_for("move ", 30, "the move")
+    check_within("a 7692 ms budget", sent, moved, 3.5, 9.5)
+    return [PROMPT, thinking(), move(START_MOVES), PROMPT]
+
+
+@case
+def budget_of_low_clock(e):
+    # 9 seconds left in a single period: 4000 / 36 = 111 ms.
+    e.send("xboard\nnew\nlevel 0 2 0\notim 900\ntime 900\n")
+    sent = e.send("go\n")
+    moved = e.wait_for("move ", 30, "the move")
+    check_within("a 111 ms budget", sent, moved, 0, 1.0)
+    return [PROMPT, thinking(), move(START_MOVES), PROMPT]
+
+
+@case
+def budget_of_an_empty_clock(e):
+    # Even with nothing left the engine must play a legal move.
+    e.send("xboard\nnew\nlevel 40 5 0\ntime 0\notim 100\ne2e4\n")
+    e.wait_for("move ", 10, "the move")
+    return [PROMPT, thinking(), move(AFTER_E4_MOVES), PROMPT]
+
+
+@case
+def edit_mode(e):
+    e.send("xboard\nnew\nst 1\nedit\n#\nKe1\nPe2\nc\nKe8\n.\ngo\n")
+    e.wait_for("move ", 10, "the move")
+    return [PROMPT, thinking(), move("e2e3 e2e4 e1d1 e1f1 e1d2 e1f2".split()), PROMPT]
+
+
+@case
+def promotion_letters(e):
+    # The interface's letters: a knight, bishop or rook must not become a
+    # queen on the engine's board. A queen's move from e8 shows the man.
+    e.send("xboard\nnew\nforce\n"
+           "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8n\na2a3\ne8f6\n"
+           "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8b\na2a3\ne8e1\n"
+           "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8r\na2a3\ne8a4\n"
+           "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8q\na2a3\ne8a4\n")
+    return [PROMPT, "Error (unknown command): E8E1\n", "Error (unknown command): E8A4\n", PROMPT]
+
+
+@case
+def mate_in_one(e):
+    e.send("xboard\nnew\nst 5\nsetboard 6k1/5ppp/8/8/8/8/8/R5K1 w - -\ngo\n")
+    e.wait_for("mates", 10, "the mate")
+    return [PROMPT, thinking(), move(["a1a8"]), "1-0 {White mates}\n", PROMPT]
+
+
+@case
+def checkmated_resigns(e):
+    e.send("xboard\nnew\nst 1\n"
+           "setboard rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3\ngo\n")
+    e.wait_for("resigns", 10, "the resignation")
+    return [PROMPT, "0-1 {White resigns}\n", PROMPT]
+
+
+@case
+def stalemate(e):
+    e.send("xboard\nnew\nst 1\nsetboard 7k/5Q2/6K1/8/8/8/8/8 b - -\ngo\n")
+    e.wait_for("Stalemate", 10, "the stalemate")
+    return [PROMPT, "1/2-1/2 {Stalemate}\n", PROMPT]
+
+
+@case
+def ponder_then_ping(e):
+    # After its move the engine thinks on the opponent's time; a ping
+    # ends that search at once.
+    e.send("xboard\nnew\nhard\nst 20\nsetboard " + ONE_MOVE_FEN + "\ngo\n")
+    e.wait_for("move h8h7  \n", 10, "the move")
+    time.sleep(1.5)
+    after_move = e.text().split("move h8h7  \n", 1)[1]
+    if not re.match(r"[0-9]+ ", after_move):
+        raise Failure("no thinking on the opponent's time after the move:\n" + e.text())
+    sent = e.send("ping 9\n")
+    ponged = e.wait_for("pong 9\n", 5, "the pong")
+    check_within("the pong during pondering", sent, ponged, 0, 1.5)
+    return [PROMPT, thinking(), move(["h8h7"]), thinking(), PONDER_END, "pong 9\n", PROMPT]
+
+
+@case
+def ponder_then_opponent_move(e):
+    # The opponent's move ends the ponder search; the engine answers
+    # within its own budget.
+    e.send("xboard\nnew\nhard\nst 1\nsetboard " + ONE_MOVE_FEN + "\ngo\n")
+    e.wait_for("move h8h7  \n", 10, "the move")
+    time.sleep(0.2)
+    sent = e.send("time 6000\notim 6000\ng1h1\n")  # Rh1+, only Kg8 is left
+    moved = e.wait_for("move h7g8  \n", 10, "the reply")
+    check_within("the reply after pondering", sent, moved, 0, 3.0)
+    return [PROMPT, thinking(), move(["h8h7"]), thinking(), PONDER_END, thinking(),
+            move(["h7g8"]), thinking(), PONDER_END, PROMPT]
+
+
+@case
+def go_after_pondering_keeps_the_clock(e):
+    # "go" after a ponder search starts a search of the engine's own,
+    # which must announce and make its move.
+    e.send("xboard\nnew\nhard\nst 1\nsetboard " + ONE_MOVE_FEN + "\ngo\n")
+    e.wait_for("move h8h7  \n", 10, "the move")
+    time.sleep(0.2)
+    time.sleep(0.3)
+    e.send("easy\n")
+    time.sleep(0.3)
+    sent = e.send("go\n")
+    moved = e.wait_for("move h8h7  \n(?:.|\n)*move ", 10, "the second move")
+    check_within("the move after go", sent, moved, 0, 3.0)
+    return [PROMPT, thinking(), move(["h8h7"]), thinking(), PONDER_END, thinking(), move(),
+            PROMPT]
+
+
+@case
+def test_positions(e):
+    # A line waiting on the input stops each search at its first poll, so
+    # the 38 searches of "TEST" take moments instead of 50 seconds each.
+    titles = read_test_titles()
+    e.send("test\n")
+    time.sleep(0.3)
+    e.send("quit\n")
+    pieces = [PROMPT]
+    for title in titles:
+        pieces += [title, thinking(), move(),
+                   Pattern(r"(?:1-0 \{White mates\}\n|0-1 \{Black mates\}\n)?", "a mate")]
+    return pieces + [PROMPT]
+
+
+def read_test_titles():
+    """The titles as the source spells them, in order."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "..", "interface", "testpositions.cpp")) as f:
+        source = f.read()
+    linux = source.split("#else", 1)[1].split("#endif", 1)[0]
+    titles = []
+    for m in re.finditer(r'\{((?:"(?:[^"\\]|\\.)*"\s*)+),\s*"', linux):
+        parts = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
+        titles.append("".join(parts).encode().decode("unicode_escape"))
+    if len(titles) != 38:
+        raise Failure("found %d titles in the source" % len(titles))
+    return titles
+
+
+def run(engine_path, name):
+    e = Engine(engine_path)
+    try:
+        expected = CASES[name](e)
+        status = e.finish()
+    except Failure:
+        e.proc.kill()
+        raise
+    out = e.text()
+    if not re.fullmatch(expected_regex(expected), out):
+        raise Failure("the output differs from the expected answer\n--- expected:\n%s\n"
+                      "--- output:\n%s\n--- stderr:\n%s" %
+                      (describe(expected), out, e.stderr.decode(errors="replace")))
+    if status != 1:
+        raise Failure("exit status %s, expected 1; stderr:\n%s" %
+                      (status, e.stderr.decode(errors="replace")))
+    if e.stderr:
+        raise Failure("the engine wrote to standard error:\n" + e.stderr.decode(errors="replace"))
+
+
+def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "--list":
+        print(";".join(CASES))
+        return 0
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        run(sys.argv[1], sys.argv[2])
+    except Failure as f:
+        print("FAILED %s: %s" % (sys.argv[2], f), file=sys.stderr)
+        return 1
+    print("passed", sys.argv[2])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
