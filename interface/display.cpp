@@ -1,3 +1,5 @@
+// The side banner: whose turn it is, for the console user only; in
+// protocol mode the interface draws the board itself.
 #include "interface/display.h"
 
 #include <cstdio>

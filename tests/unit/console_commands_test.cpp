@@ -1,0 +1,162 @@
+// Console commands that change the game: side switch, take-back,
+// two-player mode, new game, the side banner and the ways out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "interface/console.h"
+#include "interface/display.h"
+#include "interface/moveentry.h"
+#include "interface/setup.h"
+#include "position/position.h"
+#include "support/console_io.h"
+
+namespace {
+
+std::string command(const char* line) {
+    char buffer[CONSOLE_LINE_SIZE];
+    std::snprintf(buffer, sizeof buffer, "%s", line);
+    return captured_output([&] { console_command(buffer); });
+}
+
+// Moves made by hand, with the engine kept out of it.
+void play(std::initializer_list<const char*> moves) {
+    two_player = 1;
+    for (const char* m : moves) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%s", m);
+        ASSERT_EQ(enter_move(buffer), 1) << m;
+    }
+}
+
+bool key_is_fresh() {
+    const uint32_t lo = key_lo, hi = key_hi;
+    compute_key();
+    return lo == key_lo && hi == key_hi;
+}
+
+class ConsoleCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        new_game();
+        xboard_mode = 1;
+        two_player = 1;
+    }
+    void TearDown() override { xboard_mode = 1; }
+};
+
+TEST_F(ConsoleCommands, SwitchingSidesPrintsNothingAndKeepsTheKeyTrue) {
+    EXPECT_EQ(command("C"), "");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_TRUE(key_is_fresh());
+    command("C");
+    EXPECT_EQ(side, WHITE);
+    EXPECT_TRUE(key_is_fresh());
+}
+
+TEST_F(ConsoleCommands, SwitchingSidesDropsTheEnPassantSquare) {
+    // After d7d5 only White may take en passant; with Black to move again
+    // the square is meaningless, and the pawn on c7 must not "capture" d6.
+    play({"e2e4", "a7a6", "e4e5", "d7d5"});
+    ASSERT_NE(ep_square, 0);
+    command("C");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(ep_square, 0);
+    EXPECT_TRUE(key_is_fresh());
+    EXPECT_EQ(command("c7d6"), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(board[83], -PAWN);  // c7
+}
+
+TEST_F(ConsoleCommands, TakeBackNeedsTwoMovesAndTakesBackOne) {
+    play({"e2e4"});
+    EXPECT_EQ(command("R"), "");
+    EXPECT_EQ(game_ply, 1);
+    play({"e7e5"});
+    command("R");
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(board[85], -PAWN);  // e7
+    EXPECT_EQ(ply, 0);
+    EXPECT_TRUE(key_is_fresh());
+}
+
+TEST_F(ConsoleCommands, TakeBackAfterASideSwitchRestoresTheRightColours) {
+    play({"e2e4", "d7d5"});
+    int before[120];
+    std::memcpy(before, board, sizeof before);
+    const int material = black_material;
+    play({"e4d5"});
+    command("C");  // White to move again, by hand
+    command("R");
+    EXPECT_EQ(std::memcmp(before, board, sizeof before), 0) << "the pawn on d5 is Black's again";
+    EXPECT_EQ(black_material, material);
+    EXPECT_EQ(black_pawns, 8);
+    EXPECT_EQ(side, WHITE);
+    EXPECT_TRUE(key_is_fresh());
+}
+
+TEST_F(ConsoleCommands, TwoPlayerModeToggles) {
+    two_player = 0;
+    EXPECT_EQ(command("DOS"), " Jugador-Jugador SI");
+    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(command("DOS"), " Jugador-Jugador NO");
+    EXPECT_EQ(two_player, 0);
+    two_player = 1;
+    command("NEW");
+    EXPECT_EQ(two_player, 1) << "a new game keeps the mode";
+}
+
+TEST_F(ConsoleCommands, NewGameRestoresTheLimits) {
+    time_per_move = 3000;
+    depth_limit = 6;
+    play({"e2e4"});
+    command("NEW");
+    EXPECT_EQ(time_per_move, 40000);
+    EXPECT_EQ(depth_limit, 64);
+    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(side, WHITE);
+}
+
+TEST_F(ConsoleCommands, RefusedLinesAndMoves) {
+    EXPECT_EQ(command("GO "), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(command("E2E5"), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(command("E2E4"), "");
+    EXPECT_EQ(side, BLACK);
+}
+
+TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
+    EXPECT_EQ(command("D"), "");
+    xboard_mode = 0;
+    EXPECT_EQ(command("D"), " BLANCAS JUEGAN \n\n");
+    command("C");
+    EXPECT_EQ(command("D"), " NEGRAS JUEGAN  \n\n");
+    play({"e7e5", "e2e4"});
+    EXPECT_EQ(command("R"), " BLANCAS JUEGAN \n\n");
+}
+
+TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
+    xboard_mode = 0;
+    two_player = 0;
+    time_per_move = 100;  // the engine's reply is not what is tested here
+    depth_limit = 1;
+    feed_stdin("");
+    const std::string out = command("E2E4");
+    EXPECT_EQ(out.rfind(" NEGRAS JUEGAN  \n\n", 0), 0u) << out;
+}
+
+TEST_F(ConsoleCommands, TheWaysOutEndWithStatusOne) {
+    for (const char* word : {"Q", "QUIT", "EXIT"})
+        EXPECT_EXIT(command(word), ::testing::ExitedWithCode(1), "") << word;
+    feed_stdin("DOS\n");
+    EXPECT_EXIT(console_loop(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(exit_program(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(ConsoleCommands, LowerCaseWordsAreNoCommands) {
+    // The loop upper-cases every line first; console_command sees capitals.
+    EXPECT_EQ(command("dos"), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(two_player, 1);
+}
+
+}  // namespace

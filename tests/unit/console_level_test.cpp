@@ -1,0 +1,99 @@
+// The level dialogue and the limits it sets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interface/level.h"
+#include "position/position.h"
+#include "support/console_io.h"
+
+namespace {
+
+std::string level(const std::string& answers) {
+    feed_stdin(answers);
+    return captured_output([] { set_level(); });
+}
+
+struct LevelCase {
+    const char* answer;
+    const char* printed;
+    int ms;
+};
+
+TEST(SetLevel, SecondsPerMove) {
+    const LevelCase cases[] = {
+        {"5\n", " Nivel: Nivel= 5 segundos\n", 5000},
+        {"0\n", " Nivel: Nivel= 0 segundos\n", 0},
+        {"x\n", " Nivel: Nivel= 0 segundos\n", 0},
+        {"\n", " Nivel: Nivel= 0 segundos\n", 0},
+        {"  +12 s\n", " Nivel: Nivel= 12 segundos\n", 12000},
+        {"30abc\n", " Nivel: Nivel= 30 segundos\n", 30000},
+        {"33554\n", " Nivel: Nivel= 33554 segundos\n", 33554000},
+        // Budgets beyond the depth-only budget are held at it.
+        {"33555\n", " Nivel: Nivel= 33555 segundos\n", DEPTH_ONLY_BUDGET_MS},
+        {"2147483647\n", " Nivel: Nivel= 2147483647 segundos\n", DEPTH_ONLY_BUDGET_MS},
+        {"99999999999999999999999\n", " Nivel: Nivel= 2147483647 segundos\n", DEPTH_ONLY_BUDGET_MS},
+        // No negative budget.
+        {"-3\n", " Nivel: Nivel= -3 segundos\n", 0},
+        {"-99999999999999999999999\n", " Nivel: Nivel= -2147483647 segundos\n", 0},
+    };
+    for (const auto& c : cases) {
+        new_game();
+        depth_limit = 9;
+        const std::string printed = level(c.answer);
+        EXPECT_EQ(printed, c.printed) << c.answer;
+        EXPECT_EQ(time_per_move, c.ms) << c.answer;
+        EXPECT_EQ(depth_limit, 9) << c.answer;
+    }
+}
+
+TEST(SetLevel, LevelThirteenAsksForTheDepth) {
+    struct { const char* answers; int depth; } cases[] = {
+        {"13\n6\n", 6}, {"13\n 1\n", 1}, {"13\n64\n", 64}, {"13\n65\n", 64},
+        {"13\n99999999999999\n", 64}, {"13\n-4\n", 0}, {"13\nx\n", 0},
+    };
+    for (const auto& c : cases) {
+        new_game();
+        EXPECT_EQ(level(c.answers), " Nivel:  Ply: ") << c.answers;
+        EXPECT_EQ(depth_limit, c.depth) << c.answers;
+        EXPECT_EQ(time_per_move, DEPTH_ONLY_BUDGET_MS);
+    }
+}
+
+TEST(SetLevel, TheDepthOfLevelThirteenStaysUntilNewGame) {
+    new_game();
+    level("13\n6\n");
+    level("3\n");
+    EXPECT_EQ(time_per_move, 3000);
+    EXPECT_EQ(depth_limit, 6);
+    new_game();
+    EXPECT_EQ(time_per_move, 40000);
+    EXPECT_EQ(depth_limit, 64);
+}
+
+TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
+    new_game();
+    EXPECT_EQ(level("7" + std::string(200, ' ') + "9\nnext\n"), " Nivel: Nivel= 7 segundos\n");
+    EXPECT_EQ(remaining_stdin(), "next\n");
+}
+
+TEST(SetLevel, TheEndOfInputEndsTheProgram) {
+    new_game();
+    feed_stdin("");
+    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(1), "");
+    feed_stdin("13\n");
+    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST(PrintHelp, ThirteenLinesStartingAndEndingWithBlankLines) {
+    const std::string help = captured_output([] { print_help(); });
+    const std::string blank(49, ' ');
+    EXPECT_EQ(help.substr(0, 50), blank + "\n");
+    EXPECT_EQ(help.substr(help.size() - 50), blank + "\n");
+    int lines = 0;
+    for (char c : help) lines += c == '\n';
+    EXPECT_EQ(lines, 13);
+    EXPECT_NE(help.find(" n                = level (1=10s, 2=20s.. 13=ply\n"), std::string::npos);
+}
+
+}  // namespace
