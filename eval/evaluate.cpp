@@ -1,9 +1,190 @@
-// Placeholder until the evaluation lands: material only.
+// The evaluation driver: the cache, the choice between the middle-game and
+// the endgame stage, the lazy exits, and the order in which the terms are
+// added to White's sum W and Black's sum B.
 #include "eval/evaluate.h"
 
-#include "position/state.h"
+#include <cstdint>
 
-int evaluate(int, int) {
-    int m = white_material - black_material;
-    return side == WHITE ? m : -m;
+#include "eval/terms.h"
+
+int lazy_evals;
+int full_evals;
+
+namespace {
+
+// A cache entry whose score is this counts as empty.
+constexpr int EMPTY_SCORE = -32000;
+
+// The lazy margins: how far the material balance may lie outside the
+// window before the positional terms could no longer bring it back.
+constexpr int MIDDLE_GAME_MARGIN = 150;
+constexpr int ENDGAME_MARGIN = 315;
+
+// The slot of the current position: the 64-bit key modulo the entry count.
+EvalCacheEntry& cache_slot() {
+    const uint64_t key = (static_cast<uint64_t>(key_hi) << 32) | key_lo;
+    const uint64_t n = static_cast<uint64_t>(eval_cache_entries);
+    // The usual power-of-two size needs no division.
+    const uint64_t index = (n & (n - 1)) == 0 ? key & (n - 1) : key % n;
+    return eval_cache[index];
+}
+
+bool middle_game_stage() {
+#if VERDALO_WINDOWS
+    return white_material > 1620 || black_material > 1620 || white_pieces > 3 || black_pieces > 3;
+#else
+    // More than a queen and a bishop for either side.
+    return white_piece_material > 1315 || black_piece_material > 1315;
+#endif
+}
+
+bool in_opening_phase() {
+#if VERDALO_WINDOWS
+    return white_material + black_material > 7860;
+#else
+    // The first moves of the game, with hardly anything exchanged.
+    return (game_ply - ply) / 2 <= 17 && white_material + black_material > 7930;
+#endif
+}
+
+int combine(int m, int w, int b) { return side == WHITE ? m + w - b : m - w + b; }
+
+int middle_game(int alpha, int beta, int m) {
+    // Step 1. Lazy exit.
+    if (m < alpha - MIDDLE_GAME_MARGIN || m > beta + MIDDLE_GAME_MARGIN) {
+        lazy_evals++;
+        return m;
+    }
+    // Step 2. Opening phase.
+    opening_phase = in_opening_phase();
+    // Step 3. Preparation pass.
+    prepare_evaluation();
+    full_evals++;
+    reset_piece_counts();
+    // Step 4. Development in the opening, king shelter afterwards.
+    int w = 0, b = 0;
+    if (opening_phase) {
+        w = development_score(WHITE);
+        b = development_score(BLACK);
+    } else {
+        white_shelter = king_shelter(WHITE);
+        black_shelter = king_shelter(BLACK);
+    }
+    // Step 5. The men of each side.
+    for (int i = 0; i < white_list_len; i++) w += middle_game_man(white_list[i], WHITE);
+    for (int i = 0; i < black_list_len; i++) b += middle_game_man(black_list[i], BLACK);
+    // Step 6. Piece-material imbalance.
+    piece_imbalance(w, b, false);
+    // Step 7. Outposts.
+    w += outposts(WHITE);
+    b += outposts(BLACK);
+    // Step 8. Pawn-count adjustments, bishop pair, rook pairs.
+    w += pawn_count_adjustments(WHITE) + bishop_pair(WHITE, false) + rook_pairs(WHITE);
+    b += pawn_count_adjustments(BLACK) + bishop_pair(BLACK, false) + rook_pairs(BLACK);
+    // Step 9. Trading down.
+    trading_down(w, b);
+    // Step 10. Pieces attacked by pawns.
+    w -= pawn_attack_penalty(WHITE);
+    b -= pawn_attack_penalty(BLACK);
+    // Step 11. Combination.
+    const int score = combine(m, w, b);
+    store_eval(score, side);
+    return score;
+}
+
+int endgame(int alpha, int beta, int m) {
+    // Step 1. Lazy exit.
+    if (m < alpha - ENDGAME_MARGIN || m > beta + ENDGAME_MARGIN) {
+        lazy_evals++;
+        return m;
+    }
+    // Step 2. Nobody can win.
+    if (!has_mating_material(WHITE) && !has_mating_material(BLACK)) return 0;
+    // Step 3. Special endgames. They find their men in the lists of the
+    // preparation pass, which therefore comes first; only the general
+    // evaluation counts as a full one.
+    prepare_evaluation();
+    int special = 0;
+    EndingShape shape;
+    if (special_endgame(m, special, shape)) return special;
+    // Step 4. A full evaluation.
+    full_evals++;
+    reset_piece_counts();
+    // Step 5. The men of each side.
+    int w = 0, b = 0;
+    for (int i = 0; i < white_list_len; i++) w += endgame_man(white_list[i], WHITE);
+    for (int i = 0; i < black_list_len; i++) b += endgame_man(black_list[i], BLACK);
+    // Step 6. Pawnless endings are hard to win.
+    if (shape == EndingShape::pawnless) m = pawnless_scaling(m);
+    // Step 7. Piece-material imbalance.
+    piece_imbalance(w, b, true);
+    // Step 8. Runners.
+    if (!windows_build) runner_bonus(w, b);
+    // Step 9. Outposts.
+    w += outposts(WHITE);
+    b += outposts(BLACK);
+    // Step 10. Opposite-coloured bishops.
+    m = opposite_bishops_scaling(m);
+    // Step 11. Pawn-count adjustments, pawn-count terms, bishop pair.
+    w += pawn_count_adjustments(WHITE);
+    b += pawn_count_adjustments(BLACK);
+    pawn_count_terms(shape, w, b);
+    w += bishop_pair(WHITE, true);
+    b += bishop_pair(BLACK, true);
+    // Step 12. Trading down.
+    trading_down(w, b);
+    // Step 13. Pieces attacked by pawns.
+    w -= pawn_attack_penalty(WHITE);
+    b -= pawn_attack_penalty(BLACK);
+    // Step 14. Mating material.
+    mating_material_adjustment(w, b);
+    // Step 15. Combination.
+    const int score = combine(m, w, b);
+    store_eval(score, side);
+    return score;
+}
+
+}  // namespace
+
+int middle_game_man(int sq, int colour) {
+    switch (board[sq] * colour) {
+    case PAWN: return middle_game_pawn(sq, colour);
+    case KNIGHT: return middle_game_knight(sq, colour);
+    case BISHOP: return middle_game_bishop(sq, colour);
+    case ROOK: return middle_game_rook(sq, colour);
+    case QUEEN: return middle_game_queen(sq, colour);
+    default: return middle_game_king(sq, colour);
+    }
+}
+
+int endgame_man(int sq, int colour) {
+    switch (board[sq] * colour) {
+    case PAWN: return colour == WHITE ? endgame_white_pawn(sq) : endgame_black_pawn(sq);
+    case KNIGHT: return endgame_knight(sq, colour);
+    case BISHOP: return endgame_bishop(sq, colour);
+    case ROOK: return endgame_rook(sq, colour);
+    case QUEEN: return endgame_queen(sq, colour);
+    default: return endgame_king(sq, colour);
+    }
+}
+
+void store_eval(int score, int colour) {
+    EvalCacheEntry& e = cache_slot();
+    e.key_lo = static_cast<int32_t>(key_lo);
+    e.key_hi = static_cast<int32_t>(key_hi);
+    e.score = score;
+    e.side = colour;
+}
+
+int evaluate(int alpha, int beta) {
+    reset_working_state();
+    const EvalCacheEntry& e = cache_slot();
+    if (static_cast<uint32_t>(e.key_lo) == key_lo && static_cast<uint32_t>(e.key_hi) == key_hi &&
+        e.side == side && e.score != EMPTY_SCORE)
+        return e.score;
+
+    white_piece_material = white_material - piece_value[PAWN] * white_pawns;
+    black_piece_material = black_material - piece_value[PAWN] * black_pawns;
+    const int m = material_balance();
+    return middle_game_stage() ? middle_game(alpha, beta, m) : endgame(alpha, beta, m);
 }

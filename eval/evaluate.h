@@ -2,4 +2,17 @@
 // from the side to move's view.
 #pragma once
 
+// evaluate() scores the current position for the side to move. When the
+// material balance alone lies far outside the window alpha..beta it answers
+// with the balance at once; complete scores are kept in the evaluation
+// cache.
 int evaluate(int alpha, int beta);
+
+// store_eval() remembers a complete score of the current position, seen
+// from colour, in its slot of the evaluation cache.
+void store_eval(int score, int colour);
+
+// Statistics for the search: answers given by a lazy test, and evaluations
+// that ran in full. The search driver resets them.
+extern int lazy_evals;
+extern int full_evals;

@@ -1,0 +1,117 @@
+// Endgame knowledge shared by the general endgame evaluation: who can still
+// mate, which material balances have their own evaluators, how the balance
+// shrinks in endings that are hard to win, what pawns are worth when few
+// pieces are left, and the opposition of the kings.
+#include <cstdlib>
+
+#include "eval/terms.h"
+
+namespace {
+
+constexpr int PAWN_VALUE = piece_value[PAWN];
+constexpr int KNIGHT_VALUE = piece_value[KNIGHT];
+constexpr int BISHOP_VALUE = piece_value[BISHOP];
+constexpr int ROOK_VALUE = piece_value[ROOK];
+constexpr int QUEEN_VALUE = piece_value[QUEEN];
+
+bool between(int x, int low, int high) { return x >= low && x <= high; }
+
+// One side has a, the other b.
+bool material_pair(int a, int b) {
+    return (white_material == a && black_material == b) ||
+           (white_material == b && black_material == a);
+}
+
+}  // namespace
+
+bool has_mating_material(int colour) {
+    const int pieces = piece_material_of(colour);
+    // Two knights cannot force mate.
+    return pawns_of(colour) > 0 || (pieces >= ROOK_VALUE && pieces != 2 * KNIGHT_VALUE);
+}
+
+bool special_endgame(int m, int& score, EndingShape& shape) {
+    shape = EndingShape::ordinary;
+    const int lead = std::abs(m);
+    if (white_pawns == 0 && black_pawns == 0) {
+        // The weaker side has nothing but its king.
+        if (lead == white_material + black_material && lead >= ROOK_VALUE &&
+            lead != 2 * KNIGHT_VALUE) {
+            score = lead == KNIGHT_VALUE + BISHOP_VALUE ? eval_kbnk(side) : eval_mate_lone_king(side);
+            return true;
+        }
+        if (white_pieces == 1 && black_pieces == 1) {
+            score = eval_one_piece_each(side);
+            return true;
+        }
+        shape = EndingShape::pawnless;
+    } else if (white_pieces == 0 && black_pieces == 0) {
+        if ((white_pawns == 1 && black_pawns == 0) || (black_pawns == 1 && white_pawns == 0)) {
+            score = eval_kpk(side);
+            return true;
+        }
+        shape = EndingShape::pawn_ending;
+    }
+    if (material_pair(BISHOP_VALUE + PAWN_VALUE, 0)) {
+        score = eval_kbpk(side);
+        return true;
+    }
+    if (material_pair(BISHOP_VALUE + PAWN_VALUE, BISHOP_VALUE)) {
+        score = eval_kbpkb(side);
+        return true;
+    }
+    if (material_pair(QUEEN_VALUE, PAWN_VALUE)) {
+        score = eval_kqkp(side);
+        return true;
+    }
+    return false;
+}
+
+int pawnless_scaling(int m) {
+    // Rook (and minor piece) against rook or minor pieces, and two minor
+    // pieces against one or two, are mostly drawn without pawns.
+    const int low = ROOK_VALUE, high = ROOK_VALUE + BISHOP_VALUE;
+    auto two_minors = [](int x) { return x == KNIGHT_VALUE + BISHOP_VALUE || x == 2 * BISHOP_VALUE; };
+    const int wm = white_material, bm = black_material;
+    if ((between(wm, low, high) && between(bm, low, high)) ||
+        (two_minors(wm) && between(bm, KNIGHT_VALUE, 2 * BISHOP_VALUE)) ||
+        (two_minors(bm) && between(wm, KNIGHT_VALUE, 2 * BISHOP_VALUE)))
+        return m / 3;
+    return m;
+}
+
+int opposite_bishops_scaling(int m) {
+    if (white_pieces == 1 && black_pieces == 1 && white_bishops == 1 && black_bishops == 1 &&
+        white_bishop_dark != black_bishop_dark)
+        return m / 2;
+    return m;
+}
+
+void pawn_count_terms(EndingShape shape, int& w, int& b) {
+    if (windows_build) return;
+    if (shape == EndingShape::pawn_ending) {
+        // In a pure pawn ending the extra pawn is nearly always decisive.
+        if (white_pawns > black_pawns) w += 90;
+        else if (black_pawns > white_pawns) b += 90;
+        return;
+    }
+    // With pieces, the last pawns are the winning chances.
+    if (white_pawns == 1) w -= 50;
+    else if (white_pawns == 0) w -= 100;
+    if (black_pawns == 1) b -= 50;
+    else if (black_pawns == 0) b -= 100;
+}
+
+void mating_material_adjustment(int& w, int& b) {
+    w += has_mating_material(WHITE) ? 100 : -50;
+    b += has_mating_material(BLACK) ? 100 : -50;
+}
+
+int opposition(int colour) {
+    if (white_pieces > 1 || black_pieces > 1) return 0;
+    // Two squares apart on one rank differ by 2 in square number, on one
+    // file by 20.
+    const int gap = std::abs(white_king_sq - black_king_sq);
+    if (gap != 2 && gap != 20) return 0;
+    return side == colour ? -20 : 20;
+}

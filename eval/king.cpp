@@ -1,0 +1,153 @@
+// King safety: castling and development in the opening, the pawn shelter
+// in front of the king and the enemy pawns storming it later on, and the
+// king's own square, kept at home in the middle game and drawn to the
+// centre in the endgame.
+#include <cstdlib>
+
+#include "eval/terms.h"
+
+namespace {
+
+// Squares below are named as White sees them; for Black they are mirrored.
+struct View {
+    int colour;
+    // The man on the square, own men positive, enemy men negative.
+    int man(char file, int rank) const {
+        return board[relative_square(square_at(file, rank), colour)] * colour;
+    }
+    bool moved(char file, int rank) const {
+        return touched[relative_square(square_at(file, rank), colour)] > 0;
+    }
+    bool own_pawn(char file, int rank) const { return man(file, rank) == PAWN; }
+    bool enemy_pawn(char file, int rank) const { return man(file, rank) == -PAWN; }
+    bool own_bishop(char file, int rank) const { return man(file, rank) == BISHOP; }
+};
+
+bool has_castled(int colour) { return (colour == WHITE ? castled_white : castled_black) == 1; }
+
+// The two wings differ in the shelter count's start, in what a fianchetto
+// bishop is worth, and in whether that bishop covers the hole in front of
+// the king.
+struct Wing {
+    char f, g, h;  // the files in the roles of f, g and h
+    int start_castled, start_uncastled;
+    int fianchetto;
+    bool bishop_covers_hole;
+};
+constexpr Wing KINGSIDE{'f', 'g', 'h', 2, -1, 8, true};
+constexpr Wing QUEENSIDE{'c', 'b', 'a', 1, -2, 6, false};
+
+int wing_shelter(int colour, int king_file, const Wing& w) {
+    const View at{colour};
+    int c = has_castled(colour) ? w.start_castled : w.start_uncastled;
+
+    if (at.own_pawn(w.f, 2)) c += 2;
+    else if (at.own_pawn(w.f, 3)) c += 1;
+    else if (!at.own_pawn(w.f, 4)) c -= 1;
+
+    if (at.own_pawn(w.g, 2)) c += 4;
+    else if (at.own_pawn(w.g, 3)) c += at.own_bishop(w.g, 2) ? w.fianchetto : 2;
+    else if (!at.own_pawn(w.g, 4)) c -= 2;
+
+    if (at.own_pawn(w.h, 2)) c += 3;
+    else if (at.own_pawn(w.h, 3)) c += 2;
+    else if (!at.own_pawn(w.h, 4)) c -= 2;
+
+    // The hole in front of the king on the g-file.
+    if (!at.own_pawn(w.g, 2) && !(w.bishop_covers_hole && at.own_bishop(w.g, 2))) {
+        if (at.own_pawn(w.f, 2)) c -= 1;
+        else if (at.own_pawn(w.f, 3)) c -= 3;
+        else c -= 4;
+    }
+
+    // Enemy pawns: deep inside the shelter when the kings face each other,
+    // storming it when the enemy king sits on the other wing.
+    const int d = std::abs(king_file - file_of[king_square(-colour)]);
+    if (d <= 1) {
+        if (at.enemy_pawn(w.h, 2)) c -= 3;
+        if (at.enemy_pawn(w.h, 3)) c -= 2;
+        if (at.enemy_pawn(w.g, 2)) c -= 3;
+        if (at.enemy_pawn(w.g, 3)) c -= 2;
+    } else if (d >= 3) {
+        if (at.enemy_pawn(w.f, 3)) c -= 3;
+        else if (at.enemy_pawn(w.f, 4)) c -= 2;
+        else if (at.enemy_pawn(w.f, 5)) c -= 1;
+        if (at.enemy_pawn(w.g, 3)) c -= 4;
+        else if (at.enemy_pawn(w.g, 4)) c -= 3;
+        else if (at.enemy_pawn(w.g, 5)) c -= 2;
+        if (at.enemy_pawn(w.h, 3)) c -= 4;
+        else if (at.enemy_pawn(w.h, 4)) c -= 3;
+        else if (at.enemy_pawn(w.h, 5)) c -= 2;
+    }
+    return 6 * c + open_file_penalties(colour, king_file);
+}
+
+}  // namespace
+
+int development_score(int colour) {
+    const View at{colour};
+    int castle = 0, readiness = 0;
+    if (has_castled(colour)) {
+        readiness = 3;
+    } else if (at.moved('e', 1) || (at.moved('h', 1) && at.moved('a', 1))) {
+        castle = -15;
+    } else if (at.man('f', 1) == EMPTY && at.man('g', 1) == EMPTY) {
+        readiness = 1;
+    }
+    int development = readiness + (at.moved('e', 2) ? 2 : 0);
+    development += at.moved('d', 2) + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) +
+                   at.moved('g', 1);
+
+    int v = castle + development;
+    if (pawns_of(colour) < pawns_of(-colour)) v -= 90;
+
+    const bool e4 = at.own_pawn('e', 4), d4 = at.own_pawn('d', 4);
+    if (e4 || d4) v += 10;
+    if (e4 && d4 && !at.enemy_pawn('e', 5) && !at.enemy_pawn('d', 5)) v += 10;
+
+    // A centre pawn that cannot advance locks in the bishops.
+    if (at.own_pawn('e', 2) && at.man('e', 3) != EMPTY) v -= 20;
+    if (at.own_pawn('d', 2) && at.man('d', 3) != EMPTY) v -= 20;
+    return v;
+}
+
+int open_file_penalties(int colour, int king_file) {
+    int v = 0;
+    if (!own_pawn_on_file(king_file, -colour))
+        v -= own_pawn_on_file(king_file, colour) ? 10 : 20;
+    for (int f : {king_file - 1, king_file + 1}) {
+        if (f < 1 || f > 8) continue;
+        if (!own_pawn_on_file(f, -colour)) v -= own_pawn_on_file(f, colour) ? 6 : 10;
+    }
+    return v;
+}
+
+int white_kingside_shelter(int king_file) { return wing_shelter(WHITE, king_file, KINGSIDE); }
+int white_queenside_shelter(int king_file) { return wing_shelter(WHITE, king_file, QUEENSIDE); }
+int black_kingside_shelter(int king_file) { return wing_shelter(BLACK, king_file, KINGSIDE); }
+int black_queenside_shelter(int king_file) { return wing_shelter(BLACK, king_file, QUEENSIDE); }
+
+int king_shelter(int colour) {
+    const int fk = file_of[king_square(colour)];
+    if (colour == WHITE) {
+        if (fk <= 3) return white_queenside_shelter(fk);
+        if (fk >= 7) return white_kingside_shelter(fk);
+    } else {
+        if (fk <= 3) return black_queenside_shelter(fk);
+        if (fk >= 6) return black_kingside_shelter(fk);
+    }
+    return open_file_penalties(colour, fk);
+}
+
+int middle_game_king(int sq, int colour) {
+    int v = king_mg_table[relative_square(sq, colour)];
+    // Castling matters while the enemy still has the pieces to attack.
+    if (!opening_phase && piece_material_of(-colour) > 2009) {
+        const View at{colour};
+        if (has_castled(colour)) v += 20;
+        else if (at.moved('e', 1) || (at.moved('a', 1) && at.moved('h', 1))) v -= 20;
+    }
+    return v + (colour == WHITE ? white_shelter : black_shelter);
+}
+
+int endgame_king(int sq, int colour) { return king_eg_table[sq] + opposition(colour); }

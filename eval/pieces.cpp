@@ -1,0 +1,264 @@
+// Knights, bishops, rooks and queens: placement, mobility and, in the
+// middle game, the centre squares they reach; trapped bishops and rooks;
+// the terms that need all pieces of a side (pawn-count adjustments, bishop
+// pair, rook pairs) and the cost of pieces that enemy pawns attack.
+#include <cstdlib>
+
+#include "eval/terms.h"
+
+namespace {
+
+// Weights of the pieces that an enemy pawn attacks, charged after the man
+// loops.
+constexpr int KNIGHT_WEIGHT = 3, BISHOP_WEIGHT = 3, ROOK_WEIGHT = 5, QUEEN_WEIGHT = 9;
+
+bool attacked_by_enemy_pawn(int sq, int colour) {
+    return board[sq + 9 * colour] == -colour * PAWN || board[sq + 11 * colour] == -colour * PAWN;
+}
+
+void add_pawn_attack(int colour, int weight) {
+    if (colour == WHITE) white_pawn_attacks += weight;
+    else black_pawn_attacks += weight;
+}
+
+// The first piece in list order goes into the first slot, every later one
+// into the second, so that the first and the last are kept.
+void record(int (&slot)[2], int sq) {
+    if (slot[0] == 0) slot[0] = sq;
+    else slot[1] = sq;
+}
+
+int knight_square_value(int sq, int colour) {
+    return knight_table[knight_table_mirrored ? relative_square(sq, colour) : sq];
+}
+
+// Mobility of a slider: the empty squares along its rays, and the centre
+// value of those squares.
+struct Reach {
+    int count;
+    int centre;
+};
+
+template <int N>
+Reach slide(int sq, const int (&dirs)[N]) {
+    Reach r{0, 0};
+    for (int d : dirs)
+        for (int t = sq + d; board[t] == EMPTY; t += d) {
+            r.count++;
+            r.centre += centre_table[t];
+        }
+    return r;
+}
+
+bool on_relative_seventh(int sq, int colour) { return relative_rank(sq, colour) == 7; }
+
+bool near_enemy_king_file(int sq, int colour) {
+    return std::abs(file_of[sq] - file_of[king_square(-colour)]) <= 1;
+}
+
+// A rook in the corner behind its own king, which has stepped aside
+// without castling, has no way out.
+bool rook_trapped(int sq, int colour) {
+    const int rook = relative_square(sq, colour);
+    const int king = relative_square(king_square(colour), colour);
+    const bool king_wing = rook == square_at('g', 1) || rook == square_at('h', 1) ||
+                           rook == square_at('g', 2) || rook == square_at('h', 2);
+    const bool queen_wing = rook == square_at('a', 1) || rook == square_at('b', 1) ||
+                            rook == square_at('a', 2) || rook == square_at('b', 2);
+    return (king_wing && (king == square_at('f', 1) || king == square_at('g', 1))) ||
+           (queen_wing && (king == square_at('b', 1) || king == square_at('c', 1)));
+}
+
+int& count_of(int colour, int type) {
+    switch (type) {
+    case KNIGHT: return colour == WHITE ? white_knights : black_knights;
+    case BISHOP: return colour == WHITE ? white_bishops : black_bishops;
+    case ROOK: return colour == WHITE ? white_rooks : black_rooks;
+    default: return colour == WHITE ? white_queens : black_queens;
+    }
+}
+
+}  // namespace
+
+int trapped_bishop(int sq, int colour) {
+    // Patterns as White sees them; Black's are their mirror images.
+    auto enemy_pawn_on = [colour](char file, int rank) {
+        return board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
+    };
+    const int s = relative_square(sq, colour);
+    if (s == square_at('a', 6)) return enemy_pawn_on('b', 5) ? -50 : 0;
+    if (s == square_at('h', 6)) return enemy_pawn_on('g', 5) ? -50 : 0;
+    if (s == square_at('a', 7))
+        return enemy_pawn_on('b', 6) ? (enemy_pawn_on('c', 7) ? -120 : -80) : 0;
+    if (s == square_at('b', 8)) return enemy_pawn_on('c', 7) && enemy_pawn_on('b', 6) ? -120 : 0;
+    if (s == square_at('h', 7))
+        return enemy_pawn_on('g', 6) ? (enemy_pawn_on('f', 7) ? -120 : -80) : 0;
+    if (s == square_at('g', 8)) return enemy_pawn_on('f', 7) && enemy_pawn_on('g', 6) ? -120 : 0;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Middle game.
+
+int middle_game_knight(int sq, int colour) {
+    count_of(colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, KNIGHT_WEIGHT);
+        return 0;
+    }
+    int empty = 0, centre = 0;
+    for (int d : knight_dirs) {
+        const int t = sq + d;
+        if (board[t] == EMPTY) empty++;
+        centre += centre_table[t];
+    }
+    record(slots_of(colour).knight, sq);
+    return knight_square_value(sq, colour) + knight_mobility[empty] + centre;
+}
+
+int middle_game_bishop(int sq, int colour) {
+    count_of(colour, BISHOP)++;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, BISHOP_WEIGHT);
+        return 0;
+    }
+    if (const int trapped = trapped_bishop(sq, colour)) return trapped;
+    const Reach r = slide(sq, bishop_dirs);
+    record(slots_of(colour).bishop, sq);
+    return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
+}
+
+int middle_game_rook(int sq, int colour) {
+    count_of(colour, ROOK)++;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, ROOK_WEIGHT);
+        return 0;
+    }
+    if (rook_trapped(sq, colour)) return -80;
+    int v = rook_table[relative_square(sq, colour)];
+    // While the pieces are still coming out, a rook has no activity yet.
+    if (opening_phase) return v;
+    if (on_relative_seventh(sq, colour)) v += 15;
+    const int f = file_of[sq];
+    if (!own_pawn_on_file(f, colour)) {
+        v += near_enemy_king_file(sq, colour) ? 20 : 10;
+        if (!own_pawn_on_file(f, -colour)) v += 40;
+    }
+    const Reach r = slide(sq, rook_dirs);
+    v += rook_mobility[r.count] + r.centre;
+    record(slots_of(colour).rook, sq);
+    return v;
+}
+
+int middle_game_queen(int sq, int colour) {
+    count_of(colour, QUEEN)++;
+    slots_of(colour).queen = sq;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, QUEEN_WEIGHT);
+        return 0;
+    }
+    // An early queen sortie is a target for the developing pieces.
+    if (opening_phase) return relative_rank(sq, colour) > 2 ? -20 : 0;
+    const Reach r = slide(sq, queen_dirs);
+    return queen_table[sq] + queen_mobility[r.count] + r.centre -
+           2 * distance[sq][king_square(-colour)];
+}
+
+// ---------------------------------------------------------------------------
+// Endgame.
+
+int endgame_knight(int sq, int colour) {
+    count_of(colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, KNIGHT_WEIGHT);
+        return 0;
+    }
+    record(slots_of(colour).knight, sq);
+    int empty = 0;
+    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
+    return knight_square_value(sq, colour) + knight_mobility[empty];
+}
+
+int endgame_bishop(int sq, int colour) {
+    count_of(colour, BISHOP)++;
+    if (colour == WHITE) white_bishop_dark = dark_square[sq];
+    else black_bishop_dark = dark_square[sq];
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, BISHOP_WEIGHT);
+        return 0;
+    }
+    record(slots_of(colour).bishop, sq);
+    return bishop_table[relative_square(sq, colour)] + bishop_mobility[slide(sq, bishop_dirs).count];
+}
+
+int endgame_rook(int sq, int colour) {
+    count_of(colour, ROOK)++;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, ROOK_WEIGHT);
+        return 0;
+    }
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    if (on_relative_seventh(sq, colour)) v += 15;
+    const int f = file_of[sq];
+    if (!own_pawn_on_file(f, colour)) {
+        const bool near = near_enemy_king_file(sq, colour);
+        if (own_pawn_on_file(f, -colour)) v += near && colour == WHITE ? 20 : 10;
+        else if (near) v += colour == WHITE ? 50 : 40;
+        else v += colour == WHITE ? 40 : 10;
+    }
+    return v;
+}
+
+int endgame_queen(int sq, int colour) {
+    count_of(colour, QUEEN)++;
+    slots_of(colour).queen = sq;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, QUEEN_WEIGHT);
+        return 0;
+    }
+    return queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+           3 * distance[sq][king_square(-colour)];
+}
+
+// ---------------------------------------------------------------------------
+// Terms over all pieces of a side.
+
+int pawn_count_adjustments(int colour) {
+    const int pawns = pawns_of(colour);
+    return knights_of(colour) * knight_pawn_adjust[pawns] +
+           rooks_of(colour) * rook_pawn_adjust[pawns];
+}
+
+int bishop_pair(int colour, bool endgame) {
+    if (bishops_of(colour) < 2) return 0;
+    const int enemy_knights = knights_of(-colour), enemy_bishops = bishops_of(-colour);
+    if (enemy_knights == 0 && enemy_bishops == 0) return endgame ? 80 : 50;
+    if (enemy_bishops == 0) return endgame ? 60 : 40;
+    return endgame ? 40 : 30;
+}
+
+int rook_pairs(int colour) {
+    const PieceSlots& s = slots_of(colour);
+    const int first = s.rook[0], second = s.rook[1];
+    // The enemy king still on its own first or second rank is the one the
+    // seventh rank cuts off.
+    const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
+    int v = 0;
+    if (first != 0 && second != 0) {
+        if (file_of[first] == file_of[second] && no_pawn_on_file(file_of[first]))
+            v += 30;
+        else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
+            v += king_at_home ? 30 : 10;
+    }
+    if (first != 0 && second == 0 && s.queen != 0) {
+        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(file_of[first]))
+            v += 20;
+        else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
+            v += 30;
+    }
+    return v;
+}
+
+int pawn_attack_penalty(int colour) {
+    return 3 * (colour == WHITE ? white_pawn_attacks : black_pawn_attacks);
+}

@@ -1,0 +1,190 @@
+// Inside the evaluation: the working state that every full evaluation
+// rebuilds, and the term functions that the driver calls in order. Only the
+// evaluation and its tests include this header.
+#pragma once
+
+#include "eval/tables.h"
+#include "position/state.h"
+
+// ---------------------------------------------------------------------------
+// Working state, valid during one evaluation.
+
+inline constexpr int LIST_SLOTS = 17;
+
+extern int white_piece_material, black_piece_material;  // material without pawns
+extern int white_list[LIST_SLOTS], black_list[LIST_SLOTS];  // men in square order
+extern int white_list_len, black_list_len;
+// Per file, the lowest rank of a white pawn (8 when none) and the highest
+// rank of a black pawn (1 when none); files 0 and 9 keep the defaults.
+extern int white_rear_pawn[10], black_rear_pawn[10];
+extern int white_knights, white_bishops, white_rooks, white_queens;
+extern int black_knights, black_bishops, black_rooks, black_queens;
+extern int white_runners, black_runners;            // unstoppable pawns
+extern int white_runner_moves, black_runner_moves;  // moves the fastest one needs
+extern int white_shelter, black_shelter;             // king shelter values
+extern int opening_phase;
+
+// The pieces that later terms look at again: the first and the last knight,
+// bishop and rook (0 when none) and the last queen.
+struct PieceSlots {
+    int knight[2];
+    int bishop[2];
+    int rook[2];
+    int queen;
+};
+extern PieceSlots white_slots, black_slots;
+extern int white_pawn_attacks, black_pawn_attacks;  // weights of pieces hit by pawns
+extern int white_bishop_dark, black_bishop_dark;    // colour of the last bishop's square
+
+// ---------------------------------------------------------------------------
+// Small helpers shared by the term files.
+
+// The square as White sees it: a black man reads White's tables at the
+// mirror square.
+inline int relative_square(int sq, int colour) { return colour == WHITE ? sq : flip[sq]; }
+inline int relative_rank(int sq, int colour) {
+    return colour == WHITE ? rank_of[sq] : 9 - rank_of[sq];
+}
+inline int king_square(int colour) { return colour == WHITE ? white_king_sq : black_king_sq; }
+inline int pieces_of(int colour) { return colour == WHITE ? white_pieces : black_pieces; }
+inline int pawns_of(int colour) { return colour == WHITE ? white_pawns : black_pawns; }
+inline int material_of(int colour) { return colour == WHITE ? white_material : black_material; }
+inline int piece_material_of(int colour) {
+    return colour == WHITE ? white_piece_material : black_piece_material;
+}
+inline int knights_of(int colour) { return colour == WHITE ? white_knights : black_knights; }
+inline int bishops_of(int colour) { return colour == WHITE ? white_bishops : black_bishops; }
+inline int rooks_of(int colour) { return colour == WHITE ? white_rooks : black_rooks; }
+inline PieceSlots& slots_of(int colour) { return colour == WHITE ? white_slots : black_slots; }
+inline bool own_pawn_on_file(int f, int colour) {
+    return colour == WHITE ? white_rear_pawn[f] != 8 : black_rear_pawn[f] != 1;
+}
+inline bool no_pawn_on_file(int f) { return white_rear_pawn[f] == 8 && black_rear_pawn[f] == 1; }
+// A square of the board given by file letter and rank, as White sees it.
+constexpr int square_at(char file, int rank) { return 10 * (rank + 1) + (file - 'a' + 1); }
+
+// ---------------------------------------------------------------------------
+// evaluate.cpp
+
+// middle_game_man() and endgame_man() score one man of the given colour
+// with the terms of its type and stage.
+int middle_game_man(int sq, int colour);
+int endgame_man(int sq, int colour);
+
+// ---------------------------------------------------------------------------
+// prepare.cpp
+
+// reset_working_state() clears the runner state and the shelter values at
+// the start of every evaluation, before the cache is asked.
+void reset_working_state();
+// prepare_evaluation() walks the board once and builds the men lists and
+// the rear-pawn tables that every later term reads.
+void prepare_evaluation();
+// reset_piece_counts() zeroes the per-type counts, the piece slots, the
+// pawn-attack counts and the bishop colours before the man loops.
+void reset_piece_counts();
+
+// ---------------------------------------------------------------------------
+// pawns.cpp
+
+// middle_game_pawn() scores one pawn of the given colour in the middle game.
+int middle_game_pawn(int sq, int colour);
+// endgame_white_pawn() and endgame_black_pawn() score one pawn in the
+// endgame, counting it as a runner when the enemy king cannot catch it.
+int endgame_white_pawn(int sq);
+int endgame_black_pawn(int sq);
+// runner_bonus() rewards the side whose unstoppable pawn queens first.
+void runner_bonus(int& w, int& b);
+
+// ---------------------------------------------------------------------------
+// pieces.cpp. Each piece term counts the piece, and returns its value, or
+// 0 when an enemy pawn attacks it (it then adds to the pawn-attack count).
+
+int middle_game_knight(int sq, int colour);
+int middle_game_bishop(int sq, int colour);
+int middle_game_rook(int sq, int colour);
+int middle_game_queen(int sq, int colour);
+int endgame_knight(int sq, int colour);
+int endgame_bishop(int sq, int colour);
+int endgame_rook(int sq, int colour);
+int endgame_queen(int sq, int colour);
+// trapped_bishop() is the penalty (negative) of a bishop shut in by enemy
+// pawns on the edge of the enemy camp, 0 when it is free.
+int trapped_bishop(int sq, int colour);
+// pawn_count_adjustments() is what the side's knights gain and its rooks
+// lose as its own pawns multiply.
+int pawn_count_adjustments(int colour);
+int bishop_pair(int colour, bool endgame);
+// rook_pairs() rewards doubled rooks on an open file or on the seventh
+// rank, and a rook with the queen.
+int rook_pairs(int colour);
+int pawn_attack_penalty(int colour);
+
+// ---------------------------------------------------------------------------
+// outposts.cpp
+
+// outpost_bonus() is the value of a knight or bishop on sq as an outpost.
+int outpost_bonus(int sq, int colour);
+// outposts() adds it up over the side's recorded knights and bishops.
+int outposts(int colour);
+
+// ---------------------------------------------------------------------------
+// king.cpp
+
+// development_score() is the opening's castling and development score.
+int development_score(int colour);
+// The pawn shelter of a king on its wing, given the king's file.
+int white_kingside_shelter(int king_file);
+int white_queenside_shelter(int king_file);
+int black_kingside_shelter(int king_file);
+int black_queenside_shelter(int king_file);
+// open_file_penalties() punishes files next to the king without enemy pawns
+// to hold them closed (and, worse, without own pawns either).
+int open_file_penalties(int colour, int king_file);
+// king_shelter() picks the shelter recipe by the king's file.
+int king_shelter(int colour);
+int middle_game_king(int sq, int colour);
+int endgame_king(int sq, int colour);
+
+// ---------------------------------------------------------------------------
+// material.cpp
+
+// material_balance() is the material difference from the side to move's view.
+int material_balance();
+void piece_imbalance(int& w, int& b, bool endgame);
+void trading_down(int& w, int& b);
+
+// ---------------------------------------------------------------------------
+// endgame.cpp
+
+enum class EndingShape { ordinary, pawnless, pawn_ending };
+
+// has_mating_material() tells whether the side could ever mate.
+bool has_mating_material(int colour);
+// special_endgame() hands the fixed material balances to their own
+// evaluators; it returns true with their score in score, or false and the
+// shape of the ending that the general evaluation needs.
+bool special_endgame(int m, int& score, EndingShape& shape);
+// pawnless_scaling() shrinks the balance of pawnless endings that are hard
+// to win; opposite_bishops_scaling() halves it with opposite bishops alone.
+int pawnless_scaling(int m);
+int opposite_bishops_scaling(int m);
+void pawn_count_terms(EndingShape shape, int& w, int& b);
+void mating_material_adjustment(int& w, int& b);
+// opposition() is the side's share of the kings' opposition with at most
+// one piece each.
+int opposition(int colour);
+
+// ---------------------------------------------------------------------------
+// endings.cpp. Each takes the side to move and returns the position's
+// score from its view.
+
+int eval_mate_lone_king(int to_move);
+int eval_kbnk(int to_move);
+int eval_one_piece_each(int to_move);
+int eval_kpk(int to_move);
+int eval_kbpk(int to_move);
+int eval_kbpkb(int to_move);
+int eval_kqkp(int to_move);
+// bishop_attacks() tells whether a bishop of the colour sees the square.
+bool bishop_attacks(int sq, int colour);

@@ -1,0 +1,102 @@
+// Set-up helpers for the evaluation tests: a position from FEN text with the
+// working state prepared as a full evaluation would have it before its man
+// loops, so that single terms can be checked on their own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "eval/evaluate.h"
+#include "eval/terms.h"
+#include "interface/setup.h"
+#include "position/position.h"
+
+namespace eval_test {
+
+// Puts the position on the board; a refused FEN fails the test.
+inline void load(const std::string& fen) {
+    static bool started = false;
+    if (!started) {
+        new_game();
+        started = true;
+    }
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    load_fen(fen.c_str());
+    std::fflush(stdout);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "") << "refused: " << fen;
+}
+
+// Loads the position and prepares the working state (lists, rear pawns,
+// piece materials, empty counts), outside the opening phase.
+inline void prepare(const std::string& fen) {
+    load(fen);
+    reset_working_state();
+    white_piece_material = white_material - 100 * white_pawns;
+    black_piece_material = black_material - 100 * black_pawns;
+    opening_phase = 0;
+    prepare_evaluation();
+    reset_piece_counts();
+}
+
+// Runs every man of both sides through its terms, as the driver's man
+// loops do, and returns White's sum minus Black's.
+inline int man_loops(bool endgame) {
+    int w = 0, b = 0;
+    for (int i = 0; i < white_list_len; i++)
+        w += endgame ? endgame_man(white_list[i], WHITE) : middle_game_man(white_list[i], WHITE);
+    for (int i = 0; i < black_list_len; i++)
+        b += endgame ? endgame_man(black_list[i], BLACK) : middle_game_man(black_list[i], BLACK);
+    return w - b;
+}
+
+// A square from its name, "e4" -> 55.
+inline int sq(const char* name) { return 10 * (name[1] - '0' + 1) + (name[0] - 'a' + 1); }
+
+// The same position seen from the other side: ranks mirrored, colours and
+// the side to move exchanged.
+inline std::string mirror_fen(const std::string& fen) {
+    const size_t blank = fen.find(' ');
+    const std::string placement = fen.substr(0, blank);
+    std::string rest = blank == std::string::npos ? "" : fen.substr(blank);
+    std::string ranks[8];
+    int r = 0;
+    for (char c : placement) {
+        if (c == '/') r++;
+        else ranks[r] += c;
+    }
+    std::string out;
+    for (int i = 7; i >= 0; i--) {
+        for (char c : ranks[i])
+            out += std::isupper(static_cast<unsigned char>(c))   ? char(std::tolower(c))
+                   : std::islower(static_cast<unsigned char>(c)) ? char(std::toupper(c))
+                                                                 : c;
+        if (i > 0) out += '/';
+    }
+    // Fields after the placement: side, castling, en passant.
+    int field = 0;
+    for (size_t i = 0; i < rest.size(); i++) {
+        char& c = rest[i];
+        if (c == ' ') {
+            field++;
+            continue;
+        }
+        if (field == 1) c = c == 'w' ? 'b' : c == 'b' ? 'w' : c;
+        if (field == 2 && std::isalpha(static_cast<unsigned char>(c)))
+            c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
+                                                            : char(std::toupper(c));
+        if (field == 3) c = c == '3' ? '6' : c == '6' ? '3' : c;
+    }
+    return out + rest;
+}
+
+// The slot of the current position in the evaluation cache.
+inline EvalCacheEntry& cache_entry() {
+    const uint64_t key = (static_cast<uint64_t>(key_hi) << 32) | key_lo;
+    return eval_cache[key % static_cast<uint64_t>(eval_cache_entries)];
+}
+
+}  // namespace eval_test
