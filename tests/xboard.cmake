@@ -13,3 +13,5 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
     set_tests_properties(xboard_protocol.${case} PROPERTIES TIMEOUT 120 LABELS protocol)
   endforeach()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz.cmake)
