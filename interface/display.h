@@ -4,7 +4,6 @@
 // print_side_banner() names the side to move; silent in protocol mode.
 void print_side_banner();
 
-#if VERDALO_WINDOWS
-// print_board() draws the coloured board, then the side banner.
+// print_board() draws the coloured board, then the side banner. Only the
+// Windows build shows it; the Linux console shows the banner alone.
 void print_board();
-#endif

@@ -31,3 +31,11 @@ int key_waiting();
 // input_arrived() asks the check of the current mode: the protocol-mode
 // check when xboard_mode is 1, the console-mode check otherwise.
 int input_arrived();
+
+// set_text_colour() sets the console's character attribute for the text
+// printed next (the Windows board's colours); the Linux console has no
+// board, so there it only reports to the hook.
+void set_text_colour(int attribute);
+// Tests watch the colour changes through this hook; when it is set it is
+// called instead of changing the console.
+extern void (*text_colour_hook)(int attribute);
