@@ -154,6 +154,10 @@ void xboard_loop() {
     ClockSettings clock;
     static char line[XBOARD_LINE_SIZE];
     static CommandLine cmd;
+    // The console's prompt came before the interface's first line and is
+    // still open: end it, so that the interface reads the first feature
+    // line, the engine's name, as a line of its own.
+    std::printf("\n");
     for (;;) {
         std::fflush(stdout);
         if (!std::fgets(line, sizeof line, stdin)) return;

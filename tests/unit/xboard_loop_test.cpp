@@ -21,7 +21,7 @@ protected:
     }
 
     // Runs the loop over the script until its end of input and gives what
-    // the loop wrote.
+    // the loop wrote after the line end that closes the console's prompt.
     static std::string run(const std::string& script) {
         const std::string path = ::testing::TempDir() + "xboard_loop_input.txt";
         FILE* f = std::fopen(path.c_str(), "wb");
@@ -32,7 +32,9 @@ protected:
         ::testing::internal::CaptureStdout();
         xboard_loop();
         std::fflush(stdout);
-        return ::testing::internal::GetCapturedStdout();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.substr(0, 1), "\n");
+        return out.substr(1);
     }
 
     static bool key_is_fresh() {

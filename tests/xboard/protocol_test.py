@@ -19,6 +19,9 @@ import threading
 import time
 
 PROMPT = "Su jugada: "
+# The protocol loop ends the line of the console prompt that came before
+# the interface's first line.
+ENTERED = PROMPT + "\n"
 FEATURES = ('feature name=0 myname="Verdalo II 1.02"\n'
             "feature setboard=1 playother=1 colors=0 reuse=0\n"
             "feature analyze=0 ping=1 draw=0 variants=0\n"
@@ -173,26 +176,26 @@ def handshake(e):
     e.wait_for("done=1\n", 10, "the feature lines")
     e.send("accepted setboard\naccepted playother\naccepted ping\nrejected variants\n"
            "accepted done\nnew\nrandom\nlevel 40 5 0\npost\nhard\neasy\nping 1\n")
-    return [PROMPT, FEATURES, "Error (unknown command): RANDOM\n", "pong 1\n", PROMPT]
+    return [ENTERED, FEATURES, "Error (unknown command): RANDOM\n", "pong 1\n", PROMPT]
 
 
 @case
 def ping(e):
     e.send("xboard\nping 17\nping 0\n")
-    return [PROMPT, "pong 17\npong 0\n", PROMPT]
+    return [ENTERED, "pong 17\npong 0\n", PROMPT]
 
 
 @case
 def unknown_word(e):
     e.send("xboard\nrandom\nRandom seed\n\n   \n\t\nping 2\n")
-    return [PROMPT, "Error (unknown command): RANDOM\n", "Error (unknown command): RANDOM\n",
+    return [ENTERED, "Error (unknown command): RANDOM\n", "Error (unknown command): RANDOM\n",
             "pong 2\n", PROMPT]
 
 
 @case
 def quit_ends_the_program(e):
     e.send("xboard\nping 3\nquit\nping 4\n")
-    return [PROMPT, "pong 3\n"]
+    return [ENTERED, "pong 3\n"]
 
 
 @case
@@ -207,7 +210,7 @@ def ping_during_search(e):
     ponged = e.wait_for("pong 7\n", 5, "the pong")
     check_within("the move after the ping", sent, moved, 0, 2.0)
     check_within("the pong after the ping", sent, ponged, 0, 2.0)
-    return [PROMPT, thinking(), move(START_MOVES), "pong 7\n", PROMPT]
+    return [ENTERED, thinking(), move(START_MOVES), "pong 7\n", PROMPT]
 
 
 @case
@@ -218,7 +221,7 @@ def force_two_moves_go(e):
     sent = e.send("go\n")
     moved = e.wait_for("move ", 10, "the move")
     check_within("the move after go", sent, moved, 0, 3.0)
-    return [PROMPT, "pong 1\n", thinking(), move(AFTER_E4_E5_MOVES), PROMPT]
+    return [ENTERED, "pong 1\n", thinking(), move(AFTER_E4_E5_MOVES), PROMPT]
 
 
 @case
@@ -230,7 +233,7 @@ def force_twice_stays_in_force(e):
     e.send("e7e5\nping 2\n")
     e.wait_for("pong 2\n", 10, "the pong")
     time.sleep(0.5)
-    return [PROMPT, "pong 1\n", "pong 2\n", PROMPT]
+    return [ENTERED, "pong 1\n", "pong 2\n", PROMPT]
 
 
 @case
@@ -238,14 +241,14 @@ def new_keeps_force_mode(e):
     e.send("xboard\nforce\nnew\nst 1\ne2e4\nping 1\n")
     e.wait_for("pong 1\n", 10, "the pong")
     time.sleep(0.5)
-    return [PROMPT, "pong 1\n", PROMPT]
+    return [ENTERED, "pong 1\n", PROMPT]
 
 
 @case
 def received_move_is_answered(e):
     e.send("xboard\nnew\nst 1\ne2e4\n")
     e.wait_for("move ", 10, "the move")
-    return [PROMPT, thinking(), move(AFTER_E4_MOVES), PROMPT]
+    return [ENTERED, thinking(), move(AFTER_E4_MOVES), PROMPT]
 
 
 @case
@@ -254,7 +257,7 @@ def side_commands_never_start_the_engine(e):
            "ping 1\n")
     e.wait_for("pong 1\n", 10, "the pong")
     time.sleep(0.5)
-    return [PROMPT, "pong 1\n", PROMPT]
+    return [ENTERED, "pong 1\n", PROMPT]
 
 
 @case
@@ -264,14 +267,14 @@ def playother_answers_the_next_move(e):
     time.sleep(0.3)
     e.send("e7e5\n")
     e.wait_for("move ", 10, "the move")
-    return [PROMPT, "pong 1\n", thinking(), move(AFTER_E4_E5_MOVES), PROMPT]
+    return [ENTERED, "pong 1\n", thinking(), move(AFTER_E4_E5_MOVES), PROMPT]
 
 
 @case
 def setboard_good(e):
     e.send("xboard\nnew\nst 1\nsetboard " + ONE_MOVE_FEN + "\ngo\n")
     e.wait_for("move ", 10, "the move")
-    return [PROMPT, thinking(), move(["h8h7"]), PROMPT]
+    return [ENTERED, thinking(), move(["h8h7"]), PROMPT]
 
 
 @case
@@ -280,7 +283,7 @@ def setboard_refused(e):
     # new game too: the budget is set after it.
     e.send("xboard\nnew\nforce\ne2e4\nsetboard 8/8/8/8/8/8/4P3/4K3 w - -\nst 1\ngo\n")
     e.wait_for("move ", 10, "the move")
-    return [PROMPT, "tellusererror Illegal position\n", thinking(), move(START_MOVES), PROMPT]
+    return [ENTERED, "tellusererror Illegal position\n", thinking(), move(START_MOVES), PROMPT]
 
 
 @case
@@ -293,14 +296,14 @@ def undo_and_remove(e):
            "undo\nundo\n"                # one move back; a game of one move keeps it
            "e7e5\nremove\n"              # two moves are not enough for remove
            "g1f3\ne2e4\n")               # 2. Nf3 made; e2 is empty
-    return [PROMPT, "Error (unknown command): D2D4\n", "Error (unknown command): E2E4\n", PROMPT]
+    return [ENTERED, "Error (unknown command): D2D4\n", "Error (unknown command): E2E4\n", PROMPT]
 
 
 @case
 def sd_6_then_a_move(e):
     e.send("xboard\nnew\nsd 6\ne2e4\n")
     e.wait_for("move ", 60, "the move")
-    return [PROMPT, thinking("5|6"), move(AFTER_E4_MOVES), PROMPT]
+    return [ENTERED, thinking("5|6"), move(AFTER_E4_MOVES), PROMPT]
 
 
 @case
@@ -312,7 +315,7 @@ def budget_of_forty_moves(e):
     sent = e.send("go\n")
     moved = e.wait_for("move ", 30, "the move")
     check_within("a 7692 ms budget", sent, moved, 3.5, 9.5)
-    return [PROMPT, thinking(), move(START_MOVES), PROMPT]
+    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
 
 
 @case
@@ -322,7 +325,7 @@ def budget_of_low_clock(e):
     sent = e.send("go\n")
     moved = e.wait_for("move ", 30, "the move")
     check_within("a 111 ms budget", sent, moved, 0, 1.0)
-    return [PROMPT, thinking(), move(START_MOVES), PROMPT]
+    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
 
 
 @case
@@ -330,14 +333,14 @@ def budget_of_an_empty_clock(e):
     # Even with nothing left the engine must play a legal move.
     e.send("xboard\nnew\nlevel 40 5 0\ntime 0\notim 100\ne2e4\n")
     e.wait_for("move ", 10, "the move")
-    return [PROMPT, thinking(), move(AFTER_E4_MOVES), PROMPT]
+    return [ENTERED, thinking(), move(AFTER_E4_MOVES), PROMPT]
 
 
 @case
 def edit_mode(e):
     e.send("xboard\nnew\nst 1\nedit\n#\nKe1\nPe2\nc\nKe8\n.\ngo\n")
     e.wait_for("move ", 10, "the move")
-    return [PROMPT, thinking(), move("e2e3 e2e4 e1d1 e1f1 e1d2 e1f2".split()), PROMPT]
+    return [ENTERED, thinking(), move("e2e3 e2e4 e1d1 e1f1 e1d2 e1f2".split()), PROMPT]
 
 
 @case
@@ -349,14 +352,14 @@ def promotion_letters(e):
            "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8b\na2a3\ne8e1\n"
            "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8r\na2a3\ne8a4\n"
            "setboard 8/4P3/8/8/8/8/k7/6K1 w - -\ne7e8q\na2a3\ne8a4\n")
-    return [PROMPT, "Error (unknown command): E8E1\n", "Error (unknown command): E8A4\n", PROMPT]
+    return [ENTERED, "Error (unknown command): E8E1\n", "Error (unknown command): E8A4\n", PROMPT]
 
 
 @case
 def mate_in_one(e):
     e.send("xboard\nnew\nst 5\nsetboard 6k1/5ppp/8/8/8/8/8/R5K1 w - -\ngo\n")
     e.wait_for("mates", 10, "the mate")
-    return [PROMPT, thinking(), move(["a1a8"]), "1-0 {White mates}\n", PROMPT]
+    return [ENTERED, thinking(), move(["a1a8"]), "1-0 {White mates}\n", PROMPT]
 
 
 @case
@@ -364,14 +367,14 @@ def checkmated_resigns(e):
     e.send("xboard\nnew\nst 1\n"
            "setboard rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3\ngo\n")
     e.wait_for("resigns", 10, "the resignation")
-    return [PROMPT, "0-1 {White resigns}\n", PROMPT]
+    return [ENTERED, "0-1 {White resigns}\n", PROMPT]
 
 
 @case
 def stalemate(e):
     e.send("xboard\nnew\nst 1\nsetboard 7k/5Q2/6K1/8/8/8/8/8 b - -\ngo\n")
     e.wait_for("Stalemate", 10, "the stalemate")
-    return [PROMPT, "1/2-1/2 {Stalemate}\n", PROMPT]
+    return [ENTERED, "1/2-1/2 {Stalemate}\n", PROMPT]
 
 
 @case
@@ -387,7 +390,7 @@ def ponder_then_ping(e):
     sent = e.send("ping 9\n")
     ponged = e.wait_for("pong 9\n", 5, "the pong")
     check_within("the pong during pondering", sent, ponged, 0, 1.5)
-    return [PROMPT, thinking(), move(["h8h7"]), thinking(), PONDER_END, "pong 9\n", PROMPT]
+    return [ENTERED, thinking(), move(["h8h7"]), thinking(), PONDER_END, "pong 9\n", PROMPT]
 
 
 @case
@@ -400,8 +403,22 @@ def ponder_then_opponent_move(e):
     sent = e.send("time 6000\notim 6000\ng1h1\n")  # Rh1+, only Kg8 is left
     moved = e.wait_for("move h7g8  \n", 10, "the reply")
     check_within("the reply after pondering", sent, moved, 0, 3.0)
-    return [PROMPT, thinking(), move(["h8h7"]), thinking(), PONDER_END, thinking(),
+    return [ENTERED, thinking(), move(["h8h7"]), thinking(), PONDER_END, thinking(),
             move(["h7g8"]), thinking(), PONDER_END, PROMPT]
+
+
+@case
+def ponder_then_reply_within_budget(e):
+    # The reply to a move that ended a ponder search is a search of the
+    # engine's own: the deadline holds again.
+    e.send("xboard\nnew\nhard\nst 1\ngo\n")
+    e.wait_for("move ", 10, "the first move")
+    time.sleep(0.5)
+    sent = e.send("g8f6\n")  # legal after any first move of White's
+    moved = e.wait_for("move (?:.|\n)*move ", 10, "the reply")
+    check_within("the reply after pondering", sent, moved, 0, 2.5)
+    return [ENTERED, thinking(), move(START_MOVES), thinking(), PONDER_END, thinking(), move(),
+            thinking(), PONDER_END, PROMPT]
 
 
 @case
@@ -417,7 +434,7 @@ def go_after_pondering_keeps_the_clock(e):
     sent = e.send("go\n")
     moved = e.wait_for("move h8h7  \n(?:.|\n)*move ", 10, "the second move")
     check_within("the move after go", sent, moved, 0, 3.0)
-    return [PROMPT, thinking(), move(["h8h7"]), thinking(), PONDER_END, thinking(), move(),
+    return [ENTERED, thinking(), move(["h8h7"]), thinking(), PONDER_END, thinking(), move(),
             PROMPT]
 
 
