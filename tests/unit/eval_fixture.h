@@ -56,6 +56,21 @@ inline int man_loops(bool endgame) {
 // A square from its name, "e4" -> 55.
 inline int sq(const char* name) { return 10 * (name[1] - '0' + 1) + (name[0] - 'a' + 1); }
 
+// Makes the move given in coordinates ("e2e4") on the board, as a game
+// move; the move must be legal.
+inline void play(const char* move) {
+    const int from = sq(move), to = sq(move + 2);
+    gen_moves();
+    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
+        if (move_list[i].from != from || move_list[i].to != to) continue;
+        make_move(i);
+        ASSERT_TRUE(position_legal()) << move;
+        ply = 0;
+        return;
+    }
+    FAIL() << "no such move " << move;
+}
+
 // The same position seen from the other side: ranks mirrored, colours and
 // the side to move exchanged.
 inline std::string mirror_fen(const std::string& fen) {
