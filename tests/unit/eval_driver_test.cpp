@@ -1,0 +1,256 @@
+// The evaluation driver: whole scores, the stage choice, the lazy exits and
+// their counters, the evaluation cache, the material terms of the driver,
+// and the symmetry between the colours.
+#include "unit/eval_fixture.h"
+
+namespace {
+
+using namespace eval_test;
+
+struct Counters {
+    int lazy = lazy_evals, full = full_evals;
+    int lazy_added() const { return lazy_evals - lazy; }
+    int full_added() const { return full_evals - full; }
+};
+
+TEST(EvalDriver, InitialPosition) {
+    new_game();
+    const Counters before;
+    EXPECT_EQ(evaluate(-32000, 32000), 0);
+    EXPECT_EQ(before.full_added(), 1);
+    EXPECT_EQ(before.lazy_added(), 0);
+    EXPECT_EQ(opening_phase, 1);
+}
+
+// After 1.e4, Black to move. White gains, all in the opening phase: the
+// development score 12, the e-pawn 25 instead of -20 +2 (phalanx), the
+// f1 bishop -2 instead of -20 (five squares and 4 of centre), the g1 knight
+// -14 instead of -18 (e2 free): 12 + 43 + 18 + 4 = 77.
+TEST(EvalDriver, AfterOneE4) {
+    new_game();
+    play("e2e4");
+    EXPECT_EQ(evaluate(-32000, 32000), -77);
+}
+
+// A whole middle-game evaluation worked out term by term (White to move,
+// both sides castled, material equal, outside the opening phase):
+//   White: Qd1 -5 +16 (17 squares) +14 centre -14 (seven steps) = 11;
+//   Rf1 0 -6 (one square), no file terms behind its pawn = -6; Kg1 0 +66
+//   shelter; f2 g2 h2 7 each; rook and three pawns +24.   W = 116
+//   Black: Qd8 the same 11; Ra8 -5 +10 +40 (open file far from the king)
+//   +14 (nine squares) = 59; Kg8 66; f7 g7 h7 21; +24.   B = 181
+TEST(EvalDriver, WholeMiddleGame) {
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    EXPECT_EQ(opening_phase, 0);
+    EXPECT_EQ(white_shelter, 66);
+    EXPECT_EQ(black_shelter, 66);
+    // Black to move: the same terms seen from the other side.
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 b - -");
+    EXPECT_EQ(evaluate(-32000, 32000), 65);
+}
+
+TEST(EvalDriver, StageBoundary) {
+    // White's pieces are a queen and a bishop, 1315: the endgame stage,
+    // whose margin 315 lets a balance 200 above beta through.
+    load("3r2k1/ppp5/8/8/8/8/PPP5/2BQ2K1 w - -");
+    ASSERT_EQ(white_material - 100 * white_pawns, 1315);
+    int m = white_material - black_material;
+    Counters before;
+    evaluate(m - 201, m - 200);
+    EXPECT_EQ(before.lazy_added(), 0);
+    EXPECT_EQ(before.full_added(), 1);
+
+    // Two rooks and a knight, 1335: the middle-game stage, margin 150.
+    load("3r2k1/ppp5/8/8/8/2N5/PPP5/3RR1K1 w - -");
+    ASSERT_EQ(white_material - 100 * white_pawns, 1335);
+    m = white_material - black_material;
+    before = Counters();
+    EXPECT_EQ(evaluate(m - 201, m - 200), m);
+    EXPECT_EQ(before.lazy_added(), 1);
+    EXPECT_EQ(before.full_added(), 0);
+}
+
+TEST(EvalDriver, MiddleGameLazyMargin) {
+    // The start position without Black's b8 knight: m = 315 for White.
+    const char* fen = "r1bqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+    load(fen);
+    const int m = 315;
+    Counters before;
+    EXPECT_EQ(evaluate(-32000, m - 151), m);  // m = beta + 151
+    EXPECT_EQ(evaluate(m + 151, 32000), m);   // m = alpha - 151
+    EXPECT_EQ(before.lazy_added(), 2);
+    EXPECT_EQ(before.full_added(), 0);
+    EXPECT_EQ(cache_entry().side, 0);  // a lazy answer is not stored
+
+    before = Counters();
+    const int full = evaluate(-32000, m - 150);  // m = beta + 150: full
+    EXPECT_EQ(before.full_added(), 1);
+    EXPECT_EQ(before.lazy_added(), 0);
+    EXPECT_NE(full, m);
+    clear_hash_tables();
+    before = Counters();
+    EXPECT_EQ(evaluate(m + 150, 32000), full);  // m = alpha - 150: full
+    EXPECT_EQ(before.full_added(), 1);
+}
+
+TEST(EvalDriver, EndgameLazyMargin) {
+    // A rook and three pawns against three pawns: m = 510 for White.
+    load("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -");
+    const int m = 510;
+    Counters before;
+    EXPECT_EQ(evaluate(m + 316, 32000), m);   // m = alpha - 316
+    EXPECT_EQ(evaluate(-32000, m - 316), m);  // m = beta + 316
+    EXPECT_EQ(before.lazy_added(), 2);
+    before = Counters();
+    const int full = evaluate(m + 315, 32000);  // m = alpha - 315: full
+    EXPECT_EQ(before.full_added(), 1);
+    EXPECT_NE(full, m);
+}
+
+TEST(EvalDriver, CacheHitIgnoresTheWindow) {
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    const int score = evaluate(-32000, 32000);
+    Counters before;
+    EXPECT_EQ(evaluate(score + 1000, score + 2000), score);
+    EXPECT_EQ(evaluate(-32000, 32000), score);
+    EXPECT_EQ(before.lazy_added(), 0);
+    EXPECT_EQ(before.full_added(), 0);
+}
+
+TEST(EvalDriver, CacheSlotAndStore) {
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    const int score = evaluate(-32000, 32000);
+    // With 65536 entries the slot is the low 16 bits of key_lo.
+    const EvalCacheEntry& e = eval_cache[key_lo & 0xFFFF];
+    EXPECT_EQ(static_cast<uint32_t>(e.key_lo), key_lo);
+    EXPECT_EQ(static_cast<uint32_t>(e.key_hi), key_hi);
+    EXPECT_EQ(e.score, score);
+    EXPECT_EQ(e.side, WHITE);
+
+    store_eval(1234, BLACK);
+    EXPECT_EQ(e.score, 1234);
+    EXPECT_EQ(e.side, BLACK);
+}
+
+TEST(EvalDriver, CacheKeepsTheSidesApart) {
+    // The same key with the other side to move (as the console's side
+    // switch leaves it) is a different entry.
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    side = BLACK;
+    Counters before;
+    EXPECT_EQ(evaluate(-32000, 32000), 65);
+    EXPECT_EQ(before.full_added(), 1);
+    side = WHITE;
+    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    EXPECT_EQ(before.full_added(), 2);
+}
+
+TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    store_eval(-32000, WHITE);
+    Counters before;
+    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    EXPECT_EQ(before.full_added(), 1);
+}
+
+TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {
+    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    evaluate(-32000, 32000);
+    white_runners = 3;
+    white_runner_moves = 2;
+    white_shelter = 99;
+    evaluate(-32000, 32000);
+    EXPECT_EQ(white_runners, 0);
+    EXPECT_EQ(white_runner_moves, 8);
+    EXPECT_EQ(white_shelter, 0);
+}
+
+TEST(EvalDriver, PieceImbalance) {
+    struct Case {
+        int white_pm, black_pm, white_minors, black_minors, w, b;
+    } cases[] = {
+        {1500, 990, 0, 0, 160, 0},   // d = 510
+        {990, 1500, 0, 0, 0, 160},   // d = -510
+        {1305, 990, 0, 0, 70, 0},    // d = 315
+        {1175, 990, 0, 0, 50, 0},    // d = 185
+        {1174, 990, 0, 0, 0, 0},     // d = 184
+        {990, 1175, 0, 0, 0, 50},    // d = -185
+        {1140, 1020, 2, 0, 50, 0},   // two minors against a rook: d = 120
+        {1020, 1140, 0, 2, 0, 50},
+        {1140, 1020, 3, 2, 0, 0},    // one minor more is not enough
+    };
+    for (const auto& c : cases) {
+        white_piece_material = c.white_pm;
+        black_piece_material = c.black_pm;
+        reset_piece_counts();
+        white_knights = c.white_minors;
+        black_bishops = c.black_minors;
+        int w = 0, b = 0;
+        piece_imbalance(w, b, false);
+        EXPECT_EQ(w, c.w) << c.white_pm << " " << c.black_pm;
+        EXPECT_EQ(b, c.b) << c.white_pm << " " << c.black_pm;
+    }
+}
+
+TEST(EvalDriver, TradingDown) {
+    // 200 ahead: eight per piece on the board.
+    load("3r2k1/8/8/8/8/8/PP6/3RR1K1 w - -");
+    int w = 0, b = 0;
+    trading_down(w, b);
+    EXPECT_EQ(w, -24);
+    EXPECT_EQ(b, 0);
+    load("3rr1k1/8/8/8/8/8/6PP/4R1K1 w - -");
+    w = b = 0;
+    trading_down(w, b);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(b, -24);
+    load("3r2k1/8/8/8/8/8/P7/3R2K1 w - -");
+    w = b = 0;
+    trading_down(w, b);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(b, 0);
+}
+
+// Positions whose terms are all mirror images of each other score the same
+// for the side to move when the board is mirrored. (The queen table, the
+// endgame rook file terms, the dark-square outposts and some endings treat
+// the colours differently on purpose, so these positions avoid them.)
+TEST(EvalDriver, MirroredPositionsScoreAlike) {
+    const char* fens[] = {
+        "r1b2rk1/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1B2RK1 w - -",
+        "r4rk1/pp3ppp/2n1b3/2bpp3/4P3/1BN2N2/PPP2PPP/R4RK1 w - -",
+        "6k1/1p3ppp/p3b3/3p4/3P4/P1N1P3/1P3PPP/6K1 b - -",
+        "8/5pk1/6p1/8/3N4/6P1/5PK1/8 w - -",
+        "8/p4k2/1p6/8/4P3/1P6/P4K2/8 b - -",
+        "6k1/5ppp/8/3b4/8/2N5/5PPP/6K1 w - -",
+        "8/8/3k4/3p4/8/2PK4/8/8 w - -",
+        "4k3/8/8/8/8/8/PPP5/4K3 w - -",
+    };
+    for (const char* fen : fens) {
+        load(fen);
+        const int score = evaluate(-32000, 32000);
+        load(mirror_fen(fen));
+        EXPECT_EQ(evaluate(-32000, 32000), score) << fen << " / " << mirror_fen(fen);
+    }
+}
+
+// In the middle game no term depends on the side to move: the other side
+// to move sees the negated score.
+TEST(EvalDriver, SideToMoveOnlyFlipsTheView) {
+    const char* fens[] = {
+        "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq -",
+        "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - -",
+    };
+    for (const char* fen : fens) {
+        std::string text = fen;
+        load(text);
+        const int white = evaluate(-32000, 32000);
+        text.replace(text.find(" w "), 3, " b ");
+        load(text);
+        EXPECT_EQ(evaluate(-32000, 32000), -white) << fen;
+    }
+}
+
+}  // namespace
