@@ -15,3 +15,16 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz.cmake)
+
+# Two short games under the real interface, side by side: both must end by
+# mate, resignation, a draw rule or adjudication, with no illegal move, time
+# forfeit, crash or disconnect. Too slow for the sanitizer build.
+if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
+  add_test(NAME xboard_vs_fairymax
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/match.py
+                   --engine $<TARGET_FILE:${ENGINE_NAME}> --opponent fairymax --games 2
+                   --jobs 2 --tc 40/30 --strict
+                   --out ${CMAKE_CURRENT_BINARY_DIR}/xboard_vs_fairymax)
+  set_tests_properties(xboard_vs_fairymax PROPERTIES TIMEOUT 600
+                       LABELS "integration;release-only")
+endif()
