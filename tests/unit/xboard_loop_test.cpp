@@ -2,6 +2,7 @@
 // standard input, the whole answer from standard output, and the game
 // state afterwards. None of these scripts lets the engine think.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -23,7 +24,10 @@ protected:
     // Runs the loop over the script until its end of input and gives what
     // the loop wrote after the line end that closes the console's prompt.
     static std::string run(const std::string& script) {
-        const std::string path = ::testing::TempDir() + "xboard_loop_input.txt";
+        // ctest runs the cases of this program side by side, each in a
+        // process of its own.
+        const std::string path =
+            ::testing::TempDir() + "xboard_loop_input_" + std::to_string(getpid()) + ".txt";
         FILE* f = std::fopen(path.c_str(), "wb");
         EXPECT_NE(f, nullptr);
         std::fwrite(script.data(), 1, script.size(), f);
