@@ -1,0 +1,92 @@
+// verdalo-evalbench: times the static evaluation on a fixed set of
+// positions, one benchmark per position and kind of call:
+//   Full/N   a complete evaluation (the position's cache slot is emptied
+//            before every call, so nothing is answered from the cache);
+//   Lazy/N   an answer from the lazy test (the window lies far from the
+//            material balance);
+//   Cached/N an answer from the evaluation cache.
+// The reported time is per call. Google Benchmark's own options apply, for
+// instance --benchmark_filter=Full or --benchmark_repetitions=5.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "eval/evaluate.h"
+#include "interface/setup.h"
+#include "position/position.h"
+
+namespace {
+
+struct BenchPosition {
+    const char* name;
+    const char* fen;
+};
+
+const BenchPosition positions[] = {
+    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+    {"ruy_lopez", "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4"},
+    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 10"},
+    {"castled", "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 1"},
+    {"heavy", "4rrk1/pp1n3p/3q2pQ/2p1pb2/2PP4/2P3N1/P2B2PP/4RRK1 b - - 7 19"},
+    {"rook_ending", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 11"},
+    {"minor_ending", "6k1/6p1/6Pp/ppp5/3pn2P/1P3K2/1PP2P2/3N4 b - - 0 1"},
+    {"pawn_ending", "8/k7/3p4/p2P1p2/P2P1P2/8/8/K7 w - - 0 1"},
+};
+constexpr int POSITION_COUNT = sizeof(positions) / sizeof(positions[0]);
+
+void set_up(int index) {
+    static bool started = false;
+    if (!started) {
+        new_game();
+        started = true;
+    }
+    load_fen(positions[index].fen);
+    ply = 0;
+}
+
+EvalCacheEntry& slot() {
+    const uint64_t key = (static_cast<uint64_t>(key_hi) << 32) | key_lo;
+    return eval_cache[key % static_cast<uint64_t>(eval_cache_entries)];
+}
+
+int balance() { return side * (white_material - black_material); }
+
+void full(benchmark::State& state) {
+    set_up(static_cast<int>(state.range(0)));
+    state.SetLabel(positions[state.range(0)].name);
+    EvalCacheEntry& e = slot();
+    for (auto _ : state) {
+        e.score = -32000;  // an empty entry: the evaluation runs in full
+        benchmark::DoNotOptimize(evaluate(-32000, 32000));
+        benchmark::ClobberMemory();
+    }
+}
+
+void lazy(benchmark::State& state) {
+    set_up(static_cast<int>(state.range(0)));
+    state.SetLabel(positions[state.range(0)].name);
+    const int m = balance();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(evaluate(m + 1000, m + 1001));
+        benchmark::ClobberMemory();
+    }
+}
+
+void cached(benchmark::State& state) {
+    set_up(static_cast<int>(state.range(0)));
+    state.SetLabel(positions[state.range(0)].name);
+    evaluate(-32000, 32000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(evaluate(-32000, 32000));
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(full)->Name("Full")->DenseRange(0, POSITION_COUNT - 1);
+BENCHMARK(lazy)->Name("Lazy")->DenseRange(0, POSITION_COUNT - 1);
+BENCHMARK(cached)->Name("Cached")->DenseRange(0, POSITION_COUNT - 1);
+
+BENCHMARK_MAIN();
