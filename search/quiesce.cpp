@@ -1,0 +1,55 @@
+// The quiescence search: captures only, so that a position is scored only
+// once no capture changes the material at once.
+#include "eval/evaluate.h"
+#include "position/position.h"
+#include "search/search.h"
+
+int quiesce(int alpha, int beta, int depth) {
+    // Step 1. Count the node and poll the clock and input now and then.
+    if ((++qnodes & 8191) == 0 && poll_says_stop()) {
+        stop_search = 1;
+        return beta;
+    }
+
+    // Step 2. Stand pat: the side to move need not capture.
+    const int stand = evaluate(alpha, beta);
+    if (stand >= beta) return stand;
+
+    // Step 3.
+    if (stand >= alpha) alpha = stand;
+
+    // Step 4. The last row of the per-ply tables has no room for a child.
+    empty_pv_row();
+    if (ply >= MAX_PLY - 1) return alpha;
+
+    // Step 5.
+    gen_captures();
+    const int begin = list_start[ply], end = list_start[ply + 1];
+
+    // Step 6. With pieces on both sides a capture that cannot lift the
+    // stand-pat score to alpha even with 150 to spare is not worth trying.
+    const int margin = white_pieces >= 2 && black_pieces >= 2 ? alpha - stand - 150 : 0;
+
+    // Step 7. Captures, best first.
+    int order_score;
+    for (int i; (i = pick_best(begin, end, order_score)) >= 0;) {
+        const Move& m = move_list[i];
+        if (m.promotion != QUEEN && margin >= piece_value[m.captured]) continue;
+        const int from = m.from, to = m.to;
+        make_move(i);
+        if (!position_legal()) {
+            unmake_move();
+            continue;
+        }
+        const int s = -quiesce(-beta, -alpha, depth - 1);
+        unmake_move();
+        if (s >= beta) return beta;
+        if (s > alpha) {
+            alpha = s;
+            set_pv_row(from, to);
+        }
+    }
+
+    // Step 8.
+    return alpha;
+}

@@ -1,0 +1,187 @@
+// Thinking lines and moves in the protocol's form and the console's, with
+// the clock fixed where the elapsed time shows, and the console's closing
+// statistics.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interface/setup.h"
+#include "position/position.h"
+#include "search/search.h"
+#include "search/think.h"
+
+namespace {
+
+int32_t fake_elapsed_ms;
+int32_t fake_clock() { return search_start_ms + fake_elapsed_ms; }
+
+std::string output_of(void (*action)()) {
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    action();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// A principal variation of 15 moves: e2-e4, e7-e5, e4-e5 ... (the squares
+// need not make sense to the printer).
+void fifteen_move_pv() {
+    for (int i = 0; i < 15; i++) {
+        pv_table[0][i].from = i % 2 == 0 ? 35 : 85;
+        pv_table[0][i].to = i % 2 == 0 ? 55 : 65;
+    }
+    pv_table[0][15].from = 0;
+}
+
+class Thinking : public ::testing::Test {
+protected:
+    void SetUp() override {
+        new_game();
+        stop_search = 0;
+        search_start_ms = 1000;
+        thinking_clock = fake_clock;
+        nodes = 1000;
+        qnodes = 234;
+        fifteen_move_pv();
+    }
+    void TearDown() override {
+        thinking_clock = now_ms;
+        xboard_mode = 1;
+    }
+};
+
+const std::string pairs12 =
+    "e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 ";
+const std::string pairs8 = "e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 ";
+const std::string blank = std::string(52, ' ') + "\r";
+
+TEST_F(Thinking, ProtocolLine) {
+    xboard_mode = 1;
+    fake_elapsed_ms = 75430;
+    EXPECT_EQ(output_of([] { print_thinking(7, -35); }), "7 -35 7543 1234    " + pairs12 + "\n");
+    pv_table[0][2].from = 0;
+    fake_elapsed_ms = 9;
+    EXPECT_EQ(output_of([] { print_thinking(12, 31996); }),
+              "12 31996 0 1234    e2-e4 e7-e5 \n");
+}
+
+TEST_F(Thinking, ConsoleLine) {
+    xboard_mode = 0;
+    struct Case {
+        int elapsed_ms;
+        int score;
+        std::string fields;
+    };
+    const Case cases[] = {
+        {75430, -35, " 7)   1:15  -0.35      16 n/s  "},   // 1234 / 75
+        {60999, 120, " 7)   0:60   1.20      20 n/s  "},   // minutes only above 60 s
+        {999, 5, " 7)   0: 0   0.05       1 n/s  "},      // under 1 s: 1234 / nodes
+        {3000, -31997, " 7)   0: 3  -319.97     411 n/s  "},
+    };
+    for (const Case& c : cases) {
+        fake_elapsed_ms = c.elapsed_ms;
+        static int score;
+        score = c.score;
+        EXPECT_EQ(output_of([] { print_thinking(7, score); }), blank + c.fields + pairs8 + "\n")
+            << c.elapsed_ms;
+    }
+}
+
+TEST_F(Thinking, AfterAStopOnlyALineEnd) {
+    stop_search = 1;
+    for (int mode : {0, 1}) {
+        xboard_mode = mode;
+        EXPECT_EQ(output_of([] { print_thinking(9, 50); }), "\n");
+    }
+}
+
+// Finds the generated move from-to (with a promotion type, or 0) at ply 0.
+int find_move(int from, int to, int promotion) {
+    ply = 0;
+    gen_moves();
+    for (int i = list_start[0]; i < list_start[1]; i++)
+        if (move_list[i].from == from && move_list[i].to == to &&
+            move_list[i].promotion == promotion)
+            return i;
+    return -1;
+}
+
+TEST(PrintMove, BothForms) {
+    struct Case {
+        const char* fen;
+        int from, to, promotion;
+        const char* protocol;
+        const char* console;
+    };
+    const Case cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 35, 55, 0, "move e2e4  \n",
+         "Pe2-e4"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 27, 46, 0, "move g1f3  \n",
+         "Cg1-f3"},
+        {"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", 85, 95, QUEEN, "move e7e8q  \n", "Pe7-e8D"},
+        {"4k3/6P1/8/8/8/8/8/4K3 w - - 0 1", 87, 97, KNIGHT, "move g7g8n  \n", "Pg7-g8C"},
+        {"4k3/8/8/3Pp3/8/8/8/4K3 w - e6 0 1", 64, 75, 0, "move d5e6  \n", "Pd5xe6"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", 25, 27, 0, "move e1g1  \n", "Re1-g1"},
+        {"r3k3/8/8/8/8/8/8/R3K3 b q - 0 1", 95, 93, 0, "move e8c8  \n", "Re8-c8"},
+        {"r3k3/8/8/8/8/8/8/R3K3 b q - 0 1", 91, 21, 0, "move a8a1  \n", "Ta8xa1"},
+        {"r3k3/8/8/8/8/8/8/R2QK3 w - - 0 1", 24, 84, 0, "move d1d7  \n", "Dd1-d7"},
+        {"r3k3/8/8/8/8/8/8/R2BK3 w - - 0 1", 24, 57, 0, "move d1g4  \n", "Ad1-g4"},
+    };
+    new_game();
+    for (const Case& c : cases) {
+        load_fen(c.fen);
+        const int index = find_move(c.from, c.to, c.promotion);
+        ASSERT_GE(index, 0) << c.fen;
+        static int shown;
+        shown = index;
+        xboard_mode = 1;
+        EXPECT_EQ(output_of([] { print_move(shown); }), c.protocol);
+        xboard_mode = 0;
+        EXPECT_EQ(output_of([] { print_move(shown); }), c.console);
+    }
+    xboard_mode = 1;
+}
+
+// The console's closing statistics read the clock twice: the rate line
+// shows only when the second reading is above one second.
+int32_t readings[2];
+int reading_count;
+int32_t two_readings() {
+    const int32_t r = readings[reading_count < 1 ? 0 : 1];
+    reading_count++;
+    return search_start_ms + r;
+}
+
+std::string console_think(int32_t first_ms, int32_t second_ms) {
+    new_game();
+    load_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    xboard_mode = 0;
+    poll_input = 0;
+    depth_limit = 2;
+    readings[0] = first_ms;
+    readings[1] = second_ms;
+    reading_count = 0;
+    thinking_clock = two_readings;
+    const std::string out = output_of(think);
+    thinking_clock = now_ms;
+    xboard_mode = 1;
+    return out;
+}
+
+std::string crono_line(long seconds, long long rate) {
+    return " Crono = " + std::to_string(seconds) + "seg, Pos/Seg = " + std::to_string(rate) + "\n";
+}
+
+TEST(Statistics, CronoLine) {
+    std::string out = console_think(75400, 75400);
+    EXPECT_NE(out.find(crono_line(75, (nodes + qnodes) / 75)), std::string::npos) << out;
+
+    out = console_think(1900, 1900);
+    EXPECT_EQ(out.find(" Crono"), std::string::npos) << "one whole second is not enough";
+
+    // Output stalled between the readings: the first still shows 0 s and
+    // the rate is taken over the second instead of dividing by zero.
+    out = console_think(400, 2100);
+    EXPECT_NE(out.find(crono_line(0, (nodes + qnodes) / 2)), std::string::npos) << out;
+}
+
+}  // namespace

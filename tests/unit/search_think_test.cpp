@@ -1,0 +1,337 @@
+// The search driver as the console and the protocol loop call it: mates
+// found and announced, game ends at the root, the stop rules, pondering
+// and what it refuses to search.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "interface/setup.h"
+#include "position/position.h"
+#include "search/search.h"
+#include "search/think.h"
+#include "search/tt.h"
+
+namespace {
+
+enum Mode { CONSOLE = 0, PROTOCOL = 1 };
+
+// Sets up a position for think(); nothing on standard input stops it.
+void set_up(const char* fen, Mode mode) {
+    new_game();
+    load_fen(fen);
+    xboard_mode = mode;
+    poll_input = 0;
+    pondering = 0;
+    ponder_enabled = 0;
+    test_mode = 0;
+    thinking_clock = now_ms;
+}
+
+std::string think_output() {
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    think();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+bool ends_with(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The move think() left on the board, as "e2e4".
+std::string last_move() {
+    const GameRecord& r = game_history[game_ply - 1];
+    std::string s;
+    s += static_cast<char>('a' - 1 + r.from % 10);
+    s += static_cast<char>('0' - 1 + r.from / 10);
+    s += static_cast<char>('a' - 1 + r.to % 10);
+    s += static_cast<char>('0' - 1 + r.to / 10);
+    return s;
+}
+
+struct MateCase {
+    const char* fen;
+    const char* move;       // the first move of the mate
+    int moves_to_mate;      // the engine's moves, this one included
+    const char* protocol;   // the protocol text that ends the output
+    const char* console;    // the console text that ends the output
+};
+
+const MateCase mate_cases[] = {
+    {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "d1d8", 1, "move d1d8  \n1-0 {White mates}\n",
+     " NEGRAS JUEGAN  \n\n\n blancas ganan JAQUE MATE   "},
+    {"3r2k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "d8d1", 1, "move d8d1  \n0-1 {Black mates}\n",
+     " BLANCAS JUEGAN \n\n\n negras ganan JAQUE MATE   "},
+    {"1r6/4b2k/1q1pNrpp/p2Pp3/4P3/1P1R3Q/5PPP/5RK1 w - - 0 1", "h3h6", 2, "move h3h6  \n",
+     " NEGRAS JUEGAN  \n\n\n MATE en 1  "},
+    {"6k1/pp4p1/2p5/2bp4/8/P5Pb/1P3rrP/2BRRN1K b - - 0 1", "g2g1", 2, "move g2g1  \n",
+     " BLANCAS JUEGAN \n\n\n MATE en 1  "},
+    {"r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1", "f6a6", 3, "move f6a6  \n",
+     " NEGRAS JUEGAN  \n\n\n MATE en 2  "},
+    {"r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1", "f8c5", 3, "move f8c5  \n",
+     " BLANCAS JUEGAN \n\n\n MATE en 2  "},
+};
+
+TEST(Think, FindsAndAnnouncesMatesInBothModes) {
+    for (const MateCase& c : mate_cases) {
+        for (Mode mode : {PROTOCOL, CONSOLE}) {
+            set_up(c.fen, mode);
+            const int before = game_ply;
+            const std::string out = think_output();
+            SCOPED_TRACE(std::string(c.fen) + (mode == PROTOCOL ? " protocol" : " console"));
+            ASSERT_EQ(game_ply, before + 1);
+            EXPECT_EQ(last_move(), c.move);
+            EXPECT_EQ(last_best_score, MATE_SCORE - (2 * c.moves_to_mate - 1));
+            if (mode == PROTOCOL) {
+                EXPECT_TRUE(ends_with(out, c.protocol)) << out;
+                EXPECT_EQ(out.find("Mi jugada"), std::string::npos);
+                EXPECT_EQ(out.find("Ply ("), std::string::npos) << "no progress lines";
+                EXPECT_EQ(out.find("nodos"), std::string::npos) << "no statistics";
+                if (c.moves_to_mate > 1) {
+                    EXPECT_EQ(out.find('{'), std::string::npos) << out;
+                }
+            } else {
+                EXPECT_TRUE(ends_with(out, c.console)) << out;
+                EXPECT_NE(out.find(" nodos = "), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST(Think, ConsoleAnnouncementAndStatistics) {
+    set_up("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
+    thinking_clock = [] { return search_start_ms; };
+    const std::string out = think_output();
+    // The progress line of the first root move comes first.
+    EXPECT_EQ(out.rfind(" Ply ( 1)  Analizando..(1) ", 0), 0u) << out;
+    const std::string head = "Mi jugada: Td1-d8                           \n \n H-Almacenadas = ";
+    const size_t at = out.find(head);
+    ASSERT_NE(at, std::string::npos) << out;
+    char expected[400];
+    std::snprintf(expected, sizeof expected,
+                  "Mi jugada: Td1-d8                           \n "
+                  "\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n"
+                  " nodos = %lld, q-nodos = %lld   total nodos = %lld \n"
+                  " Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n"
+                  " nulos probados = %lld, nulos exitos = %lld  \n"
+                  " NEGRAS JUEGAN  \n\n\n blancas ganan JAQUE MATE   ",
+                  static_cast<long long>(tt_stores), static_cast<long long>(tt_probes),
+                  static_cast<long long>(tt_hits), static_cast<long long>(nodes),
+                  static_cast<long long>(qnodes), static_cast<long long>(nodes + qnodes),
+                  static_cast<long>(lazy_evals), static_cast<long>(full_evals),
+                  static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
+    EXPECT_EQ(out.substr(at), expected);
+}
+
+TEST(Think, TestModeOmitsTheBanner) {
+    set_up("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
+    test_mode = 1;
+    const std::string out = think_output();
+    EXPECT_EQ(out.find("JUEGAN"), std::string::npos);
+    EXPECT_TRUE(ends_with(out, "  \n\n blancas ganan JAQUE MATE   ")) << out;
+}
+
+struct EndCase {
+    const char* fen;
+    Mode mode;
+    const char* ending;  // the whole protocol output, or the end of the console's
+};
+
+TEST(Think, GameEndsAtTheRoot) {
+    const EndCase cases[] = {
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", PROTOCOL, "1/2-1/2 {Stalemate}\n"},
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE, "\n TABLAS AHOGADO!!...\n"},
+        {"8/8/8/8/8/6k1/6q1/6K1 w - - 0 1", PROTOCOL, "0-1 {White resigns}\n"},
+        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", PROTOCOL, "1-0 {Black resigns}\n"},
+        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", CONSOLE, "                           \n \nABANDONO!!\n"},
+    };
+    for (const EndCase& c : cases) {
+        set_up(c.fen, c.mode);
+        SCOPED_TRACE(c.fen);
+        const int before = game_ply, before_side = side;
+        const std::string out = think_output();
+        EXPECT_EQ(game_ply, before) << "no move is made";
+        EXPECT_EQ(side, before_side);
+        EXPECT_EQ(ply, 0);
+        if (c.mode == PROTOCOL) EXPECT_EQ(out, c.ending);
+        else EXPECT_TRUE(ends_with(out, c.ending)) << out;
+    }
+    // Stalemate prints nothing but its text, on the console too.
+    set_up("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE);
+    EXPECT_EQ(think_output(), "\n TABLAS AHOGADO!!...\n");
+}
+
+TEST(Think, SingleLegalMoveIsPlayedAfterTheSecondIteration) {
+    set_up("7k/8/8/8/8/8/6q1/7K w - - 0 1", PROTOCOL);
+    const std::string out = think_output();
+    EXPECT_EQ(out, "move h1g2  \n");
+    EXPECT_EQ(iter_depth, 2);
+}
+
+TEST(Think, DepthLimitEndsTheIterations) {
+    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    depth_limit = 3;
+    think();
+    EXPECT_EQ(iter_depth, 4) << "iteration 3 was the last";
+    EXPECT_EQ(game_ply, 1);
+}
+
+TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
+    // White is in check; the first move generated (Ra1-b1) does not
+    // answer it.
+    for (int variant = 0; variant < 2; variant++) {
+        set_up("4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
+        if (variant == 0) depth_limit = 0;
+        else time_per_move = 1;
+        SCOPED_TRACE(variant);
+        const std::string out = think_output();
+        ASSERT_EQ(game_ply, 1);
+        EXPECT_FALSE(square_attacked(white_king_sq, BLACK)) << out;
+        EXPECT_EQ(out, "move e1d2  \n");
+    }
+}
+
+TEST(Think, IllegalPositionIsNotSearched) {
+    // Black to move in check, then the move handed to White as "C" would.
+    for (Mode mode : {PROTOCOL, CONSOLE}) {
+        set_up("4k3/8/8/8/8/8/8/K3R3 b - - 0 1", mode);
+        side = WHITE;
+        const std::string out = think_output();
+        EXPECT_EQ(out, mode == PROTOCOL ? "tellusererror Illegal position\n"
+                                        : "ERROR, POSICION ILEGAL \n");
+        EXPECT_EQ(game_ply, 0);
+        EXPECT_EQ(board[E8], -KING);
+    }
+}
+
+TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
+    // Rxd5 wins the queen. A false upper bound planted for the position
+    // after Kf1 makes Kf1 fail high in its null-window searches; each
+    // re-search shows its real score, no better than the old one, so Rxd5
+    // stays best and the remaining moves see the window (5000, +inf).
+    // Depth 3 keeps ply 2 full width, so the re-search's refutation
+    // Qxd1+ returns its real score rather than the window's edge.
+    set_up("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
+    depth_limit = 3;
+    gen_moves();
+    bool planted = false;
+    for (int i = list_start[0]; i < list_start[1]; i++) {
+        if (move_list[i].from == E1 && move_list[i].to == F1) {
+            make_move(i);
+            // Its move, Qxd1+, is tried first by the re-search.
+            tt_store(BOUND_UPPER, 99, -5000, 64, 24);
+            unmake_move();
+            planted = true;
+        }
+    }
+    ASSERT_TRUE(planted);
+    think();
+    EXPECT_EQ(last_move(), "d1d5");
+    EXPECT_EQ(last_best_score, 5000);
+}
+
+TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
+    // Rxd7 wins a pawn at depth 1 and loses to ...Re1 mate at depth 2
+    // (the depth limit is also the ply where the full-width search ends,
+    // so it must leave room for the mate): the best move fails low, is
+    // searched again, and another takes over.
+    set_up("4r1k1/3p1ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
+    depth_limit = 3;
+    think();
+    EXPECT_NE(last_move(), "d1d7");
+    EXPECT_GT(last_best_score, -MATE_BOUND);
+}
+
+TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
+    set_up("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
+    ponder_enabled = 1;
+    EXPECT_EQ(think_output(), "move d1d8  \n1-0 {White mates}\n");
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(pondering, 1);
+
+    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    ponder_enabled = 1;
+    depth_limit = 3;
+    const std::string out = think_output();
+    EXPECT_EQ(out.rfind("move ", 0), 0u);
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(ply, 0);
+}
+
+TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
+    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
+    ponder_enabled = 1;
+    depth_limit = 2;
+    const std::string out = think_output();
+    const size_t first = out.find("Mi jugada: ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(out.find("Mi jugada: ", first + 1), std::string::npos) << out;
+    EXPECT_EQ(out.find("H-Almacenadas", out.find("H-Almacenadas") + 1), std::string::npos)
+        << "statistics only for the move played";
+    EXPECT_EQ(game_ply, 1);
+}
+
+TEST(Think, EveryCallFromOutsidePlaysAMove) {
+    // A ponder search leaves pondering set; the next search must still
+    // keep to its deadline and play.
+    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    pondering = 1;
+    depth_limit = 2;
+    const std::string out = think_output();
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(out.rfind("move ", 0), 0u) << out;
+}
+
+TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
+    set_up("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1", PROTOCOL);
+    poll_input = 1;
+    time_per_move = 600000;
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    const int saved_stdin = dup(0);
+    dup2(pipe_ends[0], 0);
+
+    std::thread sender([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(write(pipe_ends[1], "ping 7\n", 7), 7);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const std::string out = think_output();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sender.join();
+
+    char waiting[16] = {};
+    const ssize_t got = read(0, waiting, sizeof waiting - 1);
+    dup2(saved_stdin, 0);
+    close(saved_stdin);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+
+    EXPECT_GE(seconds, 0.19);
+    EXPECT_LT(seconds, 10.0) << "the search ran on";
+    EXPECT_EQ(stop_search, 1);
+    EXPECT_EQ(game_ply, 1) << "the move is still played";
+    EXPECT_TRUE(ends_with(out, "  \n")) << out;
+    EXPECT_NE(out.rfind("move ", out.size() - 1), std::string::npos);
+    EXPECT_EQ(got, 7);
+    EXPECT_STREQ(waiting, "ping 7\n") << "the line stays for the loop";
+}
+
+TEST(Think, DeepDepthLimitStaysWithinThePlyTables) {
+    // Two kings and a pawn: the iterations run far deeper than the
+    // tables have rows.
+    set_up("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", PROTOCOL);
+    depth_limit = 200;
+    time_per_move = 1500;
+    think();
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_GT(iter_depth, 1);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+verdalo_program(verdalo-bench ${CMAKE_SOURCE_DIR}/tools/bench.cpp)
