@@ -198,4 +198,15 @@ TEST(AlphaBeta, StopReturnsBetaAtOnce) {
     EXPECT_EQ(game_ply, 0);
 }
 
+TEST(AlphaBeta, PonderingIgnoresTheDeadline) {
+    set_up("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    at_ply(1);
+    search_deadline_ms = now_ms() - 1;
+    pondering = 1;
+    alpha_beta(-200, 150, 6, 1, 2);
+    pondering = 0;
+    EXPECT_GT(nodes + qnodes, 3 * 8192) << "several polls went by";
+    EXPECT_EQ(stop_search, 0);
+}
+
 }  // namespace

@@ -179,6 +179,21 @@ TEST(Think, DepthLimitEndsTheIterations) {
     EXPECT_EQ(game_ply, 1);
 }
 
+TEST(Think, TimeBudgetEndsTheSearch) {
+    // A search to depth 64 from here would run for hours; the half-budget
+    // rule and the deadline end it within the budget and the move is played.
+    set_up("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1", PROTOCOL);
+    time_per_move = 300;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string out = think_output();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(iter_depth, 64);
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_TRUE(ends_with(out, "  \n")) << out;
+}
+
 TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
     // White is in check; the first move generated (Ra1-b1) does not
     // answer it.
