@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Runs one black-box case of the Windows program under wine.
+
+usage: run_case.py HOST ENGINE CASE
+
+The engine is started through HOST (host.exe), which gives it real Windows
+pipes as its standard handles, as a Windows interface would. CASE.in holds
+the lines to type; a line "#sleep S" waits S seconds before the next line
+instead of being typed. Standard input stays open until the engine ends
+(a closed pipe reads as waiting input and would stop every search).
+CASE.out holds the whole expected output with line ends as "\\n"; an
+expected line that starts with "~" is a regular expression the line must
+match in full (for figures that depend on the clock). The engine must end
+with exit status 1.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+
+def main():
+    host, engine, case = sys.argv[1:4]
+    with open(case + ".in", encoding="latin-1") as f:
+        script = f.read().split("\n")
+    with open(case + ".out", encoding="latin-1") as f:
+        expected = f.read()
+
+    env = dict(os.environ, WINEDEBUG="-all")
+    proc = subprocess.Popen(["wine", host, engine], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+    for line in script[:-1] if script[-1] == "" else script:
+        if line.startswith("#sleep "):
+            time.sleep(float(line.split()[1]))
+            continue
+        proc.stdin.write((line + "\n").encode("latin-1"))
+        proc.stdin.flush()
+    try:
+        out, err = proc.communicate(timeout=120)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        print("the engine did not end")
+        return 1
+    actual = out.decode("latin-1").replace("\r\n", "\n")
+
+    failures = []
+    exp_lines, act_lines = expected.split("\n"), actual.split("\n")
+    if len(exp_lines) != len(act_lines):
+        failures.append(f"{len(act_lines)} lines, expected {len(exp_lines)}")
+    for n, (e, a) in enumerate(zip(exp_lines, act_lines), 1):
+        ok = re.fullmatch(e[1:], a) if e.startswith("~") else e == a
+        if not ok:
+            failures.append(f"line {n}:\n  expected {e!r}\n  actual   {a!r}")
+    if proc.returncode != 1:
+        failures.append(f"exit status {proc.returncode}, expected 1")
+    if failures:
+        print("\n".join(failures))
+        print("---- whole output ----")
+        print(actual)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
