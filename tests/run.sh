@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing (with apt-get when run as root), builds every
 # program and runs every test: once in the release build, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the input
+# readers, and builds the Windows program and runs its tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3
-          xboard xvfb xauth fairymax clang)
+          xboard xvfb xauth fairymax clang g++-mingw-w64-x86-64 wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -40,3 +41,12 @@ mkdir -p build/fuzz/corpus
 build/fuzz/tests/verdalo-fuzz -max_total_time=60 -max_len=1024 -timeout=30 \
       -dict=tests/fuzz/protocol.dict -print_final_stats=1 \
       build/fuzz/corpus tests/fuzz/corpus </dev/null
+
+echo "== Windows build, tested under wine"
+export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all
+# Create the wine prefix once, before tests start wine side by side.
+wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVERDALO_WIN32=ON \
+      -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/win32 -j "$jobs"
+ctest --test-dir build/win32 --output-on-failure -j "$jobs" </dev/null
