@@ -81,14 +81,26 @@ int pawnless_scaling(int m) {
 }
 
 int opposite_bishops_scaling(int m) {
+#if VERDALO_WINDOWS
+    // A queen each is hard to win as well; the bishops of opposite colours
+    // hold on whatever else is left.
+    const bool queens_alone = white_pieces == 1 && black_pieces == 1 && white_queens == 1 &&
+                              black_queens == 1;
+    const bool opposite_bishops =
+        white_bishops == 1 && black_bishops == 1 && white_bishop_dark != black_bishop_dark;
+    if (queens_alone || opposite_bishops) return m / 2;
+#else
     if (white_pieces == 1 && black_pieces == 1 && white_bishops == 1 && black_bishops == 1 &&
         white_bishop_dark != black_bishop_dark)
         return m / 2;
+#endif
     return m;
 }
 
 void pawn_count_terms(EndingShape shape, int& w, int& b) {
-    if (windows_build) return;
+#if VERDALO_WINDOWS
+    (void)shape, (void)w, (void)b;
+#else
     if (shape == EndingShape::pawn_ending) {
         // In a pure pawn ending the extra pawn is nearly always decisive.
         if (white_pawns > black_pawns) w += 90;
@@ -100,6 +112,7 @@ void pawn_count_terms(EndingShape shape, int& w, int& b) {
     else if (white_pawns == 0) w -= 100;
     if (black_pawns == 1) b -= 50;
     else if (black_pawns == 0) b -= 100;
+#endif
 }
 
 void mating_material_adjustment(int& w, int& b) {
@@ -108,10 +121,17 @@ void mating_material_adjustment(int& w, int& b) {
 }
 
 int opposition(int colour) {
+#if VERDALO_WINDOWS
+    // Only in a pure pawn ending, where it decides most races.
+    if (white_pieces > 0 || black_pieces > 0) return 0;
+    constexpr int worth = 30;
+#else
     if (white_pieces > 1 || black_pieces > 1) return 0;
+    constexpr int worth = 20;
+#endif
     // Two squares apart on one rank differ by 2 in square number, on one
     // file by 20.
     const int gap = std::abs(white_king_sq - black_king_sq);
     if (gap != 2 && gap != 20) return 0;
-    return side == colour ? -20 : 20;
+    return side == colour ? -worth : worth;
 }

@@ -66,10 +66,17 @@ int middle_game(int alpha, int beta, int m) {
     if (opening_phase) {
         w = development_score(WHITE);
         b = development_score(BLACK);
-    } else {
+    }
+#if VERDALO_WINDOWS
+    // The shelter counts from the first move on.
+    white_shelter = king_shelter(WHITE);
+    black_shelter = king_shelter(BLACK);
+#else
+    else {
         white_shelter = king_shelter(WHITE);
         black_shelter = king_shelter(BLACK);
     }
+#endif
     // Step 5. The men of each side.
     for (int i = 0; i < white_list_len; i++) w += middle_game_man(white_list[i], WHITE);
     for (int i = 0; i < black_list_len; i++) b += middle_game_man(black_list[i], BLACK);
@@ -79,8 +86,8 @@ int middle_game(int alpha, int beta, int m) {
     w += outposts(WHITE);
     b += outposts(BLACK);
     // Step 8. Pawn-count adjustments, bishop pair, rook pairs.
-    w += pawn_count_adjustments(WHITE) + bishop_pair(WHITE, false) + rook_pairs(WHITE);
-    b += pawn_count_adjustments(BLACK) + bishop_pair(BLACK, false) + rook_pairs(BLACK);
+    w += pawn_count_adjustments(WHITE) + bishop_pair(WHITE, false) + rook_pairs(WHITE, false);
+    b += pawn_count_adjustments(BLACK) + bishop_pair(BLACK, false) + rook_pairs(BLACK, false);
     // Step 9. Trading down.
     trading_down(w, b);
     // Step 10. Pieces attacked by pawns.
@@ -119,18 +126,25 @@ int endgame(int alpha, int beta, int m) {
     // Step 7. Piece-material imbalance.
     piece_imbalance(w, b, true);
     // Step 8. Runners.
-    if (!windows_build) runner_bonus(w, b);
+#if !VERDALO_WINDOWS
+    runner_bonus(w, b);
+#endif
     // Step 9. Outposts.
     w += outposts(WHITE);
     b += outposts(BLACK);
-    // Step 10. Opposite-coloured bishops.
+    // Step 10. Opposite-coloured bishops (on Windows also a queen each).
     m = opposite_bishops_scaling(m);
-    // Step 11. Pawn-count adjustments, pawn-count terms, bishop pair.
+    // Step 11. Pawn-count adjustments, pawn-count terms, bishop pair (on
+    // Windows also the rook pairs).
     w += pawn_count_adjustments(WHITE);
     b += pawn_count_adjustments(BLACK);
     pawn_count_terms(shape, w, b);
     w += bishop_pair(WHITE, true);
     b += bishop_pair(BLACK, true);
+#if VERDALO_WINDOWS
+    w += rook_pairs(WHITE, true);
+    b += rook_pairs(BLACK, true);
+#endif
     // Step 12. Trading down.
     trading_down(w, b);
     // Step 13. Pieces attacked by pawns.

@@ -94,6 +94,13 @@ int development_score(int colour) {
     } else if (at.man('f', 1) == EMPTY && at.man('g', 1) == EMPTY) {
         readiness = 1;
     }
+#if VERDALO_WINDOWS
+    // Only the minor pieces' first moves count as development.
+    const int development = readiness + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) +
+                            at.moved('g', 1);
+    int v = castle + development;
+    if (at.own_pawn('e', 4) || at.own_pawn('d', 4)) v += 10;
+#else
     int development = readiness + (at.moved('e', 2) ? 2 : 0);
     development += at.moved('d', 2) + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) +
                    at.moved('g', 1);
@@ -104,6 +111,7 @@ int development_score(int colour) {
     const bool e4 = at.own_pawn('e', 4), d4 = at.own_pawn('d', 4);
     if (e4 || d4) v += 10;
     if (e4 && d4 && !at.enemy_pawn('e', 5) && !at.enemy_pawn('d', 5)) v += 10;
+#endif
 
     // A centre pawn that cannot advance locks in the bishops.
     if (at.own_pawn('e', 2) && at.man('e', 3) != EMPTY) v -= 20;
@@ -127,6 +135,47 @@ int white_queenside_shelter(int king_file) { return wing_shelter(WHITE, king_fil
 int black_kingside_shelter(int king_file) { return wing_shelter(BLACK, king_file, KINGSIDE); }
 int black_queenside_shelter(int king_file) { return wing_shelter(BLACK, king_file, QUEENSIDE); }
 
+#if VERDALO_WINDOWS
+namespace {
+
+// The man on a square counted from the king, which for a king on the far
+// edge may lie beyond the board's 120 cells: there stands no pawn.
+int man_near_king(int t) { return t >= 0 && t < 120 ? board[t] : OFF_BOARD; }
+
+}  // namespace
+
+int file_shelter(int colour, int king_sq, int file_step) {
+    const int f = file_of[king_sq] + file_step;
+    const int first = king_sq + colour * 10 + file_step;
+    const int second = first + colour * 10, third = second + colour * 10;
+    int v;
+    if (man_near_king(first) == colour * PAWN) v = 10;
+    else if (man_near_king(second) == colour * PAWN) v = 4;
+    else v = own_pawn_on_file(f, colour) ? -20 : -25;
+    // Enemy pawns: none to open the file, or one storming it.
+    if (!own_pawn_on_file(f, -colour)) v -= 15;
+    else if (man_near_king(second) == -colour * PAWN) v -= 10;
+    else if (man_near_king(third) == -colour * PAWN) v -= 5;
+    return v;
+}
+
+int king_shelter(int colour) {
+    const int k = king_square(colour);
+    const int fk = file_of[k];
+    if (fk == 4 || fk == 5) {
+        // A king in the centre fears the files with no pawn at all.
+        int v = 0;
+        for (int f = fk - 1; f <= fk + 1; f++)
+            if (no_pawn_on_file(f)) v -= 15;
+        return v;
+    }
+    int v = 0;
+    const View at{colour};
+    if (fk >= 6 && at.own_bishop('g', 2)) v += 8;
+    for (int file_step : {-1, 0, 1}) v += file_shelter(colour, k, file_step);
+    return v;
+}
+#else
 int king_shelter(int colour) {
     const int fk = file_of[king_square(colour)];
     if (colour == WHITE) {
@@ -138,15 +187,18 @@ int king_shelter(int colour) {
     }
     return open_file_penalties(colour, fk);
 }
+#endif
 
 int middle_game_king(int sq, int colour) {
     int v = king_mg_table[relative_square(sq, colour)];
+#if !VERDALO_WINDOWS
     // Castling matters while the enemy still has the pieces to attack.
     if (!opening_phase && piece_material_of(-colour) > 2009) {
         const View at{colour};
         if (has_castled(colour)) v += 20;
         else if (at.moved('e', 1) || (at.moved('a', 1) && at.moved('h', 1))) v -= 20;
     }
+#endif
     return v + (colour == WHITE ? white_shelter : black_shelter);
 }
 

@@ -3,6 +3,21 @@
 // no minor piece left to exchange it.
 #include "eval/terms.h"
 
+#if VERDALO_WINDOWS
+namespace {
+
+// The square of the enemy's (first) bishop, 0 when it has none.
+int enemy_bishop_square(int colour) {
+    const int* list = colour == WHITE ? black_list : white_list;
+    const int len = colour == WHITE ? black_list_len : white_list_len;
+    for (int i = 0; i < len; i++)
+        if (board[list[i]] == -colour * BISHOP) return list[i];
+    return 0;
+}
+
+}  // namespace
+#endif
+
 int outpost_bonus(int sq, int colour) {
     const int v = outpost_table[relative_square(sq, colour)];
     if (v == 0) return 0;
@@ -16,11 +31,19 @@ int outpost_bonus(int sq, int colour) {
                            board[sq - 9 * colour] == colour * PAWN ||
                            board[sq - 11 * colour] == colour * PAWN;
     if (supported) {
-        // Only an enemy knight or bishop can exchange the piece off; a
-        // single enemy bishop is let off on the dark squares.
+        // Only an enemy knight or bishop can exchange the piece off.
         const int enemy_knights = knights_of(-colour), enemy_bishops = bishops_of(-colour);
+#if VERDALO_WINDOWS
+        // A single enemy bishop on the other colour never reaches the square.
+        const bool unchallenged =
+            enemy_knights == 0 &&
+            (enemy_bishops == 0 ||
+             (enemy_bishops == 1 && dark_square[enemy_bishop_square(colour)] != dark_square[sq]));
+#else
+        // A single enemy bishop is let off on the dark squares.
         const bool unchallenged =
             enemy_knights == 0 && (enemy_bishops == 0 || (enemy_bishops == 1 && dark_square[sq]));
+#endif
         base += unchallenged ? v + v / 2 : v / 2;
     }
     return base;

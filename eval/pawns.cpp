@@ -4,6 +4,7 @@
 // blocks it and at the rooks behind it, and a pawn that the lone enemy king
 // cannot catch becomes a runner.
 #include <algorithm>
+#include <cstdlib>
 
 #include "eval/terms.h"
 
@@ -48,6 +49,26 @@ bool behind_neighbours(int f, int r, int colour) {
                            : r > black_rear_pawn[f - 1] && r > black_rear_pawn[f + 1];
 }
 
+#if VERDALO_WINDOWS
+// An enemy pawn guards the square in front: the pawn cannot step up to its
+// neighbours without being taken.
+bool front_square_guarded(int sq, int colour) {
+    return board[sq + 19 * colour] == -colour * PAWN || board[sq + 21 * colour] == -colour * PAWN;
+}
+
+// A pawn behind its neighbours that cannot catch up with them.
+bool is_backward(int sq, int f, int r, int colour) {
+    return behind_neighbours(f, r, colour) && front_square_guarded(sq, colour);
+}
+
+bool side_has_rook(int colour) {
+    const int* list = colour == WHITE ? white_list : black_list;
+    const int len = colour == WHITE ? white_list_len : black_list_len;
+    for (int i = 0; i < len; i++)
+        if (board[list[i]] == colour * ROOK) return true;
+    return false;
+}
+#else
 bool own_pawn_diagonally_ahead(int sq, int colour) {
     return board[sq + 9 * colour] == colour * PAWN || board[sq + 11 * colour] == colour * PAWN;
 }
@@ -60,7 +81,86 @@ bool square_lost(int t, int colour) {
         (board[t + 9 * colour] == -colour * PAWN) + (board[t + 11 * colour] == -colour * PAWN);
     return attackers > defenders;
 }
+#endif
 
+#if VERDALO_WINDOWS
+int endgame_pawn(int sq, int colour) {
+    const int f = file_of[sq], r = rank_of[sq];
+    const int q = relative_rank(sq, colour);
+    const int forward = 10 * colour;
+    const int ahead = sq + forward;
+
+    int v = pawn_table[relative_square(sq, colour)];
+    if (is_doubled(f, r, colour)) v -= doubled_eg[f];
+
+    bool isolated = false, phalanx = false, backward = false;
+    if (is_isolated(f, colour)) {
+        v -= isolated_eg[f];
+        isolated = true;
+    } else if (has_phalanx(sq, colour)) {
+        phalanx = true;
+    } else if (is_backward(sq, f, r, colour)) {
+        v -= backward_penalty[f];
+        backward = true;
+    }
+    if (!own_file_clear(f, r, colour)) return v;
+    const bool protected_pawn = is_protected(sq, colour);
+
+    // A candidate: its advance is worth something only with a neighbour to
+    // help it through; a backward one is a target instead.
+    if (!adjacent_file_clear(f - 1, r, colour) || !adjacent_file_clear(f + 1, r, colour)) {
+        if (isolated) v -= 6;
+        if (backward) return v - 4 * q;
+        if (phalanx) return v + 20 * q;
+        if (protected_pawn) return v + 10 * q;
+        return v;
+    }
+
+    // A passed pawn, with the kings' distances to it.
+    const int enemy_pieces = pieces_of(-colour);
+    const int own_king = king_square(colour), enemy_king = king_square(-colour);
+    v += passer_value(enemy_pieces, q) + 8 * (distance[enemy_king][sq] - distance[own_king][sq]);
+
+    if (enemy_pieces > 0) {
+        // A minor piece in front blockades it.
+        const int blocker = board[ahead];
+        if (blocker == -colour * KNIGHT || blocker == -colour * BISHOP) v -= 50;
+        if (phalanx || protected_pawn) v += 8 * q;
+        else if (!isolated) v += 10;
+        // A rook right behind the pawn pushes it or holds it back.
+        const int behind = board[sq - forward];
+        if ((behind == ROOK || behind == -ROOK) && side_has_rook(colour))
+            v += behind == colour * ROOK ? 50 * q : -50 * q;
+        return v;
+    }
+
+    // The enemy has only king and pawns. Two passed pawns apart stretch the
+    // king; two on one file are hardly more than one.
+    int& first = colour == WHITE ? white_first_passer : black_first_passer;
+    if (first == 0) {
+        first = sq;
+    } else {
+        const int d = std::abs(f - file_of[first]);
+        if (d == 0) v -= passer_value(0, q) / 2;
+        else if (d == 1 && std::abs(r - rank_of[first]) <= 1) v += 8 * q;
+        else v += d * (q + 8);
+    }
+    // The rule of the square.
+    const int promotion = colour == WHITE ? 90 + f : 20 + f;
+    int moves = distance[sq][promotion];
+    if (side != colour) moves += 1;
+    if (q == 2) moves -= 1;
+    for (int t = ahead;; t += forward) {
+        if (board[t] != EMPTY) moves += 1;
+        if (t == promotion) break;
+    }
+    if (moves < distance[enemy_king][promotion]) return v + 150 + 30 * q;
+    // A passer on the edge far from the other pawns distracts the king.
+    if (f <= 2 && no_pawn_on_file(f + 1) && no_pawn_on_file(f + 2)) v += 40;
+    if (f >= 7 && no_pawn_on_file(f - 1) && no_pawn_on_file(f - 2)) v += 40;
+    return v;
+}
+#else
 int endgame_pawn(int sq, int colour) {
     const int f = file_of[sq], r = rank_of[sq];
     const int q = relative_rank(sq, colour);
@@ -156,6 +256,7 @@ int endgame_pawn(int sq, int colour) {
     if (f >= 7 && no_pawn_on_file(f - 1)) v += 8 * q;
     return v;
 }
+#endif
 
 }  // namespace
 
@@ -166,6 +267,21 @@ int middle_game_pawn(int sq, int colour) {
     int v = pawn_table[relative_square(sq, colour)];
     if (is_doubled(f, r, colour)) v -= doubled_mg[f];
 
+#if VERDALO_WINDOWS
+    const bool isolated = is_isolated(f, colour);
+    const bool backward = !isolated && is_backward(sq, f, r, colour);
+    if (isolated) v -= isolated_mg[f];
+    if (backward) v -= backward_penalty[f];
+    if (own_file_clear(f, r, colour)) {
+        if (isolated) v -= 6;
+        if (backward) v -= 4;
+        if (adjacent_file_clear(f - 1, r, colour) && adjacent_file_clear(f + 1, r, colour)) {
+            v += passer_value(pieces_of(-colour), q);
+            if (!isolated) v += 10;
+        }
+    }
+    return v;
+#else
     bool isolated = false, phalanx = false, backward = false;
     if (is_isolated(f, colour)) {
         v -= isolated_mg[f];
@@ -199,6 +315,7 @@ int middle_game_pawn(int sq, int colour) {
         }
     }
     return v;
+#endif
 }
 
 int endgame_white_pawn(int sq) { return endgame_pawn(sq, WHITE); }

@@ -19,6 +19,10 @@ bool attacked_by_enemy_pawn(int sq, int colour) {
 void add_pawn_attack(int colour, int weight) {
     if (colour == WHITE) white_pawn_attacks += weight;
     else black_pawn_attacks += weight;
+#if VERDALO_WINDOWS
+    if (colour == WHITE) white_attacked_pieces++;
+    else black_attacked_pieces++;
+#endif
 }
 
 // The first piece in list order goes into the first slot, every later one
@@ -86,6 +90,11 @@ int trapped_bishop(int sq, int colour) {
         return board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
     };
     const int s = relative_square(sq, colour);
+#if VERDALO_WINDOWS
+    // White's bishop in the a7/b8 corner needs both b6 and c7 to be caught.
+    if (colour == WHITE && (s == square_at('a', 7) || s == square_at('b', 8)))
+        return enemy_pawn_on('c', 7) && enemy_pawn_on('b', 6) ? -100 : 0;
+#endif
     if (s == square_at('a', 6)) return enemy_pawn_on('b', 5) ? -50 : 0;
     if (s == square_at('h', 6)) return enemy_pawn_on('g', 5) ? -50 : 0;
     if (s == square_at('a', 7))
@@ -97,9 +106,80 @@ int trapped_bishop(int sq, int colour) {
     return 0;
 }
 
+#if VERDALO_WINDOWS
+int trapped_knight(int sq, int colour) {
+    // Patterns as White sees them; Black's are their mirror images.
+    auto enemy_pawn_on = [colour](char file, int rank) {
+        return board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
+    };
+    const int s = relative_square(sq, colour);
+    if (s == square_at('a', 7))
+        return enemy_pawn_on('b', 7) && (enemy_pawn_on('c', 6) || enemy_pawn_on('a', 6)) ? -60 : 0;
+    if (s == square_at('h', 7))
+        return enemy_pawn_on('g', 7) && (enemy_pawn_on('h', 6) || enemy_pawn_on('f', 6)) ? -60 : 0;
+    if (s == square_at('a', 8)) return enemy_pawn_on('a', 7) || enemy_pawn_on('c', 7) ? -50 : 0;
+    if (s == square_at('h', 8)) return enemy_pawn_on('h', 7) || enemy_pawn_on('g', 7) ? -50 : 0;
+    return 0;
+}
+#endif
+
 // ---------------------------------------------------------------------------
 // Middle game.
 
+#if VERDALO_WINDOWS
+// A knight, bishop or rook that an enemy pawn attacks still counts for its
+// square and its mobility, since it may simply step away; only the
+// trapped-piece patterns are not looked at. It costs its weight at the end.
+
+int middle_game_knight(int sq, int colour) {
+    count_of(colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, KNIGHT_WEIGHT);
+    else if (const int trapped = trapped_knight(sq, colour)) return trapped;
+    int empty = 0;
+    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
+    record(slots_of(colour).knight, sq);
+    return knight_square_value(sq, colour) + knight_mobility[empty];
+}
+
+int middle_game_bishop(int sq, int colour) {
+    count_of(colour, BISHOP)++;
+    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
+    else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
+    record(slots_of(colour).bishop, sq);
+    return bishop_table[relative_square(sq, colour)] + bishop_mobility[slide(sq, bishop_dirs).count];
+}
+
+int middle_game_rook(int sq, int colour) {
+    count_of(colour, ROOK)++;
+    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
+    else if (rook_trapped(sq, colour)) return -70;
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    if (on_relative_seventh(sq, colour)) v += 15;
+    const int f = file_of[sq];
+    if (!own_pawn_on_file(f, colour)) {
+        v += near_enemy_king_file(sq, colour) ? 15 : 10;
+        if (!own_pawn_on_file(f, -colour)) v += 20;
+    }
+    record(slots_of(colour).rook, sq);
+    return v;
+}
+
+int middle_game_queen(int sq, int colour) {
+    count_of(colour, QUEEN)++;
+    slots_of(colour).queen = sq;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, QUEEN_WEIGHT);
+        return 0;
+    }
+    int v = queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+            2 * distance[sq][king_square(-colour)];
+    // An early queen sortie while the king is still in the centre.
+    if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
+        relative_rank(sq, colour) > 2)
+        v -= colour == WHITE ? 20 : 30;
+    return v;
+}
+#else
 int middle_game_knight(int sq, int colour) {
     count_of(colour, KNIGHT)++;
     if (attacked_by_enemy_pawn(sq, colour)) {
@@ -163,6 +243,7 @@ int middle_game_queen(int sq, int colour) {
     return queen_table[sq] + queen_mobility[r.count] + r.centre -
            2 * distance[sq][king_square(-colour)];
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // Endgame.
@@ -200,6 +281,13 @@ int endgame_rook(int sq, int colour) {
     int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
     if (on_relative_seventh(sq, colour)) v += 15;
     const int f = file_of[sq];
+#if VERDALO_WINDOWS
+    if (!own_pawn_on_file(f, colour)) {
+        v += f == file_of[king_square(-colour)] ? 15 : 10;
+        if (!own_pawn_on_file(f, -colour)) v += 20;
+    }
+    return v;
+#else
     if (!own_pawn_on_file(f, colour)) {
         const bool near = near_enemy_king_file(sq, colour);
         if (own_pawn_on_file(f, -colour)) v += near && colour == WHITE ? 20 : 10;
@@ -207,6 +295,7 @@ int endgame_rook(int sq, int colour) {
         else v += colour == WHITE ? 40 : 10;
     }
     return v;
+#endif
 }
 
 int endgame_queen(int sq, int colour) {
@@ -231,13 +320,53 @@ int pawn_count_adjustments(int colour) {
 
 int bishop_pair(int colour, bool endgame) {
     if (bishops_of(colour) < 2) return 0;
+#if VERDALO_WINDOWS
+    (void)endgame;
+    // Worth most when the enemy has no bishop to cover the other colour.
+    const int enemy_bishops = bishops_of(-colour);
+    return enemy_bishops == 0 ? 30 : enemy_bishops == 1 ? 10 : 0;
+#else
     const int enemy_knights = knights_of(-colour), enemy_bishops = bishops_of(-colour);
     if (enemy_knights == 0 && enemy_bishops == 0) return endgame ? 80 : 50;
     if (enemy_bishops == 0) return endgame ? 60 : 40;
     return endgame ? 40 : 30;
+#endif
 }
 
-int rook_pairs(int colour) {
+#if VERDALO_WINDOWS
+int rook_pairs(int colour, bool endgame) {
+    // The side's first and last rook in square order, whatever the man
+    // loops made of them, and its queen.
+    const int* list = colour == WHITE ? white_list : black_list;
+    const int len = colour == WHITE ? white_list_len : black_list_len;
+    int first = 0, second = 0;
+    for (int i = 0; i < len; i++) {
+        if (board[list[i]] != colour * ROOK) continue;
+        if (first == 0) first = list[i];
+        else second = list[i];
+    }
+    const int queen = slots_of(colour).queen;
+    const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
+    if (first == 0) return 0;
+    const int partner = second != 0 ? second : queen;
+    if (partner == 0) return 0;
+    const bool seventh = on_relative_seventh(first, colour) && on_relative_seventh(partner, colour);
+    const bool same_file = file_of[first] == file_of[partner];
+    if (endgame) {
+        // Every own pawn may be gone by now; what counts is the seventh rank
+        // with the enemy king still shut in behind it.
+        if (same_file) return second != 0 ? 30 : 20;
+        if (seventh) return king_at_home ? 30 : 10;
+        return 0;
+    }
+    if (own_pawn_on_file(file_of[first], colour)) return 0;
+    if (second != 0) return same_file || seventh ? 30 : 0;
+    if (same_file) return 20;
+    return seventh ? 30 : 0;
+}
+#else
+int rook_pairs(int colour, bool endgame) {
+    (void)endgame;
     const PieceSlots& s = slots_of(colour);
     const int first = s.rook[0], second = s.rook[1];
     // The enemy king still on its own first or second rank is the one the
@@ -258,7 +387,12 @@ int rook_pairs(int colour) {
     }
     return v;
 }
+#endif
 
 int pawn_attack_penalty(int colour) {
+#if VERDALO_WINDOWS
+    // A single piece hit by a pawn simply moves away.
+    if ((colour == WHITE ? white_attacked_pieces : black_attacked_pieces) <= 1) return 0;
+#endif
     return 3 * (colour == WHITE ? white_pawn_attacks : black_pawn_attacks);
 }

@@ -212,16 +212,16 @@ TEST(EvalPieces, RookPairs) {
     for (const auto& c : rook_pair_cases) {
         prepare(c.fen);
         man_loops(false);
-        EXPECT_EQ(rook_pairs(WHITE), c.value) << c.fen << ": " << c.why;
+        EXPECT_EQ(rook_pairs(WHITE, false), c.value) << c.fen << ": " << c.why;
         prepare(mirror_fen(c.fen));
         man_loops(false);
-        EXPECT_EQ(rook_pairs(BLACK), c.value) << mirror_fen(c.fen) << ": " << c.why;
+        EXPECT_EQ(rook_pairs(BLACK, false), c.value) << mirror_fen(c.fen) << ": " << c.why;
     }
     // In the opening phase rooks are not recorded.
     prepare("6k1/8/8/8/8/8/3R4/3R2K1 w - -");
     opening_phase = 1;
     man_loops(false);
-    EXPECT_EQ(rook_pairs(WHITE), 0);
+    EXPECT_EQ(rook_pairs(WHITE, false), 0);
 }
 
 TEST(EvalPieces, PawnCountAdjustments) {
