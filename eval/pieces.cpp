@@ -160,7 +160,6 @@ int middle_game_rook(int sq, int colour) {
         v += near_enemy_king_file(sq, colour) ? 15 : 10;
         if (!own_pawn_on_file(f, -colour)) v += 20;
     }
-    record(slots_of(colour).rook, sq);
     return v;
 }
 
@@ -173,7 +172,7 @@ int middle_game_queen(int sq, int colour) {
     }
     int v = queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
             2 * distance[sq][king_square(-colour)];
-    // An early queen sortie while the king is still in the centre.
+    // An early queen sortie before castling is a target.
     if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
         relative_rank(sq, colour) > 2)
         v -= colour == WHITE ? 20 : 30;

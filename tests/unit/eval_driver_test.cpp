@@ -13,6 +13,11 @@ struct Counters {
     int full_added() const { return full_evals - full; }
 };
 
+// The middle game of WholeMiddleGame below with White to move; the Windows
+// build scores it in eval_windows_driver_test.
+const char* const MIDDLE_GAME_FEN = "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -";
+constexpr int MIDDLE_GAME_SCORE = windows_build ? -45 : -65;
+
 TEST(EvalDriver, InitialPosition) {
     new_game();
     const Counters before;
@@ -27,6 +32,7 @@ TEST(EvalDriver, InitialPosition) {
 // f1 bishop -2 instead of -20 (five squares and 4 of centre), the g1 knight
 // -14 instead of -18 (e2 free): 12 + 43 + 18 + 4 = 77.
 TEST(EvalDriver, AfterOneE4) {
+    LINUX_FIGURES_ONLY();
     new_game();
     play("e2e4");
     EXPECT_EQ(evaluate(-32000, 32000), -77);
@@ -40,6 +46,7 @@ TEST(EvalDriver, AfterOneE4) {
 //   Black: Qd8 the same 11; Ra8 -5 +10 +40 (open file far from the king)
 //   +14 (nine squares) = 59; Kg8 66; f7 g7 h7 21; +24.   B = 181
 TEST(EvalDriver, WholeMiddleGame) {
+    LINUX_FIGURES_ONLY();
     load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
     EXPECT_EQ(evaluate(-32000, 32000), -65);
     EXPECT_EQ(opening_phase, 0);
@@ -51,6 +58,7 @@ TEST(EvalDriver, WholeMiddleGame) {
 }
 
 TEST(EvalDriver, StageBoundary) {
+    LINUX_FIGURES_ONLY();
     // White's pieces are a queen and a bishop, 1315: the endgame stage,
     // whose margin 315 lets a balance 200 above beta through.
     load("3r2k1/ppp5/8/8/8/8/PPP5/2BQ2K1 w - -");
@@ -95,9 +103,9 @@ TEST(EvalDriver, MiddleGameLazyMargin) {
 }
 
 TEST(EvalDriver, EndgameLazyMargin) {
-    // A rook and three pawns against three pawns: m = 510 for White.
+    // A rook and three pawns against three pawns: m is a rook for White.
     load("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -");
-    const int m = 510;
+    const int m = piece_value[ROOK];
     Counters before;
     EXPECT_EQ(evaluate(m + 316, 32000), m);   // m = alpha - 316
     EXPECT_EQ(evaluate(-32000, m - 316), m);  // m = beta + 316
@@ -121,8 +129,11 @@ TEST(EvalDriver, CacheHitIgnoresTheWindow) {
 TEST(EvalDriver, CacheSlotAndStore) {
     load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
     const int score = evaluate(-32000, 32000);
-    // With 65536 entries the slot is the low 16 bits of key_lo.
-    const EvalCacheEntry& e = eval_cache[key_lo & 0xFFFF];
+    // With 65536 entries the slot is the low 16 bits of key_lo; the
+    // Windows build's 524288 entries take 19 bits.
+    const uint32_t slot_mask = windows_build ? 0x7FFFF : 0xFFFF;
+    ASSERT_EQ(static_cast<uint32_t>(eval_cache_entries), slot_mask + 1);
+    const EvalCacheEntry& e = eval_cache[key_lo & slot_mask];
     EXPECT_EQ(static_cast<uint32_t>(e.key_lo), key_lo);
     EXPECT_EQ(static_cast<uint32_t>(e.key_hi), key_hi);
     EXPECT_EQ(e.score, score);
@@ -136,22 +147,22 @@ TEST(EvalDriver, CacheSlotAndStore) {
 TEST(EvalDriver, CacheKeepsTheSidesApart) {
     // The same key with the other side to move (as the console's side
     // switch leaves it) is a different entry.
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
-    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    load(MIDDLE_GAME_FEN);
+    EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
     side = BLACK;
     Counters before;
-    EXPECT_EQ(evaluate(-32000, 32000), 65);
+    EXPECT_EQ(evaluate(-32000, 32000), -MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 1);
     side = WHITE;
-    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 2);
 }
 
 TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    load(MIDDLE_GAME_FEN);
     store_eval(-32000, WHITE);
     Counters before;
-    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 1);
 }
 
@@ -168,6 +179,7 @@ TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {
 }
 
 TEST(EvalDriver, PieceImbalance) {
+    LINUX_FIGURES_ONLY();
     struct Case {
         int white_pm, black_pm, white_minors, black_minors, w, b;
     } cases[] = {
@@ -195,17 +207,18 @@ TEST(EvalDriver, PieceImbalance) {
 }
 
 TEST(EvalDriver, TradingDown) {
-    // 200 ahead: eight per piece on the board.
+    // 200 ahead or more: eight per piece on the board (three on Windows).
+    const int per_piece = windows_build ? 3 : 8;
     load("3r2k1/8/8/8/8/8/PP6/3RR1K1 w - -");
     int w = 0, b = 0;
     trading_down(w, b);
-    EXPECT_EQ(w, -24);
+    EXPECT_EQ(w, -3 * per_piece);
     EXPECT_EQ(b, 0);
     load("3rr1k1/8/8/8/8/8/6PP/4R1K1 w - -");
     w = b = 0;
     trading_down(w, b);
     EXPECT_EQ(w, 0);
-    EXPECT_EQ(b, -24);
+    EXPECT_EQ(b, -3 * per_piece);
     load("3r2k1/8/8/8/8/8/P7/3R2K1 w - -");
     w = b = 0;
     trading_down(w, b);

@@ -58,6 +58,7 @@ const ScoreCase stored_cases[] = {
 };
 
 TEST(EvalEndgame, SpecialEvaluatorsStoreTheirResult) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : stored_cases) {
         load(c.fen);
         const int lazy = lazy_evals, full = full_evals;
@@ -190,6 +191,7 @@ TEST(EvalEndgame, OppositeBishops) {
 }
 
 TEST(EvalEndgame, PawnCountTerms) {
+    LINUX_FIGURES_ONLY();
     struct Case {
         const char* fen;
         EndingShape shape;
@@ -211,6 +213,7 @@ TEST(EvalEndgame, PawnCountTerms) {
 }
 
 TEST(EvalEndgame, Opposition) {
+    LINUX_FIGURES_ONLY();
     prepare("8/8/4k3/8/4K3/8/8/8 w - -");
     EXPECT_EQ(opposition(WHITE), -20);
     EXPECT_EQ(opposition(BLACK), 20);
@@ -245,6 +248,7 @@ TEST(EvalEndgame, Opposition) {
 //   runner +600-300, pawn ending +90 for the extra pawn, both sides can
 //   mate +100: W = 520, B = 81. Score = 100 + 520 - 81.
 TEST(EvalEndgame, WholePawnEnding) {
+    LINUX_FIGURES_ONLY();
     load("6k1/7p/8/8/8/8/PP6/6K1 w - -");
     const int full = full_evals;
     EXPECT_EQ(evaluate(-32000, 32000), 539);

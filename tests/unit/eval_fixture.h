@@ -13,6 +13,11 @@
 #include "interface/setup.h"
 #include "position/position.h"
 
+// The figures of a test worked out for the Linux build's tuning values; the
+// Windows build checks its own values in the eval_windows_* tests.
+#define LINUX_FIGURES_ONLY() \
+    if (windows_build) GTEST_SKIP() << "Linux tuning values; see eval_windows_*"
+
 namespace eval_test {
 
 // Puts the position on the board; a refused FEN fails the test.
@@ -35,8 +40,8 @@ inline void load(const std::string& fen) {
 inline void prepare(const std::string& fen) {
     load(fen);
     reset_working_state();
-    white_piece_material = white_material - 100 * white_pawns;
-    black_piece_material = black_material - 100 * black_pawns;
+    white_piece_material = white_material - piece_value[PAWN] * white_pawns;
+    black_piece_material = black_material - piece_value[PAWN] * black_pawns;
     opening_phase = 0;
     prepare_evaluation();
     reset_piece_counts();

@@ -8,6 +8,7 @@ namespace {
 using namespace eval_test;
 
 TEST(EvalKing, DevelopmentAtTheStart) {
+    LINUX_FIGURES_ONLY();
     new_game();
     EXPECT_EQ(development_score(WHITE), 0);
     EXPECT_EQ(development_score(BLACK), 0);
@@ -59,6 +60,7 @@ const DevelopmentCase development_cases[] = {
 };
 
 TEST(EvalKing, DevelopmentFromFen) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : development_cases) {
         load(c.fen);
         EXPECT_EQ(development_score(WHITE), c.white) << c.fen << ": " << c.why;
@@ -88,6 +90,7 @@ const ShelterCase shelter_cases[] = {
 };
 
 TEST(EvalKing, Shelter) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : shelter_cases) {
         prepare(c.fen);
         EXPECT_EQ(king_shelter(WHITE), c.white) << c.fen << ": " << c.why;
@@ -97,6 +100,7 @@ TEST(EvalKing, Shelter) {
 }
 
 TEST(EvalKing, WingRecipes) {
+    LINUX_FIGURES_ONLY();
     prepare("6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
     EXPECT_EQ(white_kingside_shelter(7), 66);
     EXPECT_EQ(black_kingside_shelter(7), 66);
@@ -117,6 +121,7 @@ TEST(EvalKing, WingRecipes) {
 }
 
 TEST(EvalKing, MiddleGameKingTerm) {
+    LINUX_FIGURES_ONLY();
     prepare("6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
     white_shelter = king_shelter(WHITE);
     ASSERT_EQ(white_shelter, 66);

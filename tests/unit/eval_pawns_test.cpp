@@ -40,6 +40,7 @@ const PawnCase middle_game_cases[] = {
 };
 
 TEST(EvalPawns, MiddleGameTerm) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : middle_game_cases) {
         prepare(c.fen);
         EXPECT_EQ(middle_game_pawn(sq(c.square), WHITE), c.value) << c.fen << ": " << c.why;
@@ -52,6 +53,7 @@ TEST(EvalPawns, MiddleGameTerm) {
 // More than seven enemy pieces (after promotions) read the last row of the
 // passed-pawn table.
 TEST(EvalPawns, PassedPawnFacingManyPieces) {
+    LINUX_FIGURES_ONLY();
     prepare("qqqqqqqk/qqqqqqq1/8/4P3/8/8/8/K7 w - -");
     ASSERT_EQ(black_pieces, 14);
     EXPECT_EQ(passer_value(14, 5), 60);
@@ -62,6 +64,7 @@ TEST(EvalPawns, PassedPawnFacingManyPieces) {
 // Endgame. A pawn is scored by endgame_white_pawn (and, mirrored, by
 // endgame_black_pawn).
 TEST(EvalPawns, EndgameRuleOfTheSquare) {
+    LINUX_FIGURES_ONLY();
     // Pawn on e2, Black king on h2: six moves to queen, one less for the
     // double step; the king needs six steps to e8.
     prepare("8/8/8/8/8/K7/4P2k/8 w - -");
@@ -110,6 +113,7 @@ const PawnCase endgame_value_cases[] = {
 };
 
 TEST(EvalPawns, EndgameTerm) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : endgame_value_cases) {
         prepare(c.fen);
         EXPECT_EQ(endgame_white_pawn(sq(c.square)), c.value) << c.fen << ": " << c.why;
@@ -120,6 +124,7 @@ TEST(EvalPawns, EndgameTerm) {
 }
 
 TEST(EvalPawns, RunnersOfBothSides) {
+    LINUX_FIGURES_ONLY();
     // d5 is a runner (three moves, the king four steps from d8); e5 is not.
     prepare("7k/8/8/3PP3/8/8/8/K7 w - -");
     endgame_white_pawn(sq("d5"));

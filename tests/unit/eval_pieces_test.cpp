@@ -46,6 +46,7 @@ const PieceCase middle_game_cases[] = {
 };
 
 TEST(EvalPieces, MiddleGameTerms) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : middle_game_cases) {
         prepare(c.fen);
         EXPECT_EQ(c.term(sq(c.square), WHITE), c.white) << c.fen << ": " << c.why;
@@ -76,6 +77,7 @@ const PieceCase endgame_cases[] = {
 };
 
 TEST(EvalPieces, EndgameTerms) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : endgame_cases) {
         prepare(c.fen);
         EXPECT_EQ(c.term(sq(c.square), WHITE), c.white) << c.fen << ": " << c.why;
@@ -86,6 +88,7 @@ TEST(EvalPieces, EndgameTerms) {
 }
 
 TEST(EvalPieces, KnightAtHomeInTheInitialPosition) {
+    LINUX_FIGURES_ONLY();
     new_game();
     prepare_evaluation();
     reset_piece_counts();
@@ -97,6 +100,7 @@ TEST(EvalPieces, KnightAtHomeInTheInitialPosition) {
 }
 
 TEST(EvalPieces, PieceAttackedByPawn) {
+    LINUX_FIGURES_ONLY();
     prepare("7k/8/3p4/4N3/3P4/8/8/K7 w - -");
     EXPECT_EQ(middle_game_knight(sq("e5"), WHITE), 0);
     EXPECT_EQ(white_knights, 1);
@@ -113,6 +117,7 @@ TEST(EvalPieces, PieceAttackedByPawn) {
 }
 
 TEST(EvalPieces, QueenInTheOpening) {
+    LINUX_FIGURES_ONLY();
     prepare("7k/8/8/8/8/4Q3/8/K7 w - -");
     opening_phase = 1;
     EXPECT_EQ(middle_game_queen(sq("e3"), WHITE), -20);
@@ -123,6 +128,7 @@ TEST(EvalPieces, QueenInTheOpening) {
 }
 
 TEST(EvalPieces, RookInTheOpeningHasOnlyItsTableValue) {
+    LINUX_FIGURES_ONLY();
     prepare("k7/3R4/8/8/8/8/8/7K w - -");
     opening_phase = 1;
     EXPECT_EQ(middle_game_rook(sq("d7"), WHITE), 8);
@@ -155,6 +161,7 @@ const OutpostCase outpost_cases[] = {
 };
 
 TEST(EvalPieces, Outposts) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : outpost_cases) {
         for (int colour : {WHITE, BLACK}) {
             prepare(colour == WHITE ? c.fen : mirror_fen(c.fen));
@@ -177,6 +184,7 @@ TEST(EvalPieces, FirstAndLastKnightsAreRecorded) {
 }
 
 TEST(EvalPieces, BishopPair) {
+    LINUX_FIGURES_ONLY();
     struct Case {
         int enemy_knights, enemy_bishops, middle_game, endgame;
     } cases[] = {{0, 0, 50, 80}, {1, 0, 40, 60}, {2, 0, 40, 60}, {0, 1, 30, 40}, {1, 1, 30, 40}};
@@ -209,6 +217,7 @@ const RookPairCase rook_pair_cases[] = {
 };
 
 TEST(EvalPieces, RookPairs) {
+    LINUX_FIGURES_ONLY();
     for (const auto& c : rook_pair_cases) {
         prepare(c.fen);
         man_loops(false);
