@@ -2,6 +2,7 @@
 // a millisecond clock and checks, which never block, for waiting input.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // now_ms() reads a millisecond clock. Readings wrap; compare them only
@@ -39,3 +40,10 @@ void set_text_colour(int attribute);
 // Tests watch the colour changes through this hook; when it is set it is
 // called instead of changing the console.
 extern void (*text_colour_hook)(int attribute);
+
+// allocate_table() returns a zeroed-or-not block of bytes for a hash table,
+// backed by large pages where the system offers them (the table is probed
+// at random, so fewer page-table misses make every probe cheaper); nullptr
+// when there is no memory. release_table() gives it back.
+void* allocate_table(size_t bytes);
+void release_table(void* block);

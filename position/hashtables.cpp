@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "position/position.h"
 
 #if VERDALO_WINDOWS
@@ -19,10 +20,10 @@ static constexpr int EVAL_CACHE_ENTRIES = 65536;
 void allocate_hash_tables() {
     tt_entries = TT_ENTRIES;
     eval_cache_entries = EVAL_CACHE_ENTRIES;
-    if (tt == nullptr) tt = static_cast<TtEntry*>(std::malloc(sizeof(TtEntry) * TT_ENTRIES));
+    if (tt == nullptr) tt = static_cast<TtEntry*>(allocate_table(sizeof(TtEntry) * TT_ENTRIES));
     if (eval_cache == nullptr)
         eval_cache =
-            static_cast<EvalCacheEntry*>(std::malloc(sizeof(EvalCacheEntry) * EVAL_CACHE_ENTRIES));
+            static_cast<EvalCacheEntry*>(allocate_table(sizeof(EvalCacheEntry) * EVAL_CACHE_ENTRIES));
     if (tt == nullptr || eval_cache == nullptr) {
         std::printf("Sin memoria suficiente para las hash.\n");
         std::fflush(stdout);
@@ -38,8 +39,8 @@ void clear_hash_tables() {
 }
 
 void free_hash_tables() {
-    std::free(tt);
-    std::free(eval_cache);
+    release_table(tt);
+    release_table(eval_cache);
     tt = nullptr;
     eval_cache = nullptr;
 }
