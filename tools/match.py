@@ -123,7 +123,7 @@ ENDINGS = [
     (r"50|fifty", "fifty-move rule", False),
     (r"insufficient|material|bare king", "insufficient material", False),
     (r"adjudicat", "adjudication", False),
-    (r"draw", "draw", False),
+    (r"draw", "draw claim", False),
 ]
 
 
