@@ -61,22 +61,22 @@ int middle_game(int alpha, int beta, int m) {
     prepare_evaluation();
     full_evals++;
     reset_piece_counts();
-    // Step 4. Development in the opening, king shelter afterwards.
+    // Step 4. Development in the opening, king shelter afterwards (on
+    // Windows from the first move on).
     int w = 0, b = 0;
     if (opening_phase) {
         w = development_score(WHITE);
         b = development_score(BLACK);
     }
 #if VERDALO_WINDOWS
-    // The shelter counts from the first move on.
-    white_shelter = king_shelter(WHITE);
-    black_shelter = king_shelter(BLACK);
+    const bool shelter_counts = true;
 #else
-    else {
+    const bool shelter_counts = !opening_phase;
+#endif
+    if (shelter_counts) {
         white_shelter = king_shelter(WHITE);
         black_shelter = king_shelter(BLACK);
     }
-#endif
     // Step 5. The men of each side.
     for (int i = 0; i < white_list_len; i++) w += middle_game_man(white_list[i], WHITE);
     for (int i = 0; i < black_list_len; i++) b += middle_game_man(black_list[i], BLACK);
