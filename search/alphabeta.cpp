@@ -104,7 +104,12 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
     // Step 8. The depth limit, and the last rows of the per-ply tables,
     // which leave no room for a full-width child.
+#if VERDALO_WINDOWS
+    // The Windows build ends full width one ply short of the limit.
+    if (ply >= depth_limit - 1 || ply >= MAX_PLY - 1) return quiesce(alpha, beta, depth);
+#else
     if (ply >= depth_limit || ply >= MAX_PLY - 1) return quiesce(alpha, beta, depth);
+#endif
 
     // Step 9. Draws by repetition and by the fifty-move rule.
     if (repeated()) return 0;
@@ -145,11 +150,13 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         fifty_count++;
         ep_square = -1;
         key_lo ^= NULL_MOVE_KEY;
-        int r = 3;
-        if (depth > 6 && white_pieces > 1 && black_pieces > 1) r++;
-        if (depth > 8 && white_pieces > 3 && black_pieces > 3) r++;
-        const int reduced = depth - r;
+        const int reduced = depth - null_move_reduction(depth, white_pieces, black_pieces);
+#if VERDALO_WINDOWS
+        // The reply need only show that it cannot reach beta.
+        int s = -alpha_beta(-beta, -beta + 1, reduced, 0, 2);
+#else
         int s = -alpha_beta(-beta, -alpha, reduced, 0, 2);
+#endif
         fifty_count = saved_fifty;
         side = -side;
         key_lo = saved_lo;
@@ -158,6 +165,17 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         ep_square = saved_ep;
         if (s >= MATE_BOUND) s = beta;
         if (s >= beta) {
+#if VERDALO_WINDOWS
+            // Deep cut-offs with few pieces, where zugzwang lurks, are
+            // verified by a plain search of the position itself.
+            if (depth < 8 || white_pieces >= 4 || black_pieces >= 4) {
+                null_cutoffs++;
+                return beta;
+            }
+            hash_move_from = hash_from;
+            hash_move_to = hash_to;
+            const int v = plain_search(alpha, beta, depth - 5);
+#else
             // Deep cut-offs are verified by a reduced search of the
             // position itself, against zugzwang.
             if (depth <= 6) {
@@ -165,6 +183,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
                 return beta;
             }
             const int v = alpha_beta(alpha, beta, reduced, 0, 2);
+#endif
             if (v >= beta) {
                 null_cutoffs++;
                 return beta;
@@ -177,6 +196,25 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
     // Step 13. Internal iterative deepening finds a move to try first
     // when the table has none.
+#if VERDALO_WINDOWS
+    // A plain search, from depth 5 under the first root move; elsewhere
+    // only where the position looks good enough to be worth the effort.
+    if (depth >= (first_root_move ? 5 : 8) && hash_from == 0 && hash_to == 0) {
+        bool searched = false;
+        hash_move_from = hash_move_to = 0;
+        if (first_root_move) {
+            plain_search(alpha, beta, depth - 2);
+            searched = true;
+        } else if (!in_check) {
+            // Where step 10 had no use for an evaluation the test still
+            // needs the position's own.
+            const int static_eval = may_prune ? eval : evaluate(alpha, beta);
+            if (static_eval >= beta - 256) {
+                plain_search(alpha, beta, depth / 2);
+                searched = true;
+            }
+        }
+#else
     if (depth >= (first_root_move ? 6 : 8) && hash_from == 0 && hash_to == 0) {
         bool searched = false;
         if (first_root_move) {
@@ -186,6 +224,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
             alpha_beta(alpha, beta, depth / 2, 0, 2);
             searched = true;
         }
+#endif
         if (searched) {
             hash_from = pv_table[ply][0].from;
             hash_to = pv_table[ply][0].to;

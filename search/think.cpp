@@ -38,11 +38,24 @@ static void move_to_front(int j) {
     move_list[0] = m;
 }
 
+#if VERDALO_WINDOWS
+// Whether root move j repeats the move at index 0, which the Windows
+// driver copies a new best move onto.
+static bool same_as_best(int j) {
+    const Move& m = move_list[j];
+    const Move& best = move_list[0];
+    return m.from == best.from && m.to == best.to && m.promotion == best.promotion;
+}
+#endif
+
 // Root principal variation: the root move followed by the reply's row.
 static void set_root_pv(int j) {
     set_pv_row(move_list[j].from, move_list[j].to);
 }
 
+// The search's figures for the console, after the move is announced: the
+// elapsed whole seconds are read once before printing and once more to
+// decide whether the clock and the rate are worth showing.
 static void print_statistics() {
     const int32_t seconds = ms_since(search_start_ms, thinking_clock()) / 1000;
     std::printf("\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n",
@@ -51,6 +64,18 @@ static void print_statistics() {
     std::printf(" nodos = %lld, q-nodos = %lld   total nodos = %lld \n",
                 static_cast<long long>(nodes), static_cast<long long>(qnodes),
                 static_cast<long long>(nodes + qnodes));
+#if VERDALO_WINDOWS
+    // The evaluation counts go with the clock, before the null moves.
+    const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
+    if (again > 1) {
+        const int32_t divisor = seconds > 0 ? seconds : again;
+        std::printf(" PosP= %ld,PosC= %ld,PosL= %ld\n Crono= %ldseg, Pos/Seg= %lld\n", 0L,
+                    static_cast<long>(lazy_evals), static_cast<long>(full_evals),
+                    static_cast<long>(seconds), static_cast<long long>((nodes + qnodes) / divisor));
+    }
+    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n", static_cast<long long>(null_tried),
+                static_cast<long long>(null_cutoffs));
+#else
     std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
                 static_cast<long>(lazy_evals), static_cast<long>(full_evals));
     std::printf(" nulos probados = %lld, nulos exitos = %lld  \n", static_cast<long long>(null_tried),
@@ -63,6 +88,7 @@ static void print_statistics() {
         std::printf(" Crono = %ldseg, Pos/Seg = %lld\n", static_cast<long>(seconds),
                     static_cast<long long>((nodes + qnodes) / divisor));
     }
+#endif
 }
 
 // One search of the position on the board and, unless it is the search on
@@ -156,6 +182,10 @@ static void search_and_play() {
                 finished = true;
                 break;
             }
+#if VERDALO_WINDOWS
+            // The copy left behind where a new best move came from.
+            if (j > 0 && same_as_best(j)) continue;
+#endif
             make_move(j);
             if (!position_legal()) {
                 unmake_move();
@@ -198,7 +228,13 @@ static void search_and_play() {
                     beta = fresh + 1;
                     set_root_pv(j);
                     if (iter_depth >= 5) print_thinking(iter_depth, fresh);
+#if VERDALO_WINDOWS
+                    // The new best move takes the place of the old one,
+                    // which is not searched again in this search.
+                    move_list[0] = move_list[j];
+#else
                     move_to_front(j);
+#endif
                 } else {
                     beta = INFINITE_SCORE;
                 }
@@ -246,8 +282,12 @@ static void search_and_play() {
         }
     }
 
-    // Step 10.
+    // Step 10. The position for the console user.
+#if VERDALO_WINDOWS
+    if (!xboard_mode && test_mode == 0) print_board();
+#else
     if (!xboard_mode && test_mode == 0) print_side_banner();
+#endif
 
     // Step 11. Mate announcements.
     if (best_score >= 31970 && !protocol_silent) {

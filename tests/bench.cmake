@@ -1,16 +1,18 @@
 # The bench signature: the built verdalo-bench must search exactly the
-# number of nodes that README.md states. Included by tests/CMakeLists.txt
-# it adds the test; run with cmake -P it is the check itself.
+# number of nodes that README.md states for its build ("Bench signature"
+# for Linux, "Windows bench signature" for Windows, where the bench runs
+# under the cross build's emulator). Included by tests/CMakeLists.txt it
+# adds the test; run with cmake -P it is the check itself.
 if(CMAKE_SCRIPT_MODE_FILE)
-  file(STRINGS "${README}" signature_line REGEX "^Bench signature: [0-9]+")
+  file(STRINGS "${README}" signature_line REGEX "^${SIGNATURE}: [0-9]+")
   if(NOT signature_line)
-    message(FATAL_ERROR "README.md states no line 'Bench signature: N'")
+    message(FATAL_ERROR "README.md states no line '${SIGNATURE}: N'")
   endif()
-  string(REGEX REPLACE "^Bench signature: ([0-9]+).*" "\\1" expected "${signature_line}")
-  execute_process(COMMAND "${BENCH}" INPUT_FILE /dev/null OUTPUT_VARIABLE output
-                  RESULT_VARIABLE status)
+  string(REGEX REPLACE "^${SIGNATURE}: ([0-9]+).*" "\\1" expected "${signature_line}")
+  execute_process(COMMAND ${EMULATOR} "${BENCH}" INPUT_FILE /dev/null OUTPUT_VARIABLE output
+                  ERROR_VARIABLE errors RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "verdalo-bench failed (${status}):\n${output}")
+    message(FATAL_ERROR "verdalo-bench failed (${status}):\n${output}\n${errors}")
   endif()
   string(REGEX MATCH "Total nodes: ([0-9]+)" total_line "${output}")
   set(actual "${CMAKE_MATCH_1}")
@@ -21,11 +23,19 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-# The signature belongs to the Linux build's tuning values.
+# Each build has its own tuning values and search rules, hence its own
+# signature.
+# The sanitizer build, too slow for the bench, leaves out release-only
+# tests; the Windows bench takes some twenty seconds under wine.
 if(VERDALO_WIN32)
-  return()
+  set(signature_name "Windows bench signature")
+  set(signature_labels "bench;windows")
+else()
+  set(signature_name "Bench signature")
+  set(signature_labels "bench;release-only")
 endif()
 add_test(NAME bench_signature
          COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:verdalo-bench>
+                 "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" "-DSIGNATURE=${signature_name}"
                  -DREADME=${CMAKE_SOURCE_DIR}/README.md -P ${CMAKE_CURRENT_LIST_FILE})
-set_tests_properties(bench_signature PROPERTIES TIMEOUT 600 LABELS "bench;release-only")
+set_tests_properties(bench_signature PROPERTIES TIMEOUT 600 LABELS "${signature_labels}")

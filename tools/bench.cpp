@@ -43,8 +43,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     new_game();
-    // Nothing on standard input may end a search here.
+    // Nothing on standard input may end a search here, and the searches
+    // report in the protocol's terse form in both builds (the Windows
+    // build starts on the console).
     poll_input = 0;
+    xboard_mode = 1;
 
     int64_t total = 0;
     const int32_t start = now_ms();
