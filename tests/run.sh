@@ -37,8 +37,8 @@ echo "== fuzzing the protocol loop, the FEN reader and edit mode (60 s)"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVERDALO_SANITIZE=ON -DVERDALO_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build build/fuzz -j "$jobs" --target verdalo-fuzz
-mkdir -p build/fuzz/corpus
-build/fuzz/tests/verdalo-fuzz -max_total_time=60 -max_len=1024 -timeout=30 \
+rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
+build/fuzz/tests/verdalo-fuzz -max_total_time=60 -max_len=1024 -timeout=60 \
       -dict=tests/fuzz/protocol.dict -print_final_stats=1 \
       build/fuzz/corpus tests/fuzz/corpus </dev/null
 

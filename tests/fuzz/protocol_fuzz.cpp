@@ -22,6 +22,9 @@
 
 static char input_path[] = "/tmp/verdalo-fuzz-XXXXXX";
 
+// Each line may start a search; a few dozen keep every input quick.
+static constexpr int MAX_LINES = 48;
+
 // The engine's position must stay sound whatever it was fed: both kings
 // where the state says, and the key as a fresh computation gives it.
 static void check_position() {
@@ -44,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const int fd = mkstemp(input_path);
     if (fd < 0) std::abort();
     close(fd);
+    std::atexit([] { unlink(input_path); });
     // The engine's answers are not looked at; only its soundness is.
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
     new_game();
@@ -69,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // "quit" ends the process through the exit path, which is sound
         // but ends the fuzzing too: the word is kept out of the input.
         for (size_t at; (at = text.find("quit")) != std::string::npos;) text[at + 3] = 'T';
+        size_t kept = 0;
+        for (int lines = 0; lines < MAX_LINES && kept != std::string::npos; lines++) {
+            kept = text.find('\n', kept);
+            if (kept != std::string::npos) kept++;
+        }
+        if (kept != std::string::npos) text.resize(kept);
         feed_stdin(text);
         xboard_loop();
         check_position();

@@ -107,8 +107,16 @@ class Engine:
 
     def send(self, text):
         """Writes one piece of input at once and gives the time it left."""
-        self.proc.stdin.write(text.encode())
-        self.proc.stdin.flush()
+        try:
+            self.proc.stdin.write(text.encode())
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            self.proc.wait(5)
+            self.reader.join(5)
+            self.err_reader.join(5)
+            raise Failure("the engine ended (status %s) before it read %r; output:\n%s\n"
+                          "--- stderr:\n%s" % (self.proc.returncode, text, self.text(),
+                                                self.stderr.decode(errors="replace")))
         return time.monotonic()
 
     def text(self):
@@ -473,8 +481,10 @@ def run(engine_path, name):
     try:
         expected = CASES[name](e)
         status = e.finish()
-    except Failure:
+    except Exception:
         e.proc.kill()
+        e.err_reader.join(5)
+        print("--- stderr of the engine:\n" + e.stderr.decode(errors="replace"), file=sys.stderr)
         raise
     out = e.text()
     if not re.fullmatch(expected_regex(expected), out):
