@@ -172,6 +172,11 @@ static void search_and_play() {
         bool finished = false;
         for (int j = 0; j < root_end; j++) {
             if (stop_search) break;
+#if VERDALO_WINDOWS
+            // The copy left behind where a new best move came from is
+            // neither shown nor searched.
+            if (j > 0 && same_as_best(j)) continue;
+#endif
             pv_table[0][0].from = 0;
             if (!xboard_mode) {
                 std::printf(" Ply (%2d)  Analizando..(%d) ", iter_depth, j + 1);
@@ -182,10 +187,6 @@ static void search_and_play() {
                 finished = true;
                 break;
             }
-#if VERDALO_WINDOWS
-            // The copy left behind where a new best move came from.
-            if (j > 0 && same_as_best(j)) continue;
-#endif
             make_move(j);
             if (!position_legal()) {
                 unmake_move();
