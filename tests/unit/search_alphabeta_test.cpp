@@ -146,6 +146,42 @@ TEST(AlphaBeta, NullMoveConditions) {
     }
 }
 
+TEST(AlphaBeta, NullMoveReduction) {
+    // The Windows build asks for more pieces before it reduces more.
+    struct Case {
+        int depth, white, black;
+        int linux_r, windows_r;
+    };
+    const Case cases[] = {
+        {6, 5, 5, 3, 3},  {7, 2, 2, 4, 3}, {7, 3, 3, 4, 4}, {7, 1, 5, 3, 3}, {8, 4, 4, 4, 4},
+        {9, 4, 4, 5, 5},  {9, 3, 3, 4, 4}, {9, 2, 2, 4, 3}, {9, 4, 3, 4, 4}, {9, 5, 1, 3, 3},
+        {20, 8, 8, 5, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(null_move_reduction(c.depth, c.white, c.black), windows_build ? c.windows_r : c.linux_r)
+            << c.depth << " " << c.white << " " << c.black;
+    }
+}
+
+TEST(AlphaBeta, FullWidthEndsAtTheDepthLimit) {
+    // Linux searches full width up to the ply before depth_limit, the
+    // Windows build one ply less: a node there only counts and resolves
+    // captures.
+    const int last_full_width = windows_build ? 3 : 4;
+    for (int p : {3, 4, 5}) {
+        set_up("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
+        depth_limit = 5;
+        at_ply(p);
+        alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 2, 1, 2);
+        if (p <= last_full_width) {
+            EXPECT_GT(nodes, 1) << p;
+        } else {
+            EXPECT_EQ(nodes, 1) << p;
+            EXPECT_GT(qnodes, 0) << p;
+        }
+    }
+}
+
 TEST(AlphaBeta, FullWidthEndsBelowTheLastRowOfThePlyTables) {
     // Deep in the tables, whatever the remaining depth, the node only
     // resolves captures; at the last row it stands pat. The sanitizer

@@ -167,7 +167,13 @@ std::string console_think(int32_t first_ms, int32_t second_ms) {
     return out;
 }
 
+// The clock and rate as the build prints them; the Windows build puts
+// the evaluation counts with them.
 std::string crono_line(long seconds, long long rate) {
+    if (windows_build)
+        return " PosP= 0,PosC= " + std::to_string(lazy_evals) + ",PosL= " +
+               std::to_string(full_evals) + "\n Crono= " + std::to_string(seconds) +
+               "seg, Pos/Seg= " + std::to_string(rate) + "\n";
     return " Crono = " + std::to_string(seconds) + "seg, Pos/Seg = " + std::to_string(rate) + "\n";
 }
 

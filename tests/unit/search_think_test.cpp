@@ -3,9 +3,13 @@
 // and what it refuses to search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "interface/display.h"
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
@@ -15,6 +19,10 @@
 namespace {
 
 enum Mode { CONSOLE = 0, PROTOCOL = 1 };
+
+// The depth limit that keeps the first n plies full width: the Windows
+// build ends full width one ply short of the limit.
+constexpr int full_width_to(int n) { return windows_build ? n + 1 : n; }
 
 // Sets up a position for think(); nothing on standard input stops it.
 void set_up(const char* fen, Mode mode) {
@@ -112,16 +120,33 @@ TEST(Think, ConsoleAnnouncementAndStatistics) {
     std::snprintf(expected, sizeof expected,
                   "Mi jugada: Td1-d8                           \n "
                   "\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n"
-                  " nodos = %lld, q-nodos = %lld   total nodos = %lld \n"
-                  " Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n"
-                  " nulos probados = %lld, nulos exitos = %lld  \n"
-                  " NEGRAS JUEGAN  \n\n\n blancas ganan JAQUE MATE   ",
+                  " nodos = %lld, q-nodos = %lld   total nodos = %lld \n",
                   static_cast<long long>(tt_stores), static_cast<long long>(tt_probes),
                   static_cast<long long>(tt_hits), static_cast<long long>(nodes),
-                  static_cast<long long>(qnodes), static_cast<long long>(nodes + qnodes),
-                  static_cast<long>(lazy_evals), static_cast<long>(full_evals),
+                  static_cast<long long>(qnodes), static_cast<long long>(nodes + qnodes));
+    std::string whole = expected;
+    // The Windows console has no evaluation line under a second.
+    if (!windows_build) {
+        std::snprintf(expected, sizeof expected,
+                      " Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
+                      static_cast<long>(lazy_evals), static_cast<long>(full_evals));
+        whole += expected;
+    }
+    std::snprintf(expected, sizeof expected, " nulos probados = %lld, nulos exitos = %lld  \n",
                   static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
-    EXPECT_EQ(out.substr(at), expected);
+    whole += expected;
+    // Then the position after the move: the Windows console draws the
+    // board, which ends with the banner.
+    if (windows_build) {
+        std::fflush(stdout);
+        ::testing::internal::CaptureStdout();
+        print_board();
+        whole += ::testing::internal::GetCapturedStdout();
+    } else {
+        whole += " NEGRAS JUEGAN  \n\n";
+    }
+    whole += "\n blancas ganan JAQUE MATE   ";
+    EXPECT_EQ(out.substr(at), whole);
 }
 
 TEST(Think, TestModeOmitsTheBanner) {
@@ -225,10 +250,10 @@ TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
     // after Kf1 makes Kf1 fail high in its null-window searches; each
     // re-search shows its real score, no better than the old one, so Rxd5
     // stays best and the remaining moves see the window (5000, +inf).
-    // Depth 3 keeps ply 2 full width, so the re-search's refutation
-    // Qxd1+ returns its real score rather than the window's edge.
+    // Ply 2 is full width, so the re-search's refutation Qxd1+ returns
+    // its real score rather than the window's edge.
     set_up("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
-    depth_limit = 3;
+    depth_limit = full_width_to(3);
     gen_moves();
     bool planted = false;
     for (int i = list_start[0]; i < list_start[1]; i++) {
@@ -246,13 +271,40 @@ TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
     EXPECT_EQ(last_best_score, 5000);
 }
 
+TEST(Think, NewBestRootMoveGoesToTheFront) {
+    if (windows_build) GTEST_SKIP() << "the Windows build copies it over; see search_driver_windows";
+    // Rc1 is generated first; Rxd5 wins the queen and takes over (Rd2
+    // may lead for a while before it). Every move stays in the root list,
+    // and the moves behind Rxd5 keep their places.
+    set_up("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
+    depth_limit = 2;
+    ply = 0;
+    gen_moves();
+    std::vector<std::pair<int, int>> generated;
+    for (int i = list_start[0]; i < list_start[1]; i++)
+        generated.emplace_back(move_list[i].from, move_list[i].to);
+    const std::pair<int, int> rook_takes(D1, 64);
+    const size_t j = std::find(generated.begin(), generated.end(), rook_takes) - generated.begin();
+    ASSERT_GT(j, 0u);
+    ASSERT_LT(j, generated.size());
+    think();
+    ASSERT_EQ(last_move(), "d1d5");
+    std::vector<std::pair<int, int>> after;
+    for (size_t i = 0; i < generated.size(); i++) after.emplace_back(move_list[i].from, move_list[i].to);
+    EXPECT_EQ(after[0], rook_takes);
+    for (size_t i = j + 1; i < generated.size(); i++) EXPECT_EQ(after[i], generated[i]) << i;
+    std::sort(after.begin(), after.end());
+    std::sort(generated.begin(), generated.end());
+    EXPECT_EQ(after, generated) << "no move lost or doubled";
+}
+
 TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
     // Rxd7 wins a pawn at depth 1 and loses to ...Re1 mate at depth 2
-    // (the depth limit is also the ply where the full-width search ends,
-    // so it must leave room for the mate): the best move fails low, is
-    // searched again, and another takes over.
+    // (the depth limit also ends the full-width search, so it must leave
+    // room for the mate): the best move fails low, is searched again, and
+    // another takes over.
     set_up("4r1k1/3p1ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
-    depth_limit = 3;
+    depth_limit = full_width_to(3);
     think();
     EXPECT_NE(last_move(), "d1d7");
     EXPECT_GT(last_best_score, -MATE_BOUND);
