@@ -50,7 +50,8 @@ protected:
 
 TEST_F(XboardLoop, HandshakeAnswersWithTheFourFeatureLines) {
     EXPECT_EQ(run("xboard\nprotover 2\n"),
-              "feature name=0 myname=\"Verdalo II 1.02\"\n"
+              std::string(windows_build ? "feature name=0 myname=\"Verdalo II 1.02 QZ\"\n"
+                                        : "feature name=0 myname=\"Verdalo II 1.02\"\n") +
               "feature setboard=1 playother=1 colors=0 reuse=0\n"
               "feature analyze=0 ping=1 draw=0 variants=0\n"
               "feature sigint=0 sigterm=0 ics=0 done=1\n");
