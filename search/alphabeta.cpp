@@ -152,7 +152,9 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         key_lo ^= NULL_MOVE_KEY;
         const int reduced = depth - null_move_reduction(depth, white_pieces, black_pieces);
 #if VERDALO_WINDOWS
-        // The reply need only show that it cannot reach beta.
+        // The reply need only show that it cannot reach beta. (A node that
+        // tries the null move has no PV window, so alpha is beta - 1 here
+        // and both windows are one.)
         int s = -alpha_beta(-beta, -beta + 1, reduced, 0, 2);
 #else
         int s = -alpha_beta(-beta, -alpha, reduced, 0, 2);
