@@ -14,6 +14,34 @@ void level_settings(ClockSettings& clock, long long moves, long long increment_s
     clock.increment_ms = clamp_ms(increment_s, 1000);
 }
 
+#if VERDALO_WINDOWS
+// A whole game in one period: a 30th of the clock, a 40th when behind the
+// opponent, plus the increment.
+static int single_period_budget(const ClockSettings& clock, int t) {
+    int budget = clock.opponent_time_ms > t ? t / 40 : t / 30;
+    if (clock.increment_ms > 0) budget += clock.increment_ms;
+    return std::min(budget, UNLIMITED_TIME_MS);
+}
+
+int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, int side_to_move) {
+    const int t = clamp_ms(centiseconds, 10);
+    if (clock.moves_per_control == 0) return single_period_budget(clock, t);
+    if (clock.control_latch) return clock.opponent_time_ms - 3000 < t ? t / 10 : t / 20;
+
+    const long long left = static_cast<long long>(clock.moves_per_control) - plies_played / 2 -
+                           (side_to_move == 1 ? 1 : 0);
+    // The last move or two before the control take an eighth and set the
+    // latch; spending the whole clock on a single last move would lose on
+    // time, and a game set up in force mode can hold more moves than a
+    // period, where only the single-period rule makes sense.
+    if (left == 2 || left == 1) {
+        clock.control_latch = 1;
+        return t / 8;
+    }
+    if (left <= 0) return single_period_budget(clock, t);
+    return static_cast<int>(t / left);
+}
+#else
 // A whole game in one period: a 26th of the clock, a 36th when behind the
 // opponent, plus the increment.
 static int single_period_budget(const ClockSettings& clock, int t) {
@@ -60,3 +88,4 @@ int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, 
     if (low_time) budget = std::min(budget, real_ms / 10);
     return budget;
 }
+#endif

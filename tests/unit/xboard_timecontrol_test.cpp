@@ -18,6 +18,38 @@ struct BudgetCase {
     int latch_after;
 };
 
+#if VERDALO_WINDOWS
+const BudgetCase windows_cases[] = {
+    // A single period: a 30th, a 40th when the opponent has more, plus the
+    // increment; there is no low-clock case.
+    {"one period, level", 0, 0, 6000, 0, 0, 1, 6000, 60000 / 30, 0},
+    {"one period, behind", 0, 12, 9000, 0, 0, 1, 6000, 60000 / 40 + 12000, 0},
+    {"one period, 9 seconds", 0, 0, 50000, 0, 0, 1, 900, 9000 / 40, 0},
+    // Forty moves: the moves left, an eighth for the last two before the
+    // control (which sets the latch), then a tenth or a twentieth.
+    {"level 40, start of the game", 40, 0, 30000, 0, 0, 1, 30000, 300000 / 39, 0},
+    {"two moves before the control", 40, 0, 30000, 0, 77, -1, 3000, 30000 / 8, 1},
+    {"after the control, opponent not far ahead", 40, 0, 30200, 1, 90, 1, 30000, 300000 / 10, 1},
+    {"after the control, opponent far ahead", 40, 0, 34000, 1, 90, 1, 30000, 300000 / 20, 1},
+    // Mends: one move left would spend the whole clock, none or fewer
+    // would divide by 0 or go negative.
+    {"one move left", 1, 0, 30000, 0, 0, -1, 30000, 300000 / 8, 1},
+    {"no moves left", 40, 3, 30000, 0, 78, 1, 30000, 300000 / 30 + 3000, 0},
+    {"moves left negative", 40, 0, 40000, 0, 150, -1, 30000, 300000 / 40, 0},
+};
+
+TEST(TimeBudget, FollowsTheWindowsClockRule) {
+    for (const BudgetCase& c : windows_cases) {
+        ClockSettings clock;
+        level_settings(clock, c.moves_per_control, c.increment_s);
+        if (c.otim_cs >= 0) clock.opponent_time_ms = clamp_ms(c.otim_cs, 10);
+        clock.control_latch = c.latch;
+        EXPECT_EQ(time_budget(clock, c.time_cs, c.plies_played, c.side_to_move), c.budget_ms) << c.what;
+        EXPECT_EQ(clock.control_latch, c.latch_after) << c.what;
+    }
+}
+#else
+
 const BudgetCase budget_cases[] = {
     // Forty moves in five minutes, White to move in a new game: 39 moves
     // are left to the control.
@@ -105,6 +137,7 @@ TEST(TimeBudget, IncrementOnlyInASinglePeriod) {
     clock.opponent_time_ms = 30000;
     EXPECT_EQ(time_budget(clock, 30000, 0, 1), 300000 / 39);
 }
+#endif
 
 struct ClampCase {
     long long count;

@@ -222,6 +222,16 @@ def ping_during_search(e):
 
 
 @case
+def ping_in_the_same_write_as_go(e):
+    # A line that arrives together with the one that starts the search is
+    # waiting input too: the search must see it, not leave it in a buffer.
+    sent = e.send("xboard\nnew\nsd 64\ngo\nping 8\n")
+    ponged = e.wait_for("pong 8\n", 5, "the pong")
+    check_within("the pong after the ping", sent, ponged, 0, 2.0)
+    return [ENTERED, thinking(), move(START_MOVES), "pong 8\n", PROMPT]
+
+
+@case
 def force_two_moves_go(e):
     e.send("xboard\nnew\nst 1\nforce\ne2e4\ne7e5\nping 1\n")
     e.wait_for("pong 1\n", 10, "the pong")
