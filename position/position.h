@@ -43,3 +43,6 @@ void gen_captures();
 // makemove.cpp
 void make_move(int index);
 void unmake_move();
+
+// perft.cpp
+uint64_t perft(int depth);

@@ -11,18 +11,6 @@
 #include "interface/setup.h"
 #include "position/position.h"
 
-static uint64_t perft(int depth) {
-    gen_moves();
-    uint64_t nodes = 0;
-    const int end = list_start[ply + 1];
-    for (int i = list_start[ply]; i < end; i++) {
-        make_move(i);
-        if (position_legal()) nodes += depth > 1 ? perft(depth - 1) : 1;
-        unmake_move();
-    }
-    return nodes;
-}
-
 int main(int argc, char** argv) {
     if (argc < 2 || std::atoi(argv[1]) < 1 || std::atoi(argv[1]) > 20) {
         std::fprintf(stderr, "usage: verdalo-perft DEPTH [FEN]\n");
