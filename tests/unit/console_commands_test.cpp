@@ -30,6 +30,18 @@ void play(std::initializer_list<const char*> moves) {
     }
 }
 
+// What "D", "R" and a move against the engine show before the banner: the
+// coloured board of the current position in the Windows build, nothing
+// more on Linux.
+std::string board_before_banner() {
+    if (!windows_build) return "";
+    const int mode = xboard_mode;
+    xboard_mode = 1;  // the grid alone, without its banner
+    std::string grid = captured_output([] { print_board(); });
+    xboard_mode = mode;
+    return grid;
+}
+
 bool key_is_fresh() {
     const uint32_t lo = key_lo, hi = key_hi;
     compute_key();
@@ -70,7 +82,7 @@ TEST_F(ConsoleCommands, SwitchingSidesDropsTheEnPassantSquare) {
 
 TEST_F(ConsoleCommands, TakeBackNeedsTwoMovesAndTakesBackOne) {
     play({"e2e4"});
-    EXPECT_EQ(command("R"), "");
+    EXPECT_EQ(command("R"), board_before_banner());
     EXPECT_EQ(game_ply, 1);
     play({"e7e5"});
     command("R");
@@ -126,13 +138,15 @@ TEST_F(ConsoleCommands, RefusedLinesAndMoves) {
 }
 
 TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
-    EXPECT_EQ(command("D"), "");
+    xboard_mode = 1;
+    EXPECT_EQ(command("D"), board_before_banner());
     xboard_mode = 0;
-    EXPECT_EQ(command("D"), " BLANCAS JUEGAN \n\n");
+    EXPECT_EQ(command("D"), board_before_banner() + " BLANCAS JUEGAN \n\n");
     command("C");
-    EXPECT_EQ(command("D"), " NEGRAS JUEGAN  \n\n");
+    EXPECT_EQ(command("D"), board_before_banner() + " NEGRAS JUEGAN  \n\n");
     play({"e7e5", "e2e4"});
-    EXPECT_EQ(command("R"), " BLANCAS JUEGAN \n\n");
+    const std::string out = command("R");
+    EXPECT_EQ(out, board_before_banner() + " BLANCAS JUEGAN \n\n");
 }
 
 TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
@@ -141,8 +155,12 @@ TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
     time_per_move = 100;  // the engine's reply is not what is tested here
     depth_limit = 1;
     feed_stdin("");
+    play({"e2e4"});  // the position the board must show
+    const std::string after_e4 = board_before_banner();
+    unmake_move();
+    two_player = 0;
     const std::string out = command("E2E4");
-    EXPECT_EQ(out.rfind(" NEGRAS JUEGAN  \n\n", 0), 0u) << out;
+    EXPECT_EQ(out.rfind(after_e4 + " NEGRAS JUEGAN  \n\n", 0), 0u) << out;
 }
 
 TEST_F(ConsoleCommands, TheWaysOutEndWithStatusOne) {
