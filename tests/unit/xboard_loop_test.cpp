@@ -210,31 +210,33 @@ TEST_F(XboardLoop, SdSetsTheDepthAndLiftsTheClock) {
 TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
     struct Case {
         const char* script;
-        int budget_ms;
+        int budget_ms;          // the Linux rule
+        int windows_budget_ms;  // the Windows rule
     };
     const Case cases[] = {
-        {"new\nlevel 40 5 0\ntime 30000\notim 30000\n", 300000 / 39},
-        {"new\nlevel 0 2 12\notim 9000\ntime 6000\n", 60000 / 36 + 12000},
-        {"new\nlevel 0 0:30 0\ntime 900\n", 4000 / 36},
-        {"new\nlevel 0 1 0\ntime 50\n", 50},
-        {"new\nst 5\n", 5000},
-        {"new\nst 99999999999999\n", 33554432},
-        {"new\nst -5\n", 0},
-        {"new\nlevel 40 5 0\nsd 6\n", 33554432},
-        {"new\nsd 6\ntime 30000\n", 300000 / 26},
-        {"new\ntime 999999999999999999999999\n", 33554432 / 26},
+        {"new\nlevel 40 5 0\ntime 30000\notim 30000\n", 300000 / 39, 300000 / 39},
+        {"new\nlevel 0 2 12\notim 9000\ntime 6000\n", 60000 / 36 + 12000, 60000 / 40 + 12000},
+        {"new\nlevel 0 0:30 0\ntime 900\n", 4000 / 36, 9000 / 30},
+        {"new\nlevel 0 1 0\ntime 50\n", 50, 500 / 30},
+        {"new\nst 5\n", 5000, 5000},
+        {"new\nst 99999999999999\n", 33554432, 33554432},
+        {"new\nst -5\n", 0, 0},
+        {"new\nlevel 40 5 0\nsd 6\n", 33554432, 33554432},
+        {"new\nsd 6\ntime 30000\n", 300000 / 26, 300000 / 30},
+        {"new\ntime 999999999999999999999999\n", 33554432 / 26, 33554432 / 30},
         // A period of one move: Black's first move is the last before the
         // control, and the latched rule holds after it.
-        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\n", 60000 / 4},
-        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ntime 6000\n", 60000 / 16},
+        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\n", 60000 / 4, 60000 / 8},
+        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ntime 6000\n", 60000 / 16, 60000 / 10},
         // "new" clears the latch.
-        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\nnew\nforce\ne2e4\ntime 6000\n", 60000 / 4},
+        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\nnew\nforce\ne2e4\ntime 6000\n", 60000 / 4,
+         60000 / 8},
         // More moves played than the period holds.
-        {"new\nlevel 1 1 0\nforce\ne2e4\ne7e5\ng1f3\ntime 6000\n", 60000 / 26},
+        {"new\nlevel 1 1 0\nforce\ne2e4\ne7e5\ng1f3\ntime 6000\n", 60000 / 26, 60000 / 30},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.script), "") << c.script;
-        EXPECT_EQ(time_per_move, c.budget_ms) << c.script;
+        EXPECT_EQ(time_per_move, windows_build ? c.windows_budget_ms : c.budget_ms) << c.script;
     }
 }
 
