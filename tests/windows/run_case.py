@@ -10,8 +10,10 @@ instead of being typed. Standard input stays open until the engine ends
 (a closed pipe reads as waiting input and would stop every search).
 CASE.out holds the whole expected output with line ends as "\\n"; an
 expected line that starts with "~" is a regular expression the line must
-match in full (for figures that depend on the clock). The engine must end
-with exit status 1.
+match in full (for figures that depend on the clock), and one that starts
+with "~*" stands for any number of lines that match the rest (thinking
+lines, as many as the search prints). The engine must end with exit
+status 1.
 """
 import os
 import re
@@ -22,9 +24,9 @@ import time
 
 def main():
     host, engine, case = sys.argv[1:4]
-    with open(case + ".in", encoding="latin-1") as f:
+    with open(case + ".in", encoding="latin-1", newline="") as f:
         script = f.read().split("\n")
-    with open(case + ".out", encoding="latin-1") as f:
+    with open(case + ".out", encoding="latin-1", newline="") as f:
         expected = f.read()
 
     env = dict(os.environ, WINEDEBUG="-all")
@@ -45,13 +47,18 @@ def main():
     actual = out.decode("latin-1").replace("\r\n", "\n")
 
     failures = []
-    exp_lines, act_lines = expected.split("\n"), actual.split("\n")
-    if len(exp_lines) != len(act_lines):
-        failures.append(f"{len(act_lines)} lines, expected {len(exp_lines)}")
-    for n, (e, a) in enumerate(zip(exp_lines, act_lines), 1):
-        ok = re.fullmatch(e[1:], a) if e.startswith("~") else e == a
-        if not ok:
-            failures.append(f"line {n}:\n  expected {e!r}\n  actual   {a!r}")
+    pattern = ""
+    lines = expected.split("\n")
+    for n, e in enumerate(lines):
+        end = "" if n == len(lines) - 1 else "\n"
+        if e.startswith("~*"):
+            pattern += "(?:(?:%s)\n)*" % e[2:]
+        elif e.startswith("~"):
+            pattern += "(?:%s)%s" % (e[1:], end)
+        else:
+            pattern += re.escape(e) + end
+    if not re.fullmatch(pattern, actual, re.S):
+        failures.append("the output does not match %s.out" % case)
     if proc.returncode != 1:
         failures.append(f"exit status {proc.returncode}, expected 1")
     if failures:
