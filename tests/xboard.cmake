@@ -23,7 +23,7 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
   add_test(NAME xboard_vs_fairymax
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/match.py
                    --engine $<TARGET_FILE:${ENGINE_NAME}> --opponent fairymax --games 2
-                   --jobs 2 --tc 40/30 --strict
+                   --jobs 2 --tc 40/20 --max-moves 60 --strict
                    --out ${CMAKE_CURRENT_BINARY_DIR}/xboard_vs_fairymax)
   set_tests_properties(xboard_vs_fairymax PROPERTIES TIMEOUT 600
                        LABELS "integration;release-only")

@@ -223,6 +223,7 @@ def play(game, args, display, base_seconds):
                "-autoCallFlag", "true", "-testClaims", "true",
                "-ponderNextMove", "true" if game.ponder else "false",
                "-lpf", os.path.abspath(args.openings), "-lpi", str(game.opening),
+               *(["-adjudicateDrawMoves", str(args.max_moves)] if args.max_moves else []),
                "-xexit"]
     env = dict(os.environ, DISPLAY=display)
     # A game cannot last longer than both clocks with a generous allowance
@@ -298,6 +299,8 @@ def main():
     parser.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
     parser.add_argument("--first-opening", type=int, default=1)
     parser.add_argument("--out", default=None, help="keep the games' files here")
+    parser.add_argument("--max-moves", type=int, default=0,
+                        help="xboard adjudicates a draw after this many moves (0: never)")
     parser.add_argument("--strict", action="store_true",
                         help="exit status 1 unless every game ended soundly")
     args = parser.parse_args()
