@@ -29,18 +29,6 @@ static int read_word(char* word, int size, bool& found) {
 
 static int upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-static int man_of_letter(int letter) {
-    switch (letter) {
-    case 'P': return PAWN;
-    case 'N': return KNIGHT;
-    case 'B': return BISHOP;
-    case 'R': return ROOK;
-    case 'Q': return QUEEN;
-    case 'K': return KING;
-    default: return EMPTY;
-    }
-}
-
 // Puts the man that a word such as "Pe2" names, in the colour being
 // placed, on its square; words of any other shape change nothing.
 static void place_man(const char* word, int colour) {
@@ -48,7 +36,7 @@ static void place_man(const char* word, int colour) {
     const int file = upper(word[1]);
     const int rank = word[2];
     if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return;
-    const int man = man_of_letter(upper(word[0]));
+    const int man = piece_code(static_cast<char>(upper(word[0])));
     if (man == EMPTY) return;
     const int sq = (file - 'A' + 1) + 10 * (rank - '1' + 2);
     board[sq] = man * colour;
@@ -68,7 +56,7 @@ void edit_position() {
         int ended_by = read_word(word, EDIT_WORD_SIZE, found);
         if (!found) break;
         if (word[0] == '#') {
-            for (int s = 0; s < 120; s++) board[s] = on_board(s) ? EMPTY : OFF_BOARD;
+            empty_board();
         } else if (word[0] == 'c' || word[0] == 'C') {
             colour = -colour;
             side = colour;

@@ -6,11 +6,11 @@
 
 #include "position/position.h"
 
-static void empty_board() {
+void empty_board() {
     for (int s = 0; s < 120; s++) board[s] = on_board(s) ? EMPTY : OFF_BOARD;
 }
 
-static int piece_code(char c) {
+int piece_code(char c) {
     switch (c) {
     case 'P': return PAWN;
     case 'N': return KNIGHT;

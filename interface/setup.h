@@ -7,6 +7,13 @@
 // position is set up instead.
 void load_fen(const char* text);
 
+// empty_board() clears the 64 squares and keeps the border.
+void empty_board();
+
+// piece_code() gives the man of a FEN letter (P N B R Q K White, p n b r
+// q k Black), 0 for any other character.
+int piece_code(char letter);
+
 // recount_material() sets the six material counters from the board.
 void recount_material();
 
