@@ -38,4 +38,6 @@ add_test(NAME bench_signature
          COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:verdalo-bench>
                  "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" "-DSIGNATURE=${signature_name}"
                  -DREADME=${CMAKE_SOURCE_DIR}/README.md -P ${CMAKE_CURRENT_LIST_FILE})
-set_tests_properties(bench_signature PROPERTIES TIMEOUT 600 LABELS "${signature_labels}")
+# Alone: it keeps a core busy for a quarter of a minute, and other tests
+# measure time.
+set_tests_properties(bench_signature PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE LABELS "${signature_labels}")
