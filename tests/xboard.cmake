@@ -25,7 +25,7 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
                    --engine $<TARGET_FILE:${ENGINE_NAME}> --opponent fairymax --games 2
                    --jobs 2 --tc 40/20 --max-moves 60 --strict
                    --out ${CMAKE_CURRENT_BINARY_DIR}/xboard_vs_fairymax)
-  # Alone, so that its engines take no time from the tests that measure it.
+  # Alone, so that its engines take no time from the tests that measure time.
   set_tests_properties(xboard_vs_fairymax PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
                        LABELS "integration;release-only")
 endif()
