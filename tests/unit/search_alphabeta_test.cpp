@@ -6,21 +6,9 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 
 namespace {
-
-void set_up(const char* fen) {
-    new_game();
-    load_fen(fen);
-    poll_input = 0;
-    pondering = 0;
-    stop_search = 0;
-    iter_depth = 10;
-    first_root_move = 0;
-    history_max = 0;
-    search_deadline_ms = now_ms() + 1000000;
-    nodes = qnodes = null_tried = null_cutoffs = 0;
-}
 
 // Puts the search at a given distance from the root without moving.
 void at_ply(int p) {
@@ -47,7 +35,7 @@ void play(int from, int to) {
 constexpr const char* QUEEN_UP = "4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 w - - 0 1";
 
 TEST(AlphaBeta, RepetitionSinceTheLastSetUpScoresZero) {
-    set_up(QUEEN_UP);
+    set_up_node_search(QUEEN_UP);
     // Ng1-f3 Ke8-f8 Nf3-g1 Kf8-e8: the set-up position is back.
     play(G1, 46);
     play(E8, F8);
@@ -63,7 +51,7 @@ TEST(AlphaBeta, RepetitionSinceTheLastSetUpScoresZero) {
     EXPECT_EQ(alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 2, 0, 2), 0);
 
     // Without the knight's trip the queen counts.
-    set_up(QUEEN_UP);
+    set_up_node_search(QUEEN_UP);
     at_ply(0);
     EXPECT_GT(alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 4, 0, 2), 300);
 }
@@ -74,7 +62,7 @@ TEST(AlphaBeta, FiftyMoveRuleScoresZero) {
         bool draw;
     };
     for (Case c : {Case{99, false}, Case{100, true}, Case{140, true}}) {
-        set_up(QUEEN_UP);
+        set_up_node_search(QUEEN_UP);
         fifty_count = c.fifty;  // more than the history holds: never below record 0
         at_ply(0);
         const int s = alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 2, 0, 2);
@@ -88,7 +76,7 @@ TEST(AlphaBeta, FiftyMoveRuleScoresZero) {
 
 TEST(AlphaBeta, MateDistance) {
     // Black is checkmated; at ply 3 that is 3 - 31999.
-    set_up("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    set_up_node_search("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
     at_ply(3);
     EXPECT_EQ(alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 1, 1, 2), 3 - MATE_SCORE);
     // Nothing at ply 2 can score below 2 - 32000: a window up to there
@@ -98,7 +86,7 @@ TEST(AlphaBeta, MateDistance) {
     EXPECT_EQ(alpha_beta(-INFINITE_SCORE, -31998, 1, 1, 2), -31998);
     EXPECT_EQ(nodes, 0);
     // Stalemate is no mate.
-    set_up("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+    set_up_node_search("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
     at_ply(1);
     EXPECT_EQ(alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 1, 1, 2), 0);
 }
@@ -130,7 +118,7 @@ TEST(AlphaBeta, NullMoveConditions) {
         {"beta a mate score", "4k3/pppp1n2/8/8/8/8/PPPP4/3QK1N1 w - - 0 1", false, true, 0},
     };
     for (const Case& c : cases) {
-        set_up(c.fen);
+        set_up_node_search(c.fen);
         at_ply(1);
         int beta;
         ASSERT_TRUE(null_window_below_eval(beta)) << c.what;
@@ -169,7 +157,7 @@ TEST(AlphaBeta, FullWidthEndsAtTheDepthLimit) {
     // captures.
     const int last_full_width = windows_build ? 3 : 4;
     for (int p : {3, 4, 5}) {
-        set_up("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
+        set_up_node_search("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
         depth_limit = 5;
         at_ply(p);
         alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 2, 1, 2);
@@ -187,7 +175,7 @@ TEST(AlphaBeta, FullWidthEndsBelowTheLastRowOfThePlyTables) {
     // resolves captures; at the last row it stands pat. The sanitizer
     // build checks that no table row beyond the last is touched.
     for (int p : {MAX_PLY - 3, MAX_PLY - 2, MAX_PLY - 1}) {
-        set_up("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
+        set_up_node_search("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
         at_ply(p);
         nodes = qnodes = 0;
         const int s = alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 6, 1, 2);
@@ -200,13 +188,13 @@ TEST(AlphaBeta, FullWidthEndsBelowTheLastRowOfThePlyTables) {
         }
     }
     // In check the last rows are reached through the full-width node.
-    set_up("4k3/8/8/8/8/8/3PPn2/3QK3 w - - 0 1");
+    set_up_node_search("4k3/8/8/8/8/8/3PPn2/3QK3 w - - 0 1");
     at_ply(MAX_PLY - 1);
     EXPECT_GT(alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 0, 1, 2), -MATE_BOUND);
 }
 
 TEST(AlphaBeta, NodePositionIsRestored) {
-    set_up("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    set_up_node_search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     at_ply(0);
     int saved_board[120];
     for (int s = 0; s < 120; s++) saved_board[s] = board[s];
@@ -224,7 +212,7 @@ TEST(AlphaBeta, NodePositionIsRestored) {
 }
 
 TEST(AlphaBeta, StopReturnsBetaAtOnce) {
-    set_up("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    set_up_node_search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     at_ply(1);
     search_deadline_ms = now_ms() - 1;  // the first poll stops the search
     const int s = alpha_beta(-200, 150, 12, 1, 2);
@@ -235,7 +223,7 @@ TEST(AlphaBeta, StopReturnsBetaAtOnce) {
 }
 
 TEST(AlphaBeta, PonderingIgnoresTheDeadline) {
-    set_up("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    set_up_node_search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     at_ply(1);
     search_deadline_ms = now_ms() - 1;
     pondering = 1;

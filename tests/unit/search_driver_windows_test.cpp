@@ -11,27 +11,10 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 #include "search/think.h"
 
 namespace {
-
-void set_up(const char* fen, int mode) {
-    new_game();
-    load_fen(fen);
-    xboard_mode = mode;
-    poll_input = 0;
-    pondering = 0;
-    ponder_enabled = 0;
-    test_mode = 0;
-    thinking_clock = now_ms;
-}
-
-std::string think_output() {
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    think();
-    return ::testing::internal::GetCapturedStdout();
-}
 
 struct RootMove {
     int from, to, promotion;
@@ -57,7 +40,7 @@ TEST(WindowsRoot, NewBestMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
     // The rook's moves come first, Rc1 before Rxd5, which wins the queen
     // and takes over in the first iteration (Rd2 may lead before it: its
     // copy over Rc1 is then overwritten in turn, and Rd2 itself stays).
-    set_up("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", 0);
+    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", 0);
     depth_limit = 2;
     ply = 0;
     gen_moves();
@@ -109,7 +92,7 @@ int32_t two_readings() {
 
 // The console's statistics block, from its blank line up to the board.
 std::string statistics(int32_t first_ms, int32_t second_ms) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0);
+    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0);
     depth_limit = 2;
     readings[0] = first_ms;
     readings[1] = second_ms;
@@ -158,7 +141,7 @@ TEST(WindowsStatistics, ClockLinesOnlyAfterMoreThanASecond) {
 }
 
 TEST(WindowsStatistics, NoEvaluationLineAndTheBoardAfterTheMove) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0);
+    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0);
     depth_limit = 2;
     thinking_clock = [] { return search_start_ms; };
     const std::string out = think_output();

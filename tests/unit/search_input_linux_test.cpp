@@ -11,20 +11,10 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 #include "search/think.h"
 
 namespace {
-
-std::string think_output() {
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    think();
-    return ::testing::internal::GetCapturedStdout();
-}
-
-bool ends_with(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
     new_game();

@@ -9,22 +9,10 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 #include "search/tt.h"
 
 namespace {
-
-void set_up(const char* fen) {
-    new_game();
-    load_fen(fen);
-    poll_input = 0;
-    pondering = 0;
-    stop_search = 0;
-    iter_depth = 10;
-    first_root_move = 0;
-    history_max = 0;
-    search_deadline_ms = now_ms() + 1000000;
-    nodes = qnodes = tt_probes = tt_hits = null_tried = null_cutoffs = 0;
-}
 
 // Puts the search at a given distance from the root without moving.
 void at_ply(int p) {
@@ -38,7 +26,7 @@ int64_t plain_nodes() { return nodes - tt_probes; }
 constexpr const char* WHITE_MATES_IN_ONE = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";
 
 TEST(PlainSearch, MateInOneWithItsVariation) {
-    set_up(WHITE_MATES_IN_ONE);
+    set_up_node_search(WHITE_MATES_IN_ONE);
     at_ply(0);
     EXPECT_EQ(plain_search(-INFINITE_SCORE, INFINITE_SCORE, 2), MATE_SCORE - 1);
     EXPECT_EQ(pv_table[0][0].from, D1);
@@ -51,10 +39,10 @@ TEST(PlainSearch, MateInOneWithItsVariation) {
 TEST(PlainSearch, CutOffReturnsBeta) {
     // alpha_beta answers the mate above the window with the mate score;
     // the plain search with the window's edge.
-    set_up(WHITE_MATES_IN_ONE);
+    set_up_node_search(WHITE_MATES_IN_ONE);
     at_ply(0);
     EXPECT_EQ(plain_search(4000, 5000, 2), 5000);
-    set_up(WHITE_MATES_IN_ONE);
+    set_up_node_search(WHITE_MATES_IN_ONE);
     at_ply(0);
     EXPECT_EQ(alpha_beta(4000, 5000, 2, 0, 2), MATE_SCORE - 1);
 }
@@ -63,14 +51,14 @@ TEST(PlainSearch, FailLowGivesTheBestScore) {
     // A queen down, Black cannot reach a window far above its score: no
     // move raises alpha, none is kept as the variation, and the best score
     // comes back, not above alpha.
-    set_up("4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 b - - 0 1");
+    set_up_node_search("4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 b - - 0 1");
     at_ply(0);
     const int s = plain_search(500, 600, 2);
     EXPECT_LE(s, 500);
     EXPECT_GT(s, -MATE_BOUND);
     EXPECT_EQ(pv_table[0][0].from, 0);
     // With the window open below, the score is the position's own.
-    set_up("4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 b - - 0 1");
+    set_up_node_search("4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 b - - 0 1");
     at_ply(0);
     const int open = plain_search(-INFINITE_SCORE, 600, 2);
     EXPECT_LT(open, -500);
@@ -78,7 +66,7 @@ TEST(PlainSearch, FailLowGivesTheBestScore) {
 }
 
 TEST(PlainSearch, AtTheDepthLimitTheEvaluationDecides) {
-    set_up("4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
+    set_up_node_search("4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
     const int expected = evaluate(-INFINITE_SCORE, INFINITE_SCORE);
     depth_limit = 5;
     at_ply(5);
@@ -92,29 +80,29 @@ TEST(PlainSearch, TriesNoNullMove) {
     // The window below the evaluation at depth 3 lets alpha_beta try a
     // null move; the plain search goes straight to the moves, and its
     // children (depth 2) try none either.
-    set_up("4k3/pppp1n2/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
+    set_up_node_search("4k3/pppp1n2/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
     at_ply(1);
     const int e = evaluate(-INFINITE_SCORE, INFINITE_SCORE);
     const int beta = e - 200;
     alpha_beta(beta - 1, beta, 3, 1, 2);
     EXPECT_EQ(null_tried, 1);
-    set_up("4k3/pppp1n2/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
+    set_up_node_search("4k3/pppp1n2/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
     at_ply(1);
     plain_search(beta - 1, beta, 3);
     EXPECT_EQ(null_tried, 0);
 }
 
 TEST(PlainSearch, NoLegalMoveScoresAsANode) {
-    set_up("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    set_up_node_search("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
     at_ply(3);
     EXPECT_EQ(plain_search(-INFINITE_SCORE, INFINITE_SCORE, 2), 3 - MATE_SCORE);
-    set_up("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+    set_up_node_search("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
     at_ply(3);
     EXPECT_EQ(plain_search(-INFINITE_SCORE, INFINITE_SCORE, 2), 0);
 }
 
 TEST(PlainSearch, StopReturnsBeta) {
-    set_up("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    set_up_node_search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     at_ply(1);
     search_deadline_ms = now_ms() - 1;
     EXPECT_EQ(plain_search(-200, 150, 8), 150);
@@ -127,7 +115,7 @@ TEST(PlainSearch, StopReturnsBeta) {
 // at ply 2, so each child of the node (and of a plain search there) is a
 // single probing node, and only the node itself can run a plain search.
 void near_the_limit(const char* fen) {
-    set_up(fen);
+    set_up_node_search(fen);
     depth_limit = 3;
     at_ply(1);
 }

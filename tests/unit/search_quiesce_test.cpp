@@ -6,18 +6,9 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 
 namespace {
-
-void set_up(const char* fen) {
-    new_game();
-    load_fen(fen);
-    poll_input = 0;
-    pondering = 0;
-    stop_search = 0;
-    search_deadline_ms = now_ms() + 1000000;
-    qnodes = 0;
-}
 
 // White's only captures are Ra1xa6 (a pawn) and Bg2xc6 (a knight), and
 // after either Black has none; both sides keep two pieces.
@@ -40,7 +31,7 @@ bool alpha_with_margin(int low, int high, int& alpha) {
 }
 
 TEST(Quiesce, StandPatAtOrAboveBetaReturnsTheEvaluation) {
-    set_up(PAWN_OR_KNIGHT);
+    set_up_node_search(PAWN_OR_KNIGHT);
     const int stand = evaluate(-3000, -2000);
     ASSERT_GE(stand, -2000);
     list_start[ply + 1] = 12345;
@@ -64,7 +55,7 @@ TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
         {"a queen promotion is searched whatever the margin", PAWN_OR_KNIGHT_OR_QUEEN, 1000, 3000, 2},
     };
     for (const Case& c : cases) {
-        set_up(c.fen);
+        set_up_node_search(c.fen);
         int alpha;
         // With a single piece the margin is 0, but the same alphas apply.
         ASSERT_TRUE(alpha_with_margin(c.margin_low, c.margin_high, alpha)) << c.what;
@@ -74,7 +65,7 @@ TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
 }
 
 TEST(Quiesce, CaptureReachingBetaReturnsBeta) {
-    set_up(PAWN_OR_KNIGHT);
+    set_up_node_search(PAWN_OR_KNIGHT);
     // A window just above the stand-pat score: winning the knight is
     // enough, and the node answers with beta itself.
     for (int beta = -3000; beta <= 3000; beta += 5) {
@@ -87,7 +78,7 @@ TEST(Quiesce, CaptureReachingBetaReturnsBeta) {
 }
 
 TEST(Quiesce, ResultIsAtLeastTheStandPatScore) {
-    set_up(PAWN_OR_KNIGHT);
+    set_up_node_search(PAWN_OR_KNIGHT);
     const int stand = evaluate(-INFINITE_SCORE, INFINITE_SCORE);
     const int s = quiesce(-INFINITE_SCORE, INFINITE_SCORE, 0);
     EXPECT_GT(s, stand) << "a knight to win";
@@ -96,7 +87,7 @@ TEST(Quiesce, ResultIsAtLeastTheStandPatScore) {
 }
 
 TEST(Quiesce, PollStopsTheSearchWithBeta) {
-    set_up(PAWN_OR_KNIGHT);
+    set_up_node_search(PAWN_OR_KNIGHT);
     search_deadline_ms = now_ms() - 1;
     qnodes = 8191;
     EXPECT_EQ(quiesce(-100, 77, 0), 77);
@@ -109,7 +100,7 @@ TEST(Quiesce, PollStopsTheSearchWithBeta) {
 }
 
 TEST(Quiesce, LastRowOfThePlyTablesStandsPat) {
-    set_up(PAWN_OR_KNIGHT);
+    set_up_node_search(PAWN_OR_KNIGHT);
     ply = MAX_PLY - 1;
     list_start[ply] = 0;
     list_start[ply + 1] = 777;

@@ -13,6 +13,7 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 #include "search/think.h"
 #include "search/tt.h"
 
@@ -23,29 +24,6 @@ enum Mode { CONSOLE = 0, PROTOCOL = 1 };
 // The depth limit that keeps the first n plies full width: the Windows
 // build ends full width one ply short of the limit.
 constexpr int full_width_to(int n) { return windows_build ? n + 1 : n; }
-
-// Sets up a position for think(); nothing on standard input stops it.
-void set_up(const char* fen, Mode mode) {
-    new_game();
-    load_fen(fen);
-    xboard_mode = mode;
-    poll_input = 0;
-    pondering = 0;
-    ponder_enabled = 0;
-    test_mode = 0;
-    thinking_clock = now_ms;
-}
-
-std::string think_output() {
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    think();
-    return ::testing::internal::GetCapturedStdout();
-}
-
-bool ends_with(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // The move think() left on the board, as "e2e4".
 std::string last_move() {
@@ -84,7 +62,7 @@ const MateCase mate_cases[] = {
 TEST(Think, FindsAndAnnouncesMatesInBothModes) {
     for (const MateCase& c : mate_cases) {
         for (Mode mode : {PROTOCOL, CONSOLE}) {
-            set_up(c.fen, mode);
+            set_up_think(c.fen, mode);
             const int before = game_ply;
             const std::string out = think_output();
             SCOPED_TRACE(std::string(c.fen) + (mode == PROTOCOL ? " protocol" : " console"));
@@ -108,7 +86,7 @@ TEST(Think, FindsAndAnnouncesMatesInBothModes) {
 }
 
 TEST(Think, ConsoleAnnouncementAndStatistics) {
-    set_up("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
+    set_up_think("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
     thinking_clock = [] { return search_start_ms; };
     const std::string out = think_output();
     // The progress line of the first root move comes first.
@@ -150,7 +128,7 @@ TEST(Think, ConsoleAnnouncementAndStatistics) {
 }
 
 TEST(Think, TestModeOmitsTheBanner) {
-    set_up("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
+    set_up_think("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
     test_mode = 1;
     const std::string out = think_output();
     EXPECT_EQ(out.find("JUEGAN"), std::string::npos);
@@ -172,7 +150,7 @@ TEST(Think, GameEndsAtTheRoot) {
         {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", CONSOLE, "                           \n \nABANDONO!!\n"},
     };
     for (const EndCase& c : cases) {
-        set_up(c.fen, c.mode);
+        set_up_think(c.fen, c.mode);
         SCOPED_TRACE(c.fen);
         const int before = game_ply, before_side = side;
         const std::string out = think_output();
@@ -183,19 +161,19 @@ TEST(Think, GameEndsAtTheRoot) {
         else EXPECT_TRUE(ends_with(out, c.ending)) << out;
     }
     // Stalemate prints nothing but its text, on the console too.
-    set_up("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE);
+    set_up_think("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE);
     EXPECT_EQ(think_output(), "\n TABLAS AHOGADO!!...\n");
 }
 
 TEST(Think, SingleLegalMoveIsPlayedAfterTheSecondIteration) {
-    set_up("7k/8/8/8/8/8/6q1/7K w - - 0 1", PROTOCOL);
+    set_up_think("7k/8/8/8/8/8/6q1/7K w - - 0 1", PROTOCOL);
     const std::string out = think_output();
     EXPECT_EQ(out, "move h1g2  \n");
     EXPECT_EQ(iter_depth, 2);
 }
 
 TEST(Think, DepthLimitEndsTheIterations) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
     depth_limit = 3;
     think();
     EXPECT_EQ(iter_depth, 4) << "iteration 3 was the last";
@@ -205,7 +183,7 @@ TEST(Think, DepthLimitEndsTheIterations) {
 TEST(Think, TimeBudgetEndsTheSearch) {
     // A search to depth 64 from here would run for hours; the half-budget
     // rule and the deadline end it within the budget and the move is played.
-    set_up("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1", PROTOCOL);
+    set_up_think("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1", PROTOCOL);
     time_per_move = 300;
     const auto start = std::chrono::steady_clock::now();
     const std::string out = think_output();
@@ -221,7 +199,7 @@ TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
     // White is in check; the first move generated (Ra1-b1) does not
     // answer it.
     for (int variant = 0; variant < 2; variant++) {
-        set_up("4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
+        set_up_think("4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
         if (variant == 0) depth_limit = 0;
         else time_per_move = 1;
         SCOPED_TRACE(variant);
@@ -235,7 +213,7 @@ TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
 TEST(Think, IllegalPositionIsNotSearched) {
     // Black to move in check, then the move handed to White as "C" would.
     for (Mode mode : {PROTOCOL, CONSOLE}) {
-        set_up("4k3/8/8/8/8/8/8/K3R3 b - - 0 1", mode);
+        set_up_think("4k3/8/8/8/8/8/8/K3R3 b - - 0 1", mode);
         side = WHITE;
         const std::string out = think_output();
         EXPECT_EQ(out, mode == PROTOCOL ? "tellusererror Illegal position\n"
@@ -252,7 +230,7 @@ TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
     // stays best and the remaining moves see the window (5000, +inf).
     // Ply 2 is full width, so the re-search's refutation Qxd1+ returns
     // its real score rather than the window's edge.
-    set_up("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
+    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
     depth_limit = full_width_to(3);
     gen_moves();
     bool planted = false;
@@ -276,7 +254,7 @@ TEST(Think, NewBestRootMoveGoesToTheFront) {
     // Rc1 is generated first; Rxd5 wins the queen and takes over (Rd2
     // may lead for a while before it). Every move stays in the root list,
     // and the moves behind Rxd5 keep their places.
-    set_up("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
+    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
     depth_limit = 2;
     ply = 0;
     gen_moves();
@@ -303,7 +281,7 @@ TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
     // (the depth limit also ends the full-width search, so it must leave
     // room for the mate): the best move fails low, is searched again, and
     // another takes over.
-    set_up("4r1k1/3p1ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
+    set_up_think("4r1k1/3p1ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
     depth_limit = full_width_to(3);
     think();
     EXPECT_NE(last_move(), "d1d7");
@@ -311,13 +289,13 @@ TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
 }
 
 TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
-    set_up("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
+    set_up_think("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
     ponder_enabled = 1;
     EXPECT_EQ(think_output(), "move d1d8  \n1-0 {White mates}\n");
     EXPECT_EQ(game_ply, 1);
     EXPECT_EQ(pondering, 1);
 
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
     ponder_enabled = 1;
     depth_limit = 3;
     const std::string out = think_output();
@@ -329,7 +307,7 @@ TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
 }
 
 TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
+    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
     ponder_enabled = 1;
     depth_limit = 2;
     const std::string out = think_output();
@@ -344,7 +322,7 @@ TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
 TEST(Think, EveryCallFromOutsidePlaysAMove) {
     // A ponder search leaves pondering set; the next search must still
     // keep to its deadline and play.
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
     pondering = 1;
     depth_limit = 2;
     const std::string out = think_output();
@@ -355,7 +333,7 @@ TEST(Think, EveryCallFromOutsidePlaysAMove) {
 TEST(Think, DeepDepthLimitStaysWithinThePlyTables) {
     // Two kings and a pawn: the iterations run far deeper than the
     // tables have rows.
-    set_up("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", PROTOCOL);
+    set_up_think("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", PROTOCOL);
     depth_limit = 200;
     time_per_move = 1500;
     think();

@@ -5,22 +5,10 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/search_fixture.h"
 #include "search/tt.h"
 
 namespace {
-
-// Sets up a position for a search that nothing on standard input stops.
-void set_up(const char* fen) {
-    new_game();
-    load_fen(fen);
-    poll_input = 0;
-    pondering = 0;
-    stop_search = 0;
-    iter_depth = 10;
-    first_root_move = 0;
-    history_max = 0;
-    search_deadline_ms = now_ms() + 1000000;
-}
 
 // Puts the search at a given distance from the root without moving.
 void at_ply(int p) {
@@ -40,7 +28,7 @@ constexpr const char* WHITE_MATES_IN_ONE = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 
 constexpr const char* BLACK_TO_MOVE_IS_MATED = "7k/5K2/8/p7/8/8/8/6R1 b - - 0 1";
 
 TEST(TranspositionTable, SlotIsTheKeyModuloTheEntries) {
-    set_up("8/8/8/4k3/8/8/8/4K3 w - - 0 1");
+    set_up_node_search("8/8/8/4k3/8/8/8/4K3 w - - 0 1");
     set_key(0x0000000100000005ull);
     EXPECT_EQ(tt_index(), (0x0000000100000005ull) % static_cast<uint64_t>(tt_entries));
     set_key(static_cast<uint64_t>(tt_entries) * 7 + 3);
@@ -48,12 +36,12 @@ TEST(TranspositionTable, SlotIsTheKeyModuloTheEntries) {
 }
 
 TEST(TranspositionTable, FreshTableMisses) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    set_up_node_search("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     EXPECT_EQ(tt_probe(), nullptr);
 }
 
 TEST(TranspositionTable, ReplacementIsByDepthOnly) {
-    set_up("8/8/8/4k3/8/8/8/4K3 w - - 0 1");
+    set_up_node_search("8/8/8/4k3/8/8/8/4K3 w - - 0 1");
     const uint64_t a = current_key();
     const uint64_t b = a + static_cast<uint64_t>(tt_entries);  // same slot, other key
     tt_stores = 0;
@@ -83,7 +71,7 @@ TEST(TranspositionTable, ReplacementIsByDepthOnly) {
 }
 
 TEST(TranspositionTable, ABoundCountsOnlyFromItsDepth) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    set_up_node_search("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     at_ply(0);
     tt_store(BOUND_EXACT, 2, 123, 0, 0);
     nodes = 0;
@@ -100,7 +88,7 @@ TEST(TranspositionTable, ABoundCountsOnlyFromItsDepth) {
 }
 
 TEST(TranspositionTable, ExactMateIsStoredFromThePositionAndReadFromTheNode) {
-    set_up(WHITE_MATES_IN_ONE);
+    set_up_node_search(WHITE_MATES_IN_ONE);
     at_ply(2);
     EXPECT_EQ(alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, 1, 0, 2), MATE_SCORE - 3);
     at_ply(0);
@@ -121,7 +109,7 @@ TEST(TranspositionTable, ExactMateIsStoredFromThePositionAndReadFromTheNode) {
 TEST(TranspositionTable, StoredMateReadsBackRelativeToTheProbingNode) {
     // 31999 - 3 stored from ply 2 reads back at ply 4 as 31999 - 7: a
     // mate three plies from the stored position is seven from the root.
-    set_up(WHITE_MATES_IN_ONE);
+    set_up_node_search(WHITE_MATES_IN_ONE);
     tt_store(BOUND_EXACT, 20, MATE_SCORE - 3, D1, D8);
     at_ply(4);
     nodes = 0;
@@ -130,7 +118,7 @@ TEST(TranspositionTable, StoredMateReadsBackRelativeToTheProbingNode) {
 }
 
 TEST(TranspositionTable, LowerBoundIsCappedWithoutPlyAdjustment) {
-    set_up(WHITE_MATES_IN_ONE);
+    set_up_node_search(WHITE_MATES_IN_ONE);
     at_ply(0);
     EXPECT_EQ(alpha_beta(4000, 5000, 2, 0, 2), MATE_SCORE - 1) << "fail-soft: the mate itself";
     const TtEntry* e = tt_probe();
@@ -148,7 +136,7 @@ TEST(TranspositionTable, LowerBoundIsCappedWithoutPlyAdjustment) {
 }
 
 TEST(TranspositionTable, UpperBoundIsCapped) {
-    set_up(BLACK_TO_MOVE_IS_MATED);
+    set_up_node_search(BLACK_TO_MOVE_IS_MATED);
     at_ply(0);
     EXPECT_EQ(alpha_beta(0, 100, 2, 0, 2), 2 - MATE_SCORE);
     const TtEntry* e = tt_probe();
@@ -158,7 +146,7 @@ TEST(TranspositionTable, UpperBoundIsCapped) {
 }
 
 TEST(TranspositionTable, ProbesAndHitsAreCounted) {
-    set_up("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    set_up_node_search("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     at_ply(0);
     tt_probes = tt_hits = nodes = 0;
     alpha_beta(-50, 50, 3, 0, 2);
