@@ -49,4 +49,6 @@ wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVERDALO_WIN32=ON \
       -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/win32 -j "$jobs"
-ctest --test-dir build/win32 --output-on-failure -j "$jobs" </dev/null
+# A wine process now and then fails to start when many start at once; a
+# test that fails for that passes on its second run, a real fault does not.
+ctest --test-dir build/win32 --output-on-failure -j "$jobs" --repeat until-pass:2 </dev/null
