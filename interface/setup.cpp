@@ -66,11 +66,7 @@ bool setup_playable(bool require_side_not_to_move_safe) {
         if (kings[colour] != 1 || men[colour] > 16 || pawns[colour] > 8) return false;
     // The engine would answer a position whose side not to move is in
     // check by capturing the king.
-    if (require_side_not_to_move_safe) {
-        int attacked = side == WHITE ? square_attacked(black_king_sq, WHITE)
-                                     : square_attacked(white_king_sq, BLACK);
-        if (attacked) return false;
-    }
+    if (require_side_not_to_move_safe && !position_legal()) return false;
     return true;
 }
 

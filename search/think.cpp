@@ -25,11 +25,10 @@ int64_t null_tried, null_cutoffs;
 int poll_input = 1;
 
 // Is the side that is not to move in check? Then the side to move could
-// take its king, and no search of the position makes sense.
-static bool side_not_to_move_in_check() {
-    return side == WHITE ? square_attacked(black_king_sq, WHITE)
-                         : square_attacked(white_king_sq, BLACK);
-}
+// take its king, and no search of the position makes sense. That is the
+// test run after every move: whether the side that moved left its king
+// attacked.
+static bool side_not_to_move_in_check() { return !position_legal(); }
 
 // Moves the root move at index j to the front; the others keep their order.
 static void move_to_front(int j) {
