@@ -11,6 +11,7 @@
 #include "interface/edit.h"
 #include "interface/level.h"
 #include "interface/moveentry.h"
+#include "interface/notation.h"
 #include "interface/testpositions.h"
 #include "interface/xboard.h"
 #include "position/position.h"
@@ -45,8 +46,7 @@ char* read_line_upper(const char* prompt, char* buffer, int size, bool* cut) {
     if (cut) *cut = dropped > 0;
     if (c == EOF && !anything) return nullptr;
 
-    for (int i = 0; i < len; i++)
-        if (buffer[i] >= 'a' && buffer[i] <= 'z') buffer[i] = static_cast<char>(buffer[i] - 'a' + 'A');
+    upper_case(buffer);
     return buffer;
 }
 

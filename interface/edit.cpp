@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "interface/notation.h"
 #include "interface/setup.h"
 #include "position/position.h"
 
@@ -27,16 +28,14 @@ static int read_word(char* word, int size, bool& found) {
     return c;
 }
 
-static int upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
 // Puts the man that a word such as "Pe2" names, in the colour being
 // placed, on its square; words of any other shape change nothing.
 static void place_man(const char* word, int colour) {
     if (word[0] == '\0' || word[1] == '\0') return;
-    const int file = upper(word[1]);
+    const int file = upper_case(word[1]);
     const int rank = word[2];
     if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return;
-    const int man = piece_code(static_cast<char>(upper(word[0])));
+    const int man = piece_code(upper_case(word[0]));
     if (man == EMPTY) return;
     const int sq = (file - 'A' + 1) + 10 * (rank - '1' + 2);
     board[sq] = man * colour;

@@ -31,8 +31,7 @@ static int promotion_choice(char letter, bool protocol_letters) {
 }
 
 int enter_move(char* text, bool protocol_letters) {
-    for (char* p = text; *p; p++)
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    upper_case(text);
     if (std::strlen(text) < 4) return 0;
     // The game record has room for MAX_GAME_PLIES moves and the deepest
     // search line above them; a longer game is not taken further.
