@@ -37,7 +37,8 @@ bool special_endgame(int m, int& score, EndingShape& shape) {
         // The weaker side has nothing but its king.
         if (lead == white_material + black_material && lead >= ROOK_VALUE &&
             lead != 2 * KNIGHT_VALUE) {
-            score = lead == KNIGHT_VALUE + BISHOP_VALUE ? eval_kbnk(side) : eval_mate_lone_king(side);
+            score =
+                lead == KNIGHT_VALUE + BISHOP_VALUE ? eval_kbnk(side) : eval_mate_lone_king(side);
             return true;
         }
         if (white_pieces == 1 && black_pieces == 1) {
@@ -71,7 +72,9 @@ int pawnless_scaling(int m) {
     // Rook (and minor piece) against rook or minor pieces, and two minor
     // pieces against one or two, are mostly drawn without pawns.
     const int low = ROOK_VALUE, high = ROOK_VALUE + BISHOP_VALUE;
-    auto two_minors = [](int x) { return x == KNIGHT_VALUE + BISHOP_VALUE || x == 2 * BISHOP_VALUE; };
+    auto two_minors = [](int x) {
+        return x == KNIGHT_VALUE + BISHOP_VALUE || x == 2 * BISHOP_VALUE;
+    };
     const int wm = white_material, bm = black_material;
     if ((between(wm, low, high) && between(bm, low, high)) ||
         (two_minors(wm) && between(bm, KNIGHT_VALUE, 2 * BISHOP_VALUE)) ||
@@ -84,8 +87,8 @@ int opposite_bishops_scaling(int m) {
 #if VERDALO_WINDOWS
     // A queen each is hard to win as well; the bishops of opposite colours
     // hold on whatever else is left.
-    const bool queens_alone = white_pieces == 1 && black_pieces == 1 && white_queens == 1 &&
-                              black_queens == 1;
+    const bool queens_alone =
+        white_pieces == 1 && black_pieces == 1 && white_queens == 1 && black_queens == 1;
     const bool opposite_bishops =
         white_bishops == 1 && black_bishops == 1 && white_bishop_dark != black_bishop_dark;
     if (queens_alone || opposite_bishops) return m / 2;

@@ -70,8 +70,8 @@ int eval_mate_lone_king(int to_move) {
     const int strong = stronger_side();
     const int k = king_square(strong), d = king_square(-strong);
     // Drive the king to the edge and bring the own king close.
-    const int v = material_of(strong) - mate_table[d] - LONE_KING_STEP * distance[k][d] +
-                  LONE_KING_BONUS;
+    const int v =
+        material_of(strong) - mate_table[d] - LONE_KING_STEP * distance[k][d] + LONE_KING_BONUS;
     return stored(for_side_to_move(v, strong, to_move), to_move);
 }
 

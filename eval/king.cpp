@@ -96,8 +96,8 @@ int development_score(int colour) {
     }
 #if VERDALO_WINDOWS
     // Only the minor pieces' first moves count as development.
-    const int development = readiness + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) +
-                            at.moved('g', 1);
+    const int development =
+        readiness + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) + at.moved('g', 1);
     int v = castle + development;
     if (at.own_pawn('e', 4) || at.own_pawn('d', 4)) v += 10;
 #else
@@ -121,8 +121,7 @@ int development_score(int colour) {
 
 int open_file_penalties(int colour, int king_file) {
     int v = 0;
-    if (!own_pawn_on_file(king_file, -colour))
-        v -= own_pawn_on_file(king_file, colour) ? 10 : 20;
+    if (!own_pawn_on_file(king_file, -colour)) v -= own_pawn_on_file(king_file, colour) ? 10 : 20;
     for (int f : {king_file - 1, king_file + 1}) {
         if (f < 1 || f > 8) continue;
         if (!own_pawn_on_file(f, -colour)) v -= own_pawn_on_file(f, colour) ? 6 : 10;

@@ -23,9 +23,8 @@ int outpost_bonus(int sq, int colour) {
     if (v == 0) return 0;
     const int f = file_of[sq], r = rank_of[sq];
     // Every enemy pawn on the neighbouring files has already gone past.
-    const bool safe = colour == WHITE
-                          ? black_rear_pawn[f - 1] < r && black_rear_pawn[f + 1] < r
-                          : white_rear_pawn[f - 1] > r && white_rear_pawn[f + 1] > r;
+    const bool safe = colour == WHITE ? black_rear_pawn[f - 1] < r && black_rear_pawn[f + 1] < r
+                                      : white_rear_pawn[f - 1] > r && white_rear_pawn[f + 1] > r;
     int base = safe ? v : 0;
     const bool supported = board[sq + 10 * colour] == -colour * PAWN ||
                            board[sq - 9 * colour] == colour * PAWN ||

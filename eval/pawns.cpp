@@ -215,8 +215,7 @@ int endgame_pawn(int sq, int colour) {
             // Bishops, and knights away from the edge, blockade best.
             if (blocker == -colour * BISHOP || (blocker == -colour * KNIGHT && f != 1 && f != 8))
                 v -= p / 2;
-            else
-                v -= p / 3;
+            else v -= p / 3;
         }
         if (q < 4) return v;
         // The first rook behind the pawn on its file, whoever's it is.

@@ -146,7 +146,8 @@ int middle_game_bishop(int sq, int colour) {
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
     else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
     record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] + bishop_mobility[slide(sq, bishop_dirs).count];
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[slide(sq, bishop_dirs).count];
 }
 
 int middle_game_rook(int sq, int colour) {
@@ -268,7 +269,8 @@ int endgame_bishop(int sq, int colour) {
         return 0;
     }
     record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] + bishop_mobility[slide(sq, bishop_dirs).count];
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[slide(sq, bishop_dirs).count];
 }
 
 int endgame_rook(int sq, int colour) {
@@ -373,14 +375,12 @@ int rook_pairs(int colour, bool endgame) {
     const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
     int v = 0;
     if (first != 0 && second != 0) {
-        if (file_of[first] == file_of[second] && no_pawn_on_file(file_of[first]))
-            v += 30;
+        if (file_of[first] == file_of[second] && no_pawn_on_file(file_of[first])) v += 30;
         else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
             v += king_at_home ? 30 : 10;
     }
     if (first != 0 && second == 0 && s.queen != 0) {
-        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(file_of[first]))
-            v += 20;
+        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(file_of[first])) v += 20;
         else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
             v += 30;
     }

@@ -11,7 +11,7 @@
 
 inline constexpr int LIST_SLOTS = 17;
 
-extern int white_piece_material, black_piece_material;  // material without pawns
+extern int white_piece_material, black_piece_material;      // material without pawns
 extern int white_list[LIST_SLOTS], black_list[LIST_SLOTS];  // men in square order
 extern int white_list_len, black_list_len;
 // Per file, the lowest rank of a white pawn (8 when none) and the highest
@@ -21,7 +21,7 @@ extern int white_knights, white_bishops, white_rooks, white_queens;
 extern int black_knights, black_bishops, black_rooks, black_queens;
 extern int white_runners, black_runners;            // unstoppable pawns
 extern int white_runner_moves, black_runner_moves;  // moves the fastest one needs
-extern int white_shelter, black_shelter;             // king shelter values
+extern int white_shelter, black_shelter;            // king shelter values
 extern int opening_phase;
 
 // The pieces that later terms look at again: the first and the last knight,

@@ -24,7 +24,8 @@ enum : int {
     TAIL = 0x00,
 };
 
-static constexpr const char* piece_cell[7] = {"     ", "  P  ", "  C  ", "  A  ", "  T  ", "  D  ", "  R  "};
+static constexpr const char* piece_cell[7] = {"     ", "  P  ", "  C  ", "  A  ",
+                                              "  T  ", "  D  ", "  R  "};
 
 // a1 is dark: a square is dark when its file and rank, counted from 0,
 // add up to an even number.
@@ -46,7 +47,8 @@ void print_board() {
     for (int rank = 7; rank >= 0; rank--) {
         set_text_colour(MARGIN);
         std::printf("   ");
-        for (int file = 0; file < 8; file++) cell("     ", dark(file, rank) ? DARK_WHITE : LIGHT_WHITE);
+        for (int file = 0; file < 8; file++)
+            cell("     ", dark(file, rank) ? DARK_WHITE : LIGHT_WHITE);
         row_tail();
 
         set_text_colour(MARGIN);

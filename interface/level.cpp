@@ -35,7 +35,9 @@ void set_level() {
         return;
     }
     const long long ms = 1000LL * level;
-    time_per_move = ms < 0 ? 0 : ms > DEPTH_ONLY_BUDGET_MS ? DEPTH_ONLY_BUDGET_MS : static_cast<int>(ms);
+    time_per_move = ms < 0                      ? 0
+                    : ms > DEPTH_ONLY_BUDGET_MS ? DEPTH_ONLY_BUDGET_MS
+                                                : static_cast<int>(ms);
     std::printf("Nivel= %d segundos\n", level);
 }
 

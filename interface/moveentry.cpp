@@ -60,8 +60,9 @@ int enter_move(char* text, bool protocol_letters) {
     const int king_sq = mover == WHITE ? white_king_sq : black_king_sq;
     if (square_attacked(king_sq, -mover)) {
         char name[3];
-        std::printf(mover == WHITE ? "\nRey blanco en %s en jaque\n" : "\nRey negro en %s en jaque\n",
-                    square_to_text(king_sq, name));
+        std::printf(
+            mover == WHITE ? "\nRey blanco en %s en jaque\n" : "\nRey negro en %s en jaque\n",
+            square_to_text(king_sq, name));
         unmake_move();
         return 0;
     }

@@ -11,7 +11,9 @@ char* square_to_text(int square, char* out);
 
 // upper_case() turns the letters a to z into capitals and leaves every
 // other byte as it is, the way every line the engine reads is compared.
-inline char upper_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char upper_case(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 inline void upper_case(char* text) {
     for (; *text; text++) *text = upper_case(*text);
 }

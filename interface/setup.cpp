@@ -130,7 +130,8 @@ void load_fen(const char* text) {
 
     // Side to move.
     if (i < len) i++;
-    for (; i < len && (text[i] == 'w' || text[i] == 'b'); i++) side = text[i] == 'w' ? WHITE : BLACK;
+    for (; i < len && (text[i] == 'w' || text[i] == 'b'); i++)
+        side = text[i] == 'w' ? WHITE : BLACK;
 
     // Castling rights.
     castled_white = castled_black = 1;
@@ -166,8 +167,10 @@ void load_fen(const char* text) {
     }
 
     // Knights and bishops at home count as undeveloped for the evaluation.
-    static constexpr struct { int sq, code; } home[] = {
-        {B1, KNIGHT}, {G1, KNIGHT}, {C1, BISHOP}, {F1, BISHOP},
+    static constexpr struct {
+        int sq, code;
+    } home[] = {
+        {B1, KNIGHT},  {G1, KNIGHT},  {C1, BISHOP},  {F1, BISHOP},
         {B8, -KNIGHT}, {G8, -KNIGHT}, {C8, -BISHOP}, {F8, -BISHOP},
     };
     for (auto h : home)

@@ -11,6 +11,7 @@
 #include "position/state.h"
 #include "search/think.h"
 
+// clang-format off
 #if VERDALO_WINDOWS
 const TestPosition test_positions[] = {
     {"\n\nRuriraze 1, ext-jaque,  v  mov = e4-f6+  \n",
@@ -102,6 +103,7 @@ const TestPosition test_positions[] = {
 };
 const int TEST_TIME_MS = 50000;
 #endif
+// clang-format on
 const int test_position_count = static_cast<int>(sizeof test_positions / sizeof test_positions[0]);
 
 void run_tests() {

@@ -146,8 +146,8 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
         clock.opponent_time_ms = clamp_ms(field_number(cmd, 1, 0), 10);
     } else if (is("time")) {
         time_per_move = time_budget(clock, field_number(cmd, 1, 0), game_ply, side);
-    } else if (is("post") || is("nopost") || is(".") || is("pause") || is("draw") ||
-               is("rating") || is("resume") || is("?")) {
+    } else if (is("post") || is("nopost") || is(".") || is("pause") || is("draw") || is("rating") ||
+               is("resume") || is("?")) {
         // Nothing to do: a "?" that came during a search has already
         // stopped it.
     } else {

@@ -18,7 +18,8 @@ int input_pending() {
         DWORD mode;
         input_is_pipe = !GetConsoleMode(input_handle, &mode);
         if (!input_is_pipe) {
-            SetConsoleMode(input_handle, mode & ~static_cast<DWORD>(ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT));
+            SetConsoleMode(input_handle,
+                           mode & ~static_cast<DWORD>(ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT));
             FlushConsoleInputBuffer(input_handle);
         }
     }

@@ -60,9 +60,7 @@ static void gen_side_captures() {
         if (c <= 0 || c > KING) continue;
         found++;
         switch (c) {
-        case PAWN:
-            pawn_captures<Side>(j);
-            break;
+        case PAWN: pawn_captures<Side>(j); break;
         case KNIGHT:
             for (int d : knight_dirs)
                 if (is_enemy<Side>(board[j + d])) capture(j, j + d, KNIGHT);
@@ -80,8 +78,7 @@ static void gen_side_captures() {
             for (int d : queen_dirs)
                 if (is_enemy<Side>(board[j + d])) capture(j, j + d, KING);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

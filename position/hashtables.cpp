@@ -22,8 +22,8 @@ void allocate_hash_tables() {
     eval_cache_entries = EVAL_CACHE_ENTRIES;
     if (tt == nullptr) tt = static_cast<TtEntry*>(allocate_table(sizeof(TtEntry) * TT_ENTRIES));
     if (eval_cache == nullptr)
-        eval_cache =
-            static_cast<EvalCacheEntry*>(allocate_table(sizeof(EvalCacheEntry) * EVAL_CACHE_ENTRIES));
+        eval_cache = static_cast<EvalCacheEntry*>(
+            allocate_table(sizeof(EvalCacheEntry) * EVAL_CACHE_ENTRIES));
     if (tt == nullptr || eval_cache == nullptr) {
         std::printf("Sin memoria suficiente para las hash.\n");
         std::fflush(stdout);

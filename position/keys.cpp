@@ -10,6 +10,7 @@ static uint32_t rng_state[55];
 static int rng_j, rng_k;
 static bool rng_fresh = true;
 
+// clang-format off
 static constexpr uint32_t rng_seed[55] = {
     0x5414D5F4, 0xB3935330, 0xD0773E27, 0xAC62A182, 0x5DB20C92,
     0xC1E618AC, 0xD003926A, 0x171FA3B3, 0x9AD12101, 0x762172C1,
@@ -23,6 +24,7 @@ static constexpr uint32_t rng_seed[55] = {
     0x74DCB7D4, 0x12D0FC03, 0x474A16E8, 0x2FF5717C, 0x54BDED92,
     0x783A9487, 0xE767978C, 0x3052D5CD, 0x16ECA191, 0x8EAF6D15,
 };
+// clang-format on
 
 // next_random() makes one generator step; the generator is seeded on the
 // first call and never again, so every new game gets keys of its own.

@@ -146,8 +146,7 @@ static void gen_side() {
             for (int d : {1, -1, 9, -9, 10, -10, 11, -11}) step_to<Side>(j, j + d);
             gen_castling<Side>();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

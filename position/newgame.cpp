@@ -5,6 +5,7 @@
 
 #include "position/position.h"
 
+// clang-format off
 static constexpr int start_board[120] = {
     100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
     100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
@@ -19,6 +20,7 @@ static constexpr int start_board[120] = {
     100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
     100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
 };
+// clang-format on
 
 void new_game() {
     time_per_move = 40000;

@@ -34,15 +34,15 @@ inline constexpr int rook_dirs[4] = {1, -1, -10, 10};
 inline constexpr int queen_dirs[8] = {1, -1, 9, -9, -10, 10, -11, 11};
 
 // Board and game state.
-extern int board[120];            // piece codes, 100 off the board
-extern int touched[120];          // moves made from or to each square
-extern int side;                  // +1 White, -1 Black to move
-extern int ep_square;             // en passant target, 0 (or -1 after a null move) for none
+extern int board[120];    // piece codes, 100 off the board
+extern int touched[120];  // moves made from or to each square
+extern int side;          // +1 White, -1 Black to move
+extern int ep_square;     // en passant target, 0 (or -1 after a null move) for none
 extern int white_king_sq, black_king_sq;
-extern int fifty_count;           // plies since the last capture or pawn move
-extern int game_ply;              // records on game_history
-extern int ply;                   // distance from the search root
-extern uint32_t key_lo, key_hi;   // position key
+extern int fifty_count;                     // plies since the last capture or pawn move
+extern int game_ply;                        // records on game_history
+extern int ply;                             // distance from the search root
+extern uint32_t key_lo, key_hi;             // position key
 extern int white_material, black_material;  // pawns and pieces, kings excluded
 extern int white_pieces, black_pieces;      // knights, bishops, rooks, queens
 extern int white_pawns, black_pawns;
@@ -73,15 +73,13 @@ extern EvalCacheEntry* eval_cache;
 extern int eval_cache_entries;
 
 // Game-control flags and search limits.
-extern int xboard_mode;      // 1 protocol output, 0 console output
-extern int two_player;       // force mode: the engine does not reply
-extern uint8_t pondering;    // searching on the opponent's time
+extern int xboard_mode;    // 1 protocol output, 0 console output
+extern int two_player;     // force mode: the engine does not reply
+extern uint8_t pondering;  // searching on the opponent's time
 extern uint8_t ponder_enabled;
-extern int time_per_move;    // milliseconds
-extern int depth_limit;      // plies
+extern int time_per_move;  // milliseconds
+extern int depth_limit;    // plies
 extern int test_mode;
 
-inline bool on_board(int sq) {
-    return sq >= 21 && sq <= 98 && sq % 10 != 0 && sq % 10 != 9;
-}
+inline bool on_board(int sq) { return sq >= 21 && sq <= 98 && sq % 10 != 0 && sq % 10 != 9; }
 inline int type_of(int code) { return code < 0 ? -code : code; }

@@ -21,10 +21,12 @@ enum : int {
 enum : int { WHITE = 1, BLACK = -1 };
 
 // Squares of the 10x12 mailbox: a1 = 21 ... h8 = 98.
+// clang-format off
 enum : int {
     A1 = 21, B1, C1, D1, E1, F1, G1, H1,
     A8 = 91, B8, C8, D8, E8, F8, G8, H8,
 };
+// clang-format on
 
 struct Move {
     int32_t from;

@@ -48,9 +48,7 @@ static bool same_as_best(int j) {
 #endif
 
 // Root principal variation: the root move followed by the reply's row.
-static void set_root_pv(int j) {
-    set_pv_row(move_list[j].from, move_list[j].to);
-}
+static void set_root_pv(int j) { set_pv_row(move_list[j].from, move_list[j].to); }
 
 // The search's figures for the console, after the move is announced: the
 // elapsed whole seconds are read once before printing and once more to
@@ -72,13 +70,13 @@ static void print_statistics() {
                     static_cast<long>(lazy_evals), static_cast<long>(full_evals),
                     static_cast<long>(seconds), static_cast<long long>((nodes + qnodes) / divisor));
     }
-    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n", static_cast<long long>(null_tried),
-                static_cast<long long>(null_cutoffs));
+    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
+                static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
 #else
     std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
                 static_cast<long>(lazy_evals), static_cast<long>(full_evals));
-    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n", static_cast<long long>(null_tried),
-                static_cast<long long>(null_cutoffs));
+    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
+                static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
     const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
     if (again > 1) {
         // Should the output have stalled between the two readings, the

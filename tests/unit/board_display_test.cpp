@@ -35,18 +35,27 @@ TEST(BoardDisplay, InitialPosition) {
         return "{0A}   " + pair + pair + pair + pair + "{00}     \n";
     };
     expected += blank_row(light_dark);
-    expected += "{0A} 8 {BC}  T  {9C}  C  {BC}  A  {9C}  D  {BC}  R  {9C}  A  {BC}  C  {9C}  T  {00}     \n";
+    expected +=
+        "{0A} 8 {BC}  T  {9C}  C  {BC}  A  {9C}  D  {BC}  R  {9C}  A  {BC}  C  {9C}  T  {00}     "
+        "\n";
     expected += blank_row(dark_light);
-    expected += "{0A} 7 {9C}  P  {BC}  P  {9C}  P  {BC}  P  {9C}  P  {BC}  P  {9C}  P  {BC}  P  {00}     \n";
+    expected +=
+        "{0A} 7 {9C}  P  {BC}  P  {9C}  P  {BC}  P  {9C}  P  {BC}  P  {9C}  P  {BC}  P  {00}     "
+        "\n";
     for (int rank = 6; rank >= 3; rank--) {
         const std::string& pair = rank % 2 == 0 ? light_dark : dark_light;
         expected += blank_row(pair);
-        expected += "{0A} " + std::to_string(rank) + " " + pair + pair + pair + pair + "{00}     \n";
+        expected +=
+            "{0A} " + std::to_string(rank) + " " + pair + pair + pair + pair + "{00}     \n";
     }
     expected += blank_row(light_dark);
-    expected += "{0A} 2 {BE}  P  {9E}  P  {BE}  P  {9E}  P  {BE}  P  {9E}  P  {BE}  P  {9E}  P  {00}     \n";
+    expected +=
+        "{0A} 2 {BE}  P  {9E}  P  {BE}  P  {9E}  P  {BE}  P  {9E}  P  {BE}  P  {9E}  P  {00}     "
+        "\n";
     expected += blank_row(dark_light);
-    expected += "{0A} 1 {9E}  T  {BE}  C  {9E}  A  {BE}  D  {9E}  R  {BE}  A  {9E}  C  {BE}  T  {00}     \n";
+    expected +=
+        "{0A} 1 {9E}  T  {BE}  C  {9E}  A  {BE}  D  {9E}  R  {BE}  A  {9E}  C  {BE}  T  {00}     "
+        "\n";
     expected += "{0A}\n     a    b    c    d    e    f    g    h \n\n BLANCAS JUEGAN \n\n";
     EXPECT_EQ(out, expected);
     xboard_mode = windows_build ? 0 : 1;
@@ -56,7 +65,8 @@ TEST(BoardDisplay, BannerFollowsTheSideAndIsSilentInProtocolMode) {
     new_game();
     side = BLACK;
     xboard_mode = 0;
-    EXPECT_NE(drawn_board().find("{0A}\n     a    b    c    d    e    f    g    h \n\n NEGRAS JUEGAN  \n\n"),
+    EXPECT_NE(drawn_board().find(
+                  "{0A}\n     a    b    c    d    e    f    g    h \n\n NEGRAS JUEGAN  \n\n"),
               std::string::npos);
     xboard_mode = 1;
     std::fflush(stdout);

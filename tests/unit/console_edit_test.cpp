@@ -102,12 +102,12 @@ TEST(EditPosition, UnknownWordsChangeNothing) {
 
 TEST(EditPosition, UnplayablePositionsAreRefused) {
     const char* inputs[] = {
-        "# Ke1 .",                 // no Black king
-        "# c Ke8 .",               // no White king
-        "# Ke1 Kd1 c Ke8 .",       // two White kings, the last one recorded
-        "# Ke1 Pa8 c Ke8 .",       // a pawn on the last rank
-        "# Ke1 c Ke8 Ph1 .",       // a pawn on the first rank
-        "# Ke1 Pe1 c Ke8 .",       // the king was replaced
+        "# Ke1 .",            // no Black king
+        "# c Ke8 .",          // no White king
+        "# Ke1 Kd1 c Ke8 .",  // two White kings, the last one recorded
+        "# Ke1 Pa8 c Ke8 .",  // a pawn on the last rank
+        "# Ke1 c Ke8 Ph1 .",  // a pawn on the first rank
+        "# Ke1 Pe1 c Ke8 .",  // the king was replaced
         "# Ke1 Pa2 Pb2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2 Pa3 c Ke8 .",  // nine pawns
         "# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 Qa3 c Ke8 .",
     };
@@ -130,7 +130,8 @@ TEST(EditPosition, UnplayablePositionsAreRefused) {
 
 TEST(EditPosition, SixteenMenAreEnough) {
     new_game();
-    EXPECT_EQ(edit("# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 c Ke8 .\n"), "");
+    EXPECT_EQ(edit("# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 c Ke8 .\n"),
+              "");
     EXPECT_EQ(white_pieces, 15);
 }
 

@@ -48,9 +48,17 @@ TEST(SetLevel, SecondsPerMove) {
 }
 
 TEST(SetLevel, LevelThirteenAsksForTheDepth) {
-    struct { const char* answers; int depth; } cases[] = {
-        {"13\n6\n", 6}, {"13\n 1\n", 1}, {"13\n64\n", 64}, {"13\n65\n", 64},
-        {"13\n99999999999999\n", 64}, {"13\n-4\n", 0}, {"13\nx\n", 0},
+    struct {
+        const char* answers;
+        int depth;
+    } cases[] = {
+        {"13\n6\n", 6},
+        {"13\n 1\n", 1},
+        {"13\n64\n", 64},
+        {"13\n65\n", 64},
+        {"13\n99999999999999\n", 64},
+        {"13\n-4\n", 0},
+        {"13\nx\n", 0},
     };
     for (const auto& c : cases) {
         new_game();

@@ -71,7 +71,8 @@ TEST(EnterMove, UpperCasesTheTextInPlace) {
 }
 
 TEST(EnterMove, RefusedTextsLeaveThePositionAndPrintNothing) {
-    for (const char* text : {"e2e5", "e2", "", "e2e", "i2i4", "e9e4", "e7e5", "e1e2", "e2 e4", "  e2e4"}) {
+    for (const char* text :
+         {"e2e5", "e2", "", "e2e", "i2i4", "e9e4", "e7e5", "e1e2", "e2 e4", "  e2e4"}) {
         new_game();
         const Snapshot before;
         std::string out;

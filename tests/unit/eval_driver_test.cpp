@@ -183,15 +183,14 @@ TEST(EvalDriver, PieceImbalance) {
     struct Case {
         int white_pm, black_pm, white_minors, black_minors, w, b;
     } cases[] = {
-        {1500, 990, 0, 0, 160, 0},   // d = 510
-        {990, 1500, 0, 0, 0, 160},   // d = -510
-        {1305, 990, 0, 0, 70, 0},    // d = 315
-        {1175, 990, 0, 0, 50, 0},    // d = 185
-        {1174, 990, 0, 0, 0, 0},     // d = 184
-        {990, 1175, 0, 0, 0, 50},    // d = -185
-        {1140, 1020, 2, 0, 50, 0},   // two minors against a rook: d = 120
-        {1020, 1140, 0, 2, 0, 50},
-        {1140, 1020, 3, 2, 0, 0},    // one minor more is not enough
+        {1500, 990, 0, 0, 160, 0},                            // d = 510
+        {990, 1500, 0, 0, 0, 160},                            // d = -510
+        {1305, 990, 0, 0, 70, 0},                             // d = 315
+        {1175, 990, 0, 0, 50, 0},                             // d = 185
+        {1174, 990, 0, 0, 0, 0},                              // d = 184
+        {990, 1175, 0, 0, 0, 50},                             // d = -185
+        {1140, 1020, 2, 0, 50, 0},                            // two minors against a rook: d = 120
+        {1020, 1140, 0, 2, 0, 50}, {1140, 1020, 3, 2, 0, 0},  // one minor more is not enough
     };
     for (const auto& c : cases) {
         white_piece_material = c.white_pm;

@@ -132,12 +132,9 @@ TEST(EvalEndgame, MatingMaterial) {
         const char* fen;
         bool white, black;
     } cases[] = {
-        {"k7/8/8/8/8/4K3/8/NN6 w - -", false, false},
-        {"k7/8/8/8/8/4K3/8/B7 w - -", false, false},
-        {"7k/8/8/8/8/4K3/7p/R7 w - -", true, true},
-        {"k7/8/8/8/8/4K3/8/BN6 w - -", true, false},
-        {"k7/8/8/8/8/4K3/8/BB6 w - -", true, false},
-        {"k7/8/8/8/8/4K3/8/NNN5 w - -", true, false},
+        {"k7/8/8/8/8/4K3/8/NN6 w - -", false, false}, {"k7/8/8/8/8/4K3/8/B7 w - -", false, false},
+        {"7k/8/8/8/8/4K3/7p/R7 w - -", true, true},   {"k7/8/8/8/8/4K3/8/BN6 w - -", true, false},
+        {"k7/8/8/8/8/4K3/8/BB6 w - -", true, false},  {"k7/8/8/8/8/4K3/8/NNN5 w - -", true, false},
     };
     for (const auto& c : cases) {
         prepare(c.fen);
@@ -161,12 +158,12 @@ TEST(EvalEndgame, PawnlessScaling) {
         const char* fen;
         int m, scaled;
     } cases[] = {
-        {"7k/8/8/8/8/4K3/8/Rbn5 w - -", -130, -43},   // rook against bishop and knight
+        {"7k/8/8/8/8/4K3/8/Rbn5 w - -", -130, -43},  // rook against bishop and knight
         {"7k/8/8/8/8/7K/8/RBbn4 w - -", 195, 65},    // rook and bishop against two minors
-        {"6k1/8/8/8/8/7K/8/BBr5 w - -", 140, 46},     // two bishops against a rook
-        {"6k1/8/8/8/8/7K/8/BNn5 w - -", 325, 108},    // two minors against a knight
-        {"6k1/8/8/8/8/7K/8/QRr5 w - -", 990, 990},    // queen and rook against rook
-        {"6k1/8/8/8/8/7K/8/RRn5 w - -", 705, 705},    // two rooks: 1020 is out of range
+        {"6k1/8/8/8/8/7K/8/BBr5 w - -", 140, 46},    // two bishops against a rook
+        {"6k1/8/8/8/8/7K/8/BNn5 w - -", 325, 108},   // two minors against a knight
+        {"6k1/8/8/8/8/7K/8/QRr5 w - -", 990, 990},   // queen and rook against rook
+        {"6k1/8/8/8/8/7K/8/RRn5 w - -", 705, 705},   // two rooks: 1020 is out of range
     };
     for (const auto& c : cases) {
         prepare(c.fen);

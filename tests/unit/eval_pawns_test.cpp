@@ -94,18 +94,15 @@ TEST(EvalPawns, EndgameRuleOfTheSquare) {
 
 const PawnCase endgame_value_cases[] = {
     // Kings g3 and g7 around e6, the square ahead: 8*5*(2-3) = -40.
-    {"6k1/8/8/4P3/8/6K1/4R3/r7 w - -", "e5", 148,
-     "16-20-8 +150 -40, own rook behind +50"},
+    {"6k1/8/8/4P3/8/6K1/4R3/r7 w - -", "e5", 148, "16-20-8 +150 -40, own rook behind +50"},
     {"6k1/8/8/4P3/8/6K1/8/r3R3 w - -", "e5", 98, "a rook on the first rank is not behind"},
     {"6k1/8/8/4P3/8/6K1/4r3/8 w - -", "e5", 48, "enemy rook behind: -50"},
-    {"6k1/8/4b3/4P3/8/6K1/8/8 w - -", "e5", 23,
-     "16-20-8 +150 -40, blockading bishop -75"},
+    {"6k1/8/4b3/4P3/8/6K1/8/8 w - -", "e5", 23, "16-20-8 +150 -40, blockading bishop -75"},
     {"r7/8/4k3/4P3/8/6K1/8/8 w - -", "e5", -32,
      "16-20-8 +150, kings 8*5*(0-3), the king in front with a rook on the board -P/3"},
     {"7k/8/5p2/8/3PP3/8/8/K7 w - -", "e4", 79, "candidate that can pass e5: 25+4+100/2"},
     {"7k/8/3p1p2/8/3PP3/8/8/K7 w - -", "e4", 29, "e5 attacked twice, defended once: 25+4"},
-    {"7k/8/8/3PP3/8/8/8/K7 w - -", "e5", 202,
-     "phalanx passer: 16+6+150+100+10, kings 8*5*(3-5)"},
+    {"7k/8/8/3PP3/8/8/8/K7 w - -", "e5", 202, "phalanx passer: 16+6+150+100+10, kings 8*5*(3-5)"},
     {"7k/8/8/3PP3/8/8/8/K7 w - -", "d5", 242, "its neighbour: kings 8*5*(4-5), a runner"},
     {"8/3K2k1/4P3/8/8/8/8/8 w - -", "e6", 736, "escorted by its king: 16-20-8+200+48+500"},
     {"8/K1k5/P7/8/8/8/8/8 w - -", "a6", 328, "rook pawn with the king in front: edge +48"},

@@ -63,19 +63,19 @@ TEST(EvalWindowsDriver, OpeningFlag) {
 TEST(EvalWindowsDriver, PieceImbalance) {
     struct Case {
         int white_pm, black_pm, white_minors, black_minors;
-        int w, b;            // middle game
-        int w_eg, b_eg;      // endgame
+        int w, b;        // middle game
+        int w_eg, b_eg;  // endgame
     } cases[] = {
-        {1500, 990, 0, 0, 80, 0, 60, 0},    // d = 510: no tier above 315
-        {1305, 990, 0, 0, 80, 0, 60, 0},    // d = 315
-        {990, 1305, 0, 0, 0, 80, 0, 60},    // d = -315
-        {1304, 990, 0, 0, 60, 0, 30, 0},    // d = 314
-        {1170, 990, 0, 0, 60, 0, 30, 0},    // d = 180
-        {990, 1170, 0, 0, 0, 60, 0, 30},    // d = -180
-        {1169, 990, 0, 0, 0, 0, 0, 0},      // d = 179
-        {1140, 1020, 2, 0, 60, 0, 30, 0},   // two minors against a rook
+        {1500, 990, 0, 0, 80, 0, 60, 0},   // d = 510: no tier above 315
+        {1305, 990, 0, 0, 80, 0, 60, 0},   // d = 315
+        {990, 1305, 0, 0, 0, 80, 0, 60},   // d = -315
+        {1304, 990, 0, 0, 60, 0, 30, 0},   // d = 314
+        {1170, 990, 0, 0, 60, 0, 30, 0},   // d = 180
+        {990, 1170, 0, 0, 0, 60, 0, 30},   // d = -180
+        {1169, 990, 0, 0, 0, 0, 0, 0},     // d = 179
+        {1140, 1020, 2, 0, 60, 0, 30, 0},  // two minors against a rook
         {1020, 1140, 0, 2, 0, 60, 0, 30},
-        {1140, 1020, 3, 2, 0, 0, 0, 0},     // one minor more is not enough
+        {1140, 1020, 3, 2, 0, 0, 0, 0},  // one minor more is not enough
     };
     for (const auto& c : cases) {
         white_piece_material = c.white_pm;
@@ -86,8 +86,10 @@ TEST(EvalWindowsDriver, PieceImbalance) {
             black_bishops = c.black_minors;
             int w = 0, b = 0;
             piece_imbalance(w, b, endgame);
-            EXPECT_EQ(w, endgame ? c.w_eg : c.w) << c.white_pm << " " << c.black_pm << " " << endgame;
-            EXPECT_EQ(b, endgame ? c.b_eg : c.b) << c.white_pm << " " << c.black_pm << " " << endgame;
+            EXPECT_EQ(w, endgame ? c.w_eg : c.w)
+                << c.white_pm << " " << c.black_pm << " " << endgame;
+            EXPECT_EQ(b, endgame ? c.b_eg : c.b)
+                << c.white_pm << " " << c.black_pm << " " << endgame;
         }
     }
 }

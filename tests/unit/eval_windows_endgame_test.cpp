@@ -68,12 +68,12 @@ TEST(EvalWindowsEndgame, MatingMaterial) {
         const char* fen;
         bool white;
     } cases[] = {
-        {"k7/8/8/8/8/4K3/8/1R6 w - -", true},    // a rook, 500
-        {"k7/8/8/8/8/4K3/8/NN6 w - -", false},   // two knights, 630
-        {"k7/8/8/8/8/4K3/8/BN6 w - -", true},    // 635
-        {"k7/8/8/8/8/4K3/8/B7 w - -", false},    // 320
-        {"k7/8/8/8/8/4K3/8/NNN5 w - -", true},   // 945
-        {"k7/8/8/8/8/4K3/P7/8 w - -", true},     // a pawn
+        {"k7/8/8/8/8/4K3/8/1R6 w - -", true},   // a rook, 500
+        {"k7/8/8/8/8/4K3/8/NN6 w - -", false},  // two knights, 630
+        {"k7/8/8/8/8/4K3/8/BN6 w - -", true},   // 635
+        {"k7/8/8/8/8/4K3/8/B7 w - -", false},   // 320
+        {"k7/8/8/8/8/4K3/8/NNN5 w - -", true},  // 945
+        {"k7/8/8/8/8/4K3/P7/8 w - -", true},    // a pawn
     };
     for (const auto& c : cases) {
         prepare(c.fen);

@@ -67,10 +67,8 @@ struct ShelterCase {
 const ShelterCase shelter_cases[] = {
     {"6k1/5ppp/8/8/8/8/5PPP/6K1 w - -", 30, "f2 g2 h2: 10 each"},
     {"6k1/5ppp/8/8/8/6P1/5PBP/6K1 w - -", 32, "fianchetto: bishop +8, f 10, g3 4, h 10"},
-    {"6k1/8/8/8/8/6p1/5PP1/6K1 w - -", -45,
-     "f 10-15, g 10 and the enemy on g3 -10, h -25-15"},
-    {"6k1/8/8/8/6p1/6P1/5P1P/6K1 w - -", -11,
-     "f and h 10-15, g3 4 and the enemy on g4 -5"},
+    {"6k1/8/8/8/8/6p1/5PP1/6K1 w - -", -45, "f 10-15, g 10 and the enemy on g3 -10, h -25-15"},
+    {"6k1/8/8/8/6p1/6P1/5P1P/6K1 w - -", -11, "f and h 10-15, g3 4 and the enemy on g4 -5"},
     {"6k1/5pp1/8/8/8/8/5PP1/7K w - -", -70,
      "king h1: g 10, h -25-15, and the border column beside it counts as a file without pawns"},
     {"5k2/5ppp/8/8/8/8/5PPP/5K2 w - -", -20, "king f1: e -25-15, f 10, g 10"},

@@ -39,7 +39,8 @@ TEST(Fen, InitialPositionMatchesNewGame) {
     EXPECT_EQ(black_pawns, 8);
     EXPECT_EQ(castled_white, 0);
     EXPECT_EQ(castled_black, 0);
-    for (int s : {A1, B1, C1, E1, F1, G1, H1, A8, B8, C8, E8, F8, G8, H8}) EXPECT_EQ(touched[s], 0) << s;
+    for (int s : {A1, B1, C1, E1, F1, G1, H1, A8, B8, C8, E8, F8, G8, H8})
+        EXPECT_EQ(touched[s], 0) << s;
     EXPECT_EQ(touched[D1], 1);
     EXPECT_EQ(touched[D8], 1);
     EXPECT_EQ(touched[35], 1);
@@ -77,10 +78,9 @@ TEST(Fen, EnPassantOnlyWhenConsistent) {
         const char* fen;
         int ep;
     } cases[] = {
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", 74},
-        {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", 44},
-        {"4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 1", 0},  // a knight, not a pawn, below d6
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d3 0 1", 0},  // wrong rank for White to move
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", 74},  {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", 44},
+        {"4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 1", 0},    // a knight, not a pawn, below d6
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d3 0 1", 0},    // wrong rank for White to move
         {"4k3/3p4/8/3pP3/8/8/8/4K3 w - d6 0 1", 0},  // d7 still occupied
         {"4k3/8/8/3pP3/8/8/8/4K3 w - e 0 1", 0},
     };
@@ -93,16 +93,16 @@ TEST(Fen, EnPassantOnlyWhenConsistent) {
 
 TEST(Fen, RefusedPositionsGiveTheInitialPosition) {
     const char* refused[] = {
-        "8/8/8/8/8/8/8/4K3 w - - 0 1",                 // no black king
-        "",                                             // empty placement
-        "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",               // two white kings
-        "4k3/8/8/8/8/8/8/4K2P w - - 0 1",               // pawn on the first rank
-        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",               // pawn on the last rank
-        "4k3/8/8/8/8/8/PPPPPPPP/PPPPK3 w - - 0 1",      // too many pawns and a first-rank pawn
+        "8/8/8/8/8/8/8/4K3 w - - 0 1",              // no black king
+        "",                                         // empty placement
+        "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",           // two white kings
+        "4k3/8/8/8/8/8/8/4K2P w - - 0 1",           // pawn on the first rank
+        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",           // pawn on the last rank
+        "4k3/8/8/8/8/8/PPPPPPPP/PPPPK3 w - - 0 1",  // too many pawns and a first-rank pawn
         "4k3/pppppppp/8/8/8/QQQQQQQQ/QQQQQQQQ/4K3 w - - 0 1",  // 17 white men
-        "4k3/8/8/8/8/8/8/4K2r b - - 0 1",               // White, not to move, in check
-        "4k3/8/8/8/8/8/8/4K3QQQ w - - 0 1",             // men beyond the h-file
-        "4k3/8/8/8/8/8/8/4K3/QQ w - - 0 1",             // men below the first rank
+        "4k3/8/8/8/8/8/8/4K2r b - - 0 1",                      // White, not to move, in check
+        "4k3/8/8/8/8/8/8/4K3QQQ w - - 0 1",                    // men beyond the h-file
+        "4k3/8/8/8/8/8/8/4K3/QQ w - - 0 1",                    // men below the first rank
     };
     for (const char* fen : refused) {
         new_game();

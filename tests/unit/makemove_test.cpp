@@ -29,7 +29,8 @@ struct Snapshot {
         s.ply = ::ply;
         s.key_lo = ::key_lo;
         s.key_hi = ::key_hi;
-        int c[6] = {white_material, black_material, white_pieces, black_pieces, white_pawns, black_pawns};
+        int c[6] = {white_material, black_material, white_pieces,
+                    black_pieces,   white_pawns,    black_pawns};
         std::memcpy(s.counters, c, sizeof c);
         s.castled_white = ::castled_white;
         s.castled_black = ::castled_black;
@@ -52,9 +53,11 @@ void expect_consistent() {
     compute_key();
     ASSERT_EQ(lo, key_lo);
     ASSERT_EQ(hi, key_hi);
-    int c[6] = {white_material, black_material, white_pieces, black_pieces, white_pawns, black_pawns};
+    int c[6] = {white_material, black_material, white_pieces,
+                black_pieces,   white_pawns,    black_pawns};
     recount_material();
-    int r[6] = {white_material, black_material, white_pieces, black_pieces, white_pawns, black_pawns};
+    int r[6] = {white_material, black_material, white_pieces,
+                black_pieces,   white_pawns,    black_pawns};
     for (int i = 0; i < 6; i++) ASSERT_EQ(c[i], r[i]) << "counter " << i;
     ASSERT_EQ(board[white_king_sq], KING);
     ASSERT_EQ(board[black_king_sq], -KING);
@@ -94,7 +97,8 @@ int find_move(int from, int to, int promotion = 0) {
     ply = 0;
     gen_moves();
     for (int i = list_start[0]; i < list_start[1]; i++)
-        if (move_list[i].from == from && move_list[i].to == to && move_list[i].promotion == promotion)
+        if (move_list[i].from == from && move_list[i].to == to &&
+            move_list[i].promotion == promotion)
             return i;
     return -1;
 }

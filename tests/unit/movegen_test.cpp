@@ -51,7 +51,8 @@ TEST_F(Generator, StartPositionOrder) {
 }
 
 TEST_F(Generator, BlackScansFromH8) {
-    auto moves = generated(gen_moves, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    auto moves =
+        generated(gen_moves, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     EXPECT_EQ(names(moves).substr(0, 40), "g8h6 g8f6 b8c6 b8a6 h7h6 h7h5 g7g6 g7g5 ");
 }
 

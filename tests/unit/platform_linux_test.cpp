@@ -1,8 +1,7 @@
 // Linux platform services: the clock, the protocol-mode check on a pipe and
 // the console-mode probe on a pipe and on a pseudo-terminal.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>

@@ -141,12 +141,13 @@ TEST(AlphaBeta, NullMoveReduction) {
         int linux_r, windows_r;
     };
     const Case cases[] = {
-        {6, 5, 5, 3, 3},  {7, 2, 2, 4, 3}, {7, 3, 3, 4, 4}, {7, 1, 5, 3, 3}, {8, 4, 4, 4, 4},
-        {9, 4, 4, 5, 5},  {9, 3, 3, 4, 4}, {9, 2, 2, 4, 3}, {9, 4, 3, 4, 4}, {9, 5, 1, 3, 3},
-        {20, 8, 8, 5, 5},
+        {6, 5, 5, 3, 3}, {7, 2, 2, 4, 3}, {7, 3, 3, 4, 4},  {7, 1, 5, 3, 3},
+        {8, 4, 4, 4, 4}, {9, 4, 4, 5, 5}, {9, 3, 3, 4, 4},  {9, 2, 2, 4, 3},
+        {9, 4, 3, 4, 4}, {9, 5, 1, 3, 3}, {20, 8, 8, 5, 5},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(null_move_reduction(c.depth, c.white, c.black), windows_build ? c.windows_r : c.linux_r)
+        EXPECT_EQ(null_move_reduction(c.depth, c.white, c.black),
+                  windows_build ? c.windows_r : c.linux_r)
             << c.depth << " " << c.white << " " << c.black;
     }
 }

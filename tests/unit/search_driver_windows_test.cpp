@@ -11,8 +11,8 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
-#include "support/search_fixture.h"
 #include "search/think.h"
+#include "support/search_fixture.h"
 
 namespace {
 

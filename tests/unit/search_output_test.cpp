@@ -60,8 +60,7 @@ TEST_F(Thinking, ProtocolLine) {
     EXPECT_EQ(output_of([] { print_thinking(7, -35); }), "7 -35 7543 1234    " + pairs12 + "\n");
     pv_table[0][2].from = 0;
     fake_elapsed_ms = 9;
-    EXPECT_EQ(output_of([] { print_thinking(12, 31996); }),
-              "12 31996 0 1234    e2-e4 e7-e5 \n");
+    EXPECT_EQ(output_of([] { print_thinking(12, 31996); }), "12 31996 0 1234    e2-e4 e7-e5 \n");
 }
 
 TEST_F(Thinking, ConsoleLine) {
@@ -72,8 +71,8 @@ TEST_F(Thinking, ConsoleLine) {
         std::string fields;
     };
     const Case cases[] = {
-        {75430, -35, " 7)   1:15  -0.35      16 n/s  "},   // 1234 / 75
-        {60999, 120, " 7)   0:60   1.20      20 n/s  "},   // minutes only above 60 s
+        {75430, -35, " 7)   1:15  -0.35      16 n/s  "},  // 1234 / 75
+        {60999, 120, " 7)   0:60   1.20      20 n/s  "},  // minutes only above 60 s
         {999, 5, " 7)   0: 0   0.05       1 n/s  "},      // under 1 s: 1234 / nodes
         {3000, -31997, " 7)   0: 3  -319.97     411 n/s  "},
     };
@@ -171,8 +170,8 @@ std::string console_think(int32_t first_ms, int32_t second_ms) {
 // the evaluation counts with them.
 std::string crono_line(long seconds, long long rate) {
     if (windows_build)
-        return " PosP= 0,PosC= " + std::to_string(lazy_evals) + ",PosL= " +
-               std::to_string(full_evals) + "\n Crono= " + std::to_string(seconds) +
+        return " PosP= 0,PosC= " + std::to_string(lazy_evals) +
+               ",PosL= " + std::to_string(full_evals) + "\n Crono= " + std::to_string(seconds) +
                "seg, Pos/Seg= " + std::to_string(rate) + "\n";
     return " Crono = " + std::to_string(seconds) + "seg, Pos/Seg = " + std::to_string(rate) + "\n";
 }

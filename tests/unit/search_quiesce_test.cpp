@@ -52,7 +52,8 @@ TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
         {"margin below 100: both searched", PAWN_OR_KNIGHT, -149, 100, 3},
         {"margin 315 and more: both skipped", PAWN_OR_KNIGHT, 315, 2000, 1},
         {"one side with a single piece: no margin", PAWN_OR_KNIGHT_ONE_PIECE, 100, 315, 3},
-        {"a queen promotion is searched whatever the margin", PAWN_OR_KNIGHT_OR_QUEEN, 1000, 3000, 2},
+        {"a queen promotion is searched whatever the margin", PAWN_OR_KNIGHT_OR_QUEEN, 1000, 3000,
+         2},
     };
     for (const Case& c : cases) {
         set_up_node_search(c.fen);

@@ -13,9 +13,9 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
-#include "support/search_fixture.h"
 #include "search/think.h"
 #include "search/tt.h"
+#include "support/search_fixture.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ std::string last_move() {
 
 struct MateCase {
     const char* fen;
-    const char* move;       // the first move of the mate
-    int moves_to_mate;      // the engine's moves, this one included
-    const char* protocol;   // the protocol text that ends the output
-    const char* console;    // the console text that ends the output
+    const char* move;      // the first move of the mate
+    int moves_to_mate;     // the engine's moves, this one included
+    const char* protocol;  // the protocol text that ends the output
+    const char* console;   // the console text that ends the output
 };
 
 const MateCase mate_cases[] = {
@@ -250,7 +250,8 @@ TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
 }
 
 TEST(Think, NewBestRootMoveGoesToTheFront) {
-    if (windows_build) GTEST_SKIP() << "the Windows build copies it over; see search_driver_windows";
+    if (windows_build)
+        GTEST_SKIP() << "the Windows build copies it over; see search_driver_windows";
     // Rc1 is generated first; Rxd5 wins the queen and takes over (Rd2
     // may lead for a while before it). Every move stays in the root list,
     // and the moves behind Rxd5 keep their places.
@@ -268,7 +269,8 @@ TEST(Think, NewBestRootMoveGoesToTheFront) {
     think();
     ASSERT_EQ(last_move(), "d1d5");
     std::vector<std::pair<int, int>> after;
-    for (size_t i = 0; i < generated.size(); i++) after.emplace_back(move_list[i].from, move_list[i].to);
+    for (size_t i = 0; i < generated.size(); i++)
+        after.emplace_back(move_list[i].from, move_list[i].to);
     EXPECT_EQ(after[0], rook_takes);
     for (size_t i = j + 1; i < generated.size(); i++) EXPECT_EQ(after[i], generated[i]) << i;
     std::sort(after.begin(), after.end());

@@ -5,8 +5,8 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
-#include "support/search_fixture.h"
 #include "search/tt.h"
+#include "support/search_fixture.h"
 
 namespace {
 

@@ -52,9 +52,9 @@ TEST_F(XboardLoop, HandshakeAnswersWithTheFourFeatureLines) {
     EXPECT_EQ(run("xboard\nprotover 2\n"),
               std::string(windows_build ? "feature name=0 myname=\"Verdalo II 1.02 QZ\"\n"
                                         : "feature name=0 myname=\"Verdalo II 1.02\"\n") +
-              "feature setboard=1 playother=1 colors=0 reuse=0\n"
-              "feature analyze=0 ping=1 draw=0 variants=0\n"
-              "feature sigint=0 sigterm=0 ics=0 done=1\n");
+                  "feature setboard=1 playother=1 colors=0 reuse=0\n"
+                  "feature analyze=0 ping=1 draw=0 variants=0\n"
+                  "feature sigint=0 sigterm=0 ics=0 done=1\n");
 }
 
 TEST_F(XboardLoop, SilentCommands) {
@@ -146,7 +146,8 @@ TEST_F(XboardLoop, UndoAndRemoveNeedEnoughHistory) {
     };
     for (const Case& c : cases) {
         new_game();
-        EXPECT_EQ(run(std::string("force\n") + c.moves + c.command + "\n"), "") << c.moves << c.command;
+        EXPECT_EQ(run(std::string("force\n") + c.moves + c.command + "\n"), "")
+            << c.moves << c.command;
         EXPECT_EQ(game_ply, c.plies_after) << c.moves << c.command;
         EXPECT_EQ(side, c.plies_after % 2 ? BLACK : WHITE) << c.moves << c.command;
         EXPECT_TRUE(key_is_fresh()) << c.moves << c.command;
@@ -155,9 +156,9 @@ TEST_F(XboardLoop, UndoAndRemoveNeedEnoughHistory) {
 
 TEST_F(XboardLoop, RemoveRestoresTheBoard) {
     run("force\ne2e4\nd7d5\ne4d5\nd8d5\nremove\n");
-    EXPECT_EQ(board[64], -PAWN);  // d5
-    EXPECT_EQ(board[55], PAWN);   // e4
-    EXPECT_EQ(board[94], -QUEEN); // d8
+    EXPECT_EQ(board[64], -PAWN);   // d5
+    EXPECT_EQ(board[55], PAWN);    // e4
+    EXPECT_EQ(board[94], -QUEEN);  // d8
     EXPECT_EQ(side, WHITE);
 }
 
@@ -246,11 +247,12 @@ TEST_F(XboardLoop, ProtocolPromotionLetters) {
         int man;
     };
     const Case cases[] = {
-        {"e7e8q", QUEEN}, {"e7e8r", ROOK}, {"e7e8b", BISHOP}, {"e7e8n", KNIGHT},
-        {"e7e8", QUEEN},  {"e7e8c", KNIGHT}, {"e7e8t", ROOK}, {"e7e8a", BISHOP},
+        {"e7e8q", QUEEN}, {"e7e8r", ROOK},   {"e7e8b", BISHOP}, {"e7e8n", KNIGHT},
+        {"e7e8", QUEEN},  {"e7e8c", KNIGHT}, {"e7e8t", ROOK},   {"e7e8a", BISHOP},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(run(std::string("force\nsetboard 8/4P3/8/8/8/8/k7/6K1 w - -\n") + c.move + "\n"), "")
+        EXPECT_EQ(run(std::string("force\nsetboard 8/4P3/8/8/8/8/k7/6K1 w - -\n") + c.move + "\n"),
+                  "")
             << c.move;
         EXPECT_EQ(board[95], c.man) << c.move;  // e8
         EXPECT_EQ(game_ply, 1) << c.move;

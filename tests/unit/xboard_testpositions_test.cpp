@@ -47,7 +47,8 @@ TEST(TestPositions, TitlesStandOnTheirOwnLines) {
 TEST(TestPositions, TitlesKeepTheirQuestionMarks) {
     // "??)" must not turn into anything else on its way to the console.
     EXPECT_EQ(std::string(test_positions[5].title),
-              "\n\n A+P de Col[A 0 H] Tablas     mov = Rb6 @@@   (Pg2?" "?) \n");
+              "\n\n A+P de Col[A 0 H] Tablas     mov = Rb6 @@@   (Pg2?"
+              "?) \n");
     EXPECT_EQ(std::string(test_positions[33].fen),
               "r1bqk1nr/pp1pppbp/2n3p1/8/3NP3/2N5/PPP2PPP/R1BQKB1R w KQkq - -");
 }

@@ -44,7 +44,8 @@ TEST(TimeBudget, FollowsTheWindowsClockRule) {
         level_settings(clock, c.moves_per_control, c.increment_s);
         if (c.otim_cs >= 0) clock.opponent_time_ms = clamp_ms(c.otim_cs, 10);
         clock.control_latch = c.latch;
-        EXPECT_EQ(time_budget(clock, c.time_cs, c.plies_played, c.side_to_move), c.budget_ms) << c.what;
+        EXPECT_EQ(time_budget(clock, c.time_cs, c.plies_played, c.side_to_move), c.budget_ms)
+            << c.what;
         EXPECT_EQ(clock.control_latch, c.latch_after) << c.what;
     }
 }

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     si.hStdOutput = child_out_write;
     si.hStdError = child_out_write;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                        &pi))
         return 4;
     CloseHandle(child_in_read);
     CloseHandle(child_out_write);
