@@ -12,9 +12,11 @@
 #include "interface/level.h"
 #include "interface/moveentry.h"
 #include "interface/notation.h"
+#include "interface/session.h"
 #include "interface/testpositions.h"
 #include "interface/xboard.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "search/think.h"
 
 // "AUTO" lets the engine play this many plies against itself.
@@ -50,16 +52,6 @@ char* read_line_upper(const char* prompt, char* buffer, int size, bool* cut) {
     return buffer;
 }
 
-// The board as this build shows it: the coloured board on Windows, the
-// side banner alone on Linux.
-static void show_position() {
-#if VERDALO_WINDOWS
-    print_board();
-#else
-    print_side_banner();
-#endif
-}
-
 void set_side_to_move(int new_side) {
     if (new_side == side) return;
     side = new_side;
@@ -80,7 +72,7 @@ static void refuse_line() { std::printf("Jugada ilegal o Comando no reconocido\n
 
 void console_command(char* line) {
     if (std::strcmp(line, "XBOARD") == 0) {
-        xboard_mode = 1;
+        set_xboard_mode(1);
         xboard_loop();
     } else if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
                std::strcmp(line, "EXIT") == 0) {
@@ -90,10 +82,10 @@ void console_command(char* line) {
     } else if (std::strcmp(line, "TEST") == 0) {
         run_tests();
     } else if (std::strcmp(line, "NEW") == 0) {
-        new_game();
+        start_new_game();
 #if !VERDALO_WINDOWS
     } else if (std::strcmp(line, "EDIT") == 0) {
-        edit_position();
+        limits_after_setup(edit_position());
 #endif
     } else if (std::strcmp(line, "EVAL") == 0) {
         ply = 0;

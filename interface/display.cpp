@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "interface/session.h"
 #include "platform/platform.h"
 #include "position/state.h"
 
@@ -67,4 +68,12 @@ void print_board() {
     std::printf("     a    b    c    d    e    f    g    h \n");
     std::printf("\n");
     print_side_banner();
+}
+
+void show_position() {
+#if VERDALO_WINDOWS
+    print_board();
+#else
+    print_side_banner();
+#endif
 }

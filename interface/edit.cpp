@@ -45,7 +45,7 @@ static void place_man(const char* word, int colour) {
     }
 }
 
-void edit_position() {
+bool edit_position() {
     side = WHITE;
     int colour = WHITE;
     char word[EDIT_WORD_SIZE];
@@ -74,7 +74,8 @@ void edit_position() {
     // White is always to move after editing; a user who set up a Black
     // move switches sides afterwards, and the search itself refuses a
     // position whose side not to move is in check.
-    if (!setup_playable(false)) {
+    const bool playable = setup_playable(false);
+    if (!playable) {
         std::printf("ERROR, POSICION ILEGAL \n");
         new_game();
     }
@@ -84,4 +85,5 @@ void edit_position() {
     ep_square = 0;
     side = WHITE;
     finish_setup();
+    return playable;
 }

@@ -11,5 +11,6 @@ inline constexpr int EDIT_WORD_SIZE = 80;
 // square ("Pe2", "ke8") puts a man of that colour there. The rest of the
 // closing word's line is consumed. The result has White to move, no
 // castling and an empty history; a position the engine cannot play from
-// is answered with "ERROR, POSICION ILEGAL " and the initial position.
-void edit_position();
+// is answered with "ERROR, POSICION ILEGAL " and the initial position;
+// then it returns false. The search limits are the caller's to reset.
+bool edit_position();

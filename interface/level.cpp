@@ -8,6 +8,7 @@
 
 #include "interface/console.h"
 #include "position/state.h"
+#include "search/limits.h"
 
 // The number at the start of an answer (leading blanks and a sign
 // allowed), 0 when there is none; out-of-range figures are held at the

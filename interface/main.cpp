@@ -4,18 +4,14 @@
 
 #include "interface/console.h"
 #include "interface/display.h"
-#include "position/position.h"
+#include "interface/session.h"
 
 int main() {
     // The search asks the system whether input is waiting; a line already
     // taken into a stdio buffer would be invisible to that check, so the
     // line readers must take no more than their line.
     std::setvbuf(stdin, nullptr, _IONBF, 0);
-    new_game();
-#if VERDALO_WINDOWS
-    print_board();
-#else
-    print_side_banner();
-#endif
+    start_new_game();
+    show_position();
     console_loop();
 }

@@ -72,7 +72,6 @@ bool setup_playable(bool require_side_not_to_move_safe) {
 
 void finish_setup() {
     list_start[0] = 0;
-    depth_limit = 64;
     ply = 0;
     fifty_count = 0;
     game_ply = 0;
@@ -100,7 +99,7 @@ static bool ep_consistent(int sq) {
            board[sq + 10] == PAWN;
 }
 
-void load_fen(const char* text) {
+bool load_fen(const char* text) {
     const size_t len = std::strlen(text);
     size_t i = 0;
     bool off_board_write = false;
@@ -161,7 +160,8 @@ void load_fen(const char* text) {
     if (ep_square != 0 && !ep_consistent(ep_square)) ep_square = 0;
 
     recount_material();
-    if (off_board_write || !setup_playable(true)) {
+    const bool playable = !off_board_write && setup_playable(true);
+    if (!playable) {
         std::printf("tellusererror Illegal position\n");
         new_game();
     }
@@ -176,4 +176,5 @@ void load_fen(const char* text) {
     for (auto h : home)
         if (board[h.sq] == h.code) touched[h.sq] = 0;
     finish_setup();
+    return playable;
 }

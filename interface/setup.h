@@ -4,8 +4,9 @@
 // load_fen() sets up the position of a FEN text; the text may go on after
 // the fields (the rest of a protocol line). A position the engine cannot
 // play is refused with "tellusererror Illegal position" and the initial
-// position is set up instead.
-void load_fen(const char* text);
+// position is set up instead; then it returns false. The search limits are
+// the caller's to reset.
+bool load_fen(const char* text);
 
 // empty_board() clears the 64 squares and keeps the border.
 void empty_board();
@@ -23,6 +24,6 @@ void recount_material();
 // side not to move not in check.
 bool setup_playable(bool require_side_not_to_move_safe);
 
-// finish_setup() is the common end of every set-up: empty history, depth
-// limit back to 64, a fresh key and empty hash tables.
+// finish_setup() is the common end of every set-up: empty history, a
+// fresh key and empty hash tables.
 void finish_setup();

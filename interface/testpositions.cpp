@@ -7,8 +7,10 @@
 #include <cstdio>
 
 #include "interface/display.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/state.h"
+#include "search/limits.h"
 #include "search/think.h"
 
 // clang-format off
@@ -108,16 +110,12 @@ const int test_position_count = static_cast<int>(sizeof test_positions / sizeof 
 
 void run_tests() {
     time_per_move = TEST_TIME_MS;
-    depth_limit = 64;
+    depth_limit = DEFAULT_DEPTH_LIMIT;
     test_mode = 1;
     for (int i = 0; i < test_position_count; i++) {
         std::printf("%s", test_positions[i].title);
         load_fen(test_positions[i].fen);
-#if VERDALO_WINDOWS
-        print_board();
-#else
-        print_side_banner();
-#endif
+        show_position();
         think();
     }
 }

@@ -10,9 +10,11 @@
 #include "interface/console.h"
 #include "interface/edit.h"
 #include "interface/moveentry.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "interface/timecontrol.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "search/think.h"
 
 static constexpr const char* ENGINE_VERSION = "1.02";
@@ -100,9 +102,9 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     } else if (is("ping")) {
         std::printf("pong %d\n", clamp_int(field_number(cmd, 1, 0)));
     } else if (is("setboard")) {
-        load_fen(cmd.after_word);
+        limits_after_setup(load_fen(cmd.after_word));
     } else if (is("edit")) {
-        edit_position();
+        limits_after_setup(edit_position());
     } else if (is("quit")) {
         exit_program();
     } else if (is("undo")) {
@@ -119,7 +121,7 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
         two_player = 0;
     } else if (is("new")) {
         clock.control_latch = 0;
-        new_game();
+        start_new_game();
     } else if (is("easy")) {
         ponder_enabled = 0;
     } else if (is("hard")) {

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "position/state.h"
 
 int input_waiting() {
     fd_set readable;
@@ -46,4 +45,5 @@ int key_waiting() {
     return 1;
 }
 
-int input_arrived() { return xboard_mode ? input_waiting() : key_waiting(); }
+int protocol_input_waiting() { return input_waiting(); }
+int console_input_waiting() { return key_waiting(); }

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include "platform/platform.h"
-#include "position/state.h"
 
 static bool input_initialised = false;
 static HANDLE input_handle;
@@ -37,4 +36,5 @@ int input_pending() {
 
 int console_key_hit() { return _kbhit(); }
 
-int input_arrived() { return xboard_mode ? input_pending() : console_key_hit(); }
+int protocol_input_waiting() { return input_pending(); }
+int console_input_waiting() { return console_key_hit(); }

@@ -29,9 +29,11 @@ int input_waiting();
 int key_waiting();
 #endif
 
-// input_arrived() asks the check of the current mode: the protocol-mode
-// check when xboard_mode is 1, the console-mode check otherwise.
-int input_arrived();
+// The two checks under one name in both builds; each front end asks the
+// one of its mode. protocol_input_waiting() is the protocol-mode check,
+// console_input_waiting() the console-mode check.
+int protocol_input_waiting();
+int console_input_waiting();
 
 // set_text_colour() sets the console's character attribute for the text
 // printed next (the Windows board's colours); the Linux console has no

@@ -1,5 +1,6 @@
 // new_game() puts the engine in the start position with fresh keys and
-// empty hash tables.
+// empty hash tables. The search's limits and the front ends' modes are
+// theirs to reset.
 #include <algorithm>
 #include <cstdlib>
 
@@ -23,7 +24,6 @@ static constexpr int start_board[120] = {
 // clang-format on
 
 void new_game() {
-    time_per_move = 40000;
     for (int a = 0; a < 99; a++)
         for (int b = 0; b < 99; b++)
             distance[a][b] = std::max(std::abs(a % 10 - b % 10), std::abs(a / 10 - b / 10));
@@ -44,8 +44,5 @@ void new_game() {
     white_pieces = black_pieces = 7;
     white_pawns = black_pawns = 8;
     list_start[0] = 0;
-    depth_limit = 64;
     ply = 0;
-    test_mode = 0;
-    ponder_enabled = 0;
 }

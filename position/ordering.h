@@ -1,9 +1,25 @@
-// Ordering scores shared by the two generators.
+// The ordering tables and the ordering scores shared by the two
+// generators. The search fills the tables as it runs (the hash move of the
+// node, the principal variation, the killers and the history) and clears
+// them before each search; the generators only read them.
 #pragma once
 
 #include <initializer_list>
 
 #include "position/state.h"
+
+// The table's move of the node being searched, 0 0 for none.
+extern int hash_move_from, hash_move_to;
+// Row p is the principal variation from ply p, ended by a pair with from
+// 0; row 0 is the root's, which the front ends show.
+extern FromTo pv_table[MAX_PLY][MAX_PLY + 1];
+// The move that refuted with a mate score, and the two latest quiet
+// moves that refuted otherwise, by ply.
+extern FromTo mate_killer[MAX_PLY];
+extern FromTo killer1[MAX_PLY];
+extern FromTo killer2[MAX_PLY];
+// Success of quiet moves by moving man (code + 7) and squares.
+extern int history[14][120][120];
 
 inline bool matches(const FromTo& m, int from, int to) { return m.from == from && m.to == to; }
 inline bool is_hash_move(int from, int to) { return from == hash_move_from && to == hash_move_to; }

@@ -21,24 +21,9 @@ int list_start[MAX_PLY + 1];
 
 GameRecord game_history[GAME_HISTORY_SIZE];
 
-int hash_move_from, hash_move_to;
-FromTo pv_table[MAX_PLY][MAX_PLY + 1];
-FromTo mate_killer[MAX_PLY];
-FromTo killer1[MAX_PLY];
-FromTo killer2[MAX_PLY];
-int history[14][120][120];
-
 int distance[99][100];
 
 TtEntry* tt;
 int tt_entries;
 EvalCacheEntry* eval_cache;
 int eval_cache_entries;
-
-int xboard_mode = windows_build ? 0 : 1;
-int two_player;
-uint8_t pondering;
-uint8_t ponder_enabled;
-int time_per_move = 40000;
-int depth_limit = 64;
-int test_mode;

@@ -1,6 +1,8 @@
 // The one position the engine works on, held in plain globals that every
 // subsystem reads directly, plus the move list, the game history and the
-// ordering tables that the search keeps for the generators.
+// hash tables. The ordering tables that the search keeps for the
+// generators are in position/ordering.h; the search's limits in
+// search/limits.h; the front ends' modes in interface/session.h.
 #pragma once
 
 #include <cstdint>
@@ -55,14 +57,6 @@ extern int list_start[MAX_PLY + 1];
 
 extern GameRecord game_history[GAME_HISTORY_SIZE];
 
-// Ordering inputs that the search maintains and the generators read.
-extern int hash_move_from, hash_move_to;
-extern FromTo pv_table[MAX_PLY][MAX_PLY + 1];
-extern FromTo mate_killer[MAX_PLY];
-extern FromTo killer1[MAX_PLY];
-extern FromTo killer2[MAX_PLY];
-extern int history[14][120][120];
-
 // King steps between two squares, indexed by squares 0..98.
 extern int distance[99][100];
 
@@ -71,15 +65,6 @@ extern TtEntry* tt;
 extern int tt_entries;
 extern EvalCacheEntry* eval_cache;
 extern int eval_cache_entries;
-
-// Game-control flags and search limits.
-extern int xboard_mode;    // 1 protocol output, 0 console output
-extern int two_player;     // force mode: the engine does not reply
-extern uint8_t pondering;  // searching on the opponent's time
-extern uint8_t ponder_enabled;
-extern int time_per_move;  // milliseconds
-extern int depth_limit;    // plies
-extern int test_mode;
 
 inline bool on_board(int sq) { return sq >= 21 && sq <= 98 && sq % 10 != 0 && sq % 10 != 9; }
 inline int type_of(int code) { return code < 0 ? -code : code; }

@@ -83,6 +83,12 @@ struct EvalCacheEntry {
     int32_t side;
 };
 
+// Scores. A side mated at ply p scores p - MATE_SCORE; every score beyond
+// MATE_BOUND either way is a mate.
 inline constexpr int INFINITE_SCORE = 32000;
 inline constexpr int MATE_SCORE = 31999;
 inline constexpr int MATE_BOUND = 31900;
+// The root score of a move that mates at once (the mate at ply 1), and the
+// root score from which the engine announces its mate (14 moves or less).
+inline constexpr int MATE_NOW_SCORE = MATE_SCORE - 1;
+inline constexpr int MATE_ANNOUNCE_BOUND = 31970;

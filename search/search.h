@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
-#include "eval/evaluate.h"  // lazy_evals, full_evals: reset and reported by think()
+#include "eval/evaluate.h"  // lazy_evals, full_evals: reset by every search
 #include "platform/platform.h"
+#include "position/ordering.h"
 #include "position/state.h"
+#include "search/limits.h"
+#include "search/report.h"
 
-// Search-wide state, set by think() for every search.
+// Search-wide state, set by search_position() for every search.
 extern int iter_depth;              // depth of the iteration in progress
 extern int32_t search_start_ms;     // clock reading when the iterations began
 extern int32_t search_deadline_ms;  // search_start_ms + time_per_move, wrapping
@@ -28,16 +31,11 @@ extern int64_t null_tried, null_cutoffs;
 // bench clears it, since a closed or empty standard input reads as ready.
 extern int poll_input;
 
-// thinking_clock is the clock the thinking lines and the statistics read
-// for their elapsed time; tests point it at a fixed reading. The node poll
-// and the budget rules always read now_ms() itself.
-extern int32_t (*thinking_clock)();
-
 // poll_says_stop() is the check every 8192 nodes: the deadline, unless the
-// engine thinks on the opponent's time, then waiting input.
+// engine thinks on the opponent's time, then the front end's input hook.
 inline bool poll_says_stop() {
     if (!pondering && ms_reached(now_ms(), search_deadline_ms)) return true;
-    return poll_input && input_arrived();
+    return poll_input && search_report->input_stops_search();
 }
 
 // empty_pv_row() ends this ply's principal variation at its first pair.
@@ -110,10 +108,3 @@ inline int null_move_reduction(int depth, int white, int black) {
 // Internal deepening and the null move's verification use it.
 int plain_search(int alpha, int beta, int depth);
 #endif
-
-// print_thinking() reports the principal variation of iteration depth.
-void print_thinking(int depth, int score);
-
-// print_move() prints move_list[index] in the style of the current mode;
-// the move must not be made yet.
-void print_move(int index);

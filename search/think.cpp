@@ -1,12 +1,10 @@
-// The search driver: iterative deepening over the root moves, the stop
-// rules, the announcement of the move and its playing, pondering and the
-// end-of-game texts.
+// The search driver: iterative deepening over the root moves and the stop
+// rules; then the game flow around it: the chosen move reported and
+// played, pondering and the ends of the game.
 #include "search/think.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "interface/display.h"
 #include "position/position.h"
 #include "search/search.h"
 
@@ -50,57 +48,16 @@ static bool same_as_best(int j) {
 // Root principal variation: the root move followed by the reply's row.
 static void set_root_pv(int j) { set_pv_row(move_list[j].from, move_list[j].to); }
 
-// The search's figures for the console, after the move is announced: the
-// elapsed whole seconds are read once before printing and once more to
-// decide whether the clock and the rate are worth showing.
-static void print_statistics() {
-    const int32_t seconds = ms_since(search_start_ms, thinking_clock()) / 1000;
-    std::printf("\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n",
-                static_cast<long long>(tt_stores), static_cast<long long>(tt_probes),
-                static_cast<long long>(tt_hits));
-    std::printf(" nodos = %lld, q-nodos = %lld   total nodos = %lld \n",
-                static_cast<long long>(nodes), static_cast<long long>(qnodes),
-                static_cast<long long>(nodes + qnodes));
-#if VERDALO_WINDOWS
-    // The evaluation counts go with the clock, before the null moves.
-    const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
-    if (again > 1) {
-        const int32_t divisor = seconds > 0 ? seconds : again;
-        std::printf(" PosP= %ld,PosC= %ld,PosL= %ld\n Crono= %ldseg, Pos/Seg= %lld\n", 0L,
-                    static_cast<long>(lazy_evals), static_cast<long>(full_evals),
-                    static_cast<long>(seconds), static_cast<long long>((nodes + qnodes) / divisor));
-    }
-    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
-                static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
-#else
-    std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
-                static_cast<long>(lazy_evals), static_cast<long>(full_evals));
-    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
-                static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
-    const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
-    if (again > 1) {
-        // Should the output have stalled between the two readings, the
-        // first may still be 0; the rate is then taken over the second.
-        const int32_t divisor = seconds > 0 ? seconds : again;
-        std::printf(" Crono = %ldseg, Pos/Seg = %lld\n", static_cast<long>(seconds),
-                    static_cast<long long>((nodes + qnodes) / divisor));
-    }
-#endif
-}
-
-// One search of the position on the board and, unless it is the search on
-// the opponent's time, the move it chooses.
-static void search_and_play() {
-    const bool protocol_silent = pondering && xboard_mode;
+SearchResult search_position() {
+    SearchResult result;
 
     // A position whose side not to move is in check was set up wrongly.
     if (side_not_to_move_in_check()) {
-        std::printf(xboard_mode ? "tellusererror Illegal position\n" : "ERROR, POSICION ILEGAL \n");
-        if (xboard_mode) std::fflush(stdout);
-        return;
+        result.outcome = SearchOutcome::ILLEGAL_POSITION;
+        return result;
     }
     // The history has room for the longest game plus one search line.
-    if (!pondering && game_ply >= MAX_GAME_PLIES) return;
+    if (!pondering && game_ply >= MAX_GAME_PLIES) return result;
 
     // Step 1. Fresh ordering tables and the root moves.
     ply = 0;
@@ -119,13 +76,10 @@ static void search_and_play() {
         unmake_move();
     }
 
-    // Step 3. Stalemate. Checkmate runs on and resigns below.
+    // Step 3. Stalemate. Checkmate runs on and scores as mated below.
     if (legal_moves == 0 && !side_in_check()) {
-        if (!protocol_silent) {
-            std::printf(xboard_mode ? "1/2-1/2 {Stalemate}\n" : "\n TABLAS AHOGADO!!...\n");
-            if (xboard_mode) std::fflush(stdout);
-        }
-        return;
+        result.outcome = SearchOutcome::STALEMATE;
+        return result;
     }
 
     // Step 4. Counters, clock and the root list once more.
@@ -175,11 +129,7 @@ static void search_and_play() {
             if (j > 0 && same_as_best(j)) continue;
 #endif
             pv_table[0][0].from = 0;
-            if (!xboard_mode) {
-                std::printf(" Ply (%2d)  Analizando..(%d) ", iter_depth, j + 1);
-                print_move(j);
-                std::printf(" \r  ");
-            }
+            search_report->root_move(iter_depth, j);
             if (alpha >= MATE_BOUND) {
                 finished = true;
                 break;
@@ -208,7 +158,7 @@ static void search_and_play() {
                 alpha = score;
                 beta = score + 1;
                 set_root_pv(0);
-                if (iter_depth >= 5) print_thinking(iter_depth, score);
+                search_report->new_best(iter_depth, score);
                 if (score > MATE_BOUND || (iter_depth == 2 && legal_moves == 1)) {
                     finished = true;
                     break;
@@ -225,7 +175,7 @@ static void search_and_play() {
                     alpha = fresh;
                     beta = fresh + 1;
                     set_root_pv(j);
-                    if (iter_depth >= 5) print_thinking(iter_depth, fresh);
+                    search_report->new_best(iter_depth, fresh);
 #if VERDALO_WINDOWS
                     // The new best move takes the place of the old one,
                     // which is not searched again in this search.
@@ -241,64 +191,54 @@ static void search_and_play() {
 
         // Step 5.4.
         best_score = alpha;
+        search_report->iteration_done(iter_depth, best_score);
         if (finished || stop_search) break;
         iter_depth++;
     }
     if (!pondering) last_best_score = best_score;
 
-    // Step 6. Resignation: the engine is mated.
-    if (best_score <= -MATE_SCORE) {
-        if (protocol_silent) return;
-        if (xboard_mode) {
-            std::printf(side == WHITE ? "0-1 {White resigns}\n" : "1-0 {Black resigns}\n");
-            std::fflush(stdout);
-        } else {
-            std::printf("                           \n ");
-            std::printf("\nABANDONO!!\n");
-        }
+    result.outcome = SearchOutcome::MOVE_CHOSEN;
+    result.move = move_list[0];
+    result.score = best_score;
+    result.depth = iter_depth;
+    return result;
+}
+
+// One search of the position on the board and, unless it is the search on
+// the opponent's time, the move it chooses, played.
+static void search_and_play() {
+    const bool ponder = pondering != 0;
+    const SearchResult result = search_position();
+    switch (result.outcome) {
+    case SearchOutcome::ILLEGAL_POSITION: search_report->illegal_position(); return;
+    case SearchOutcome::STALEMATE: search_report->stalemate(ponder); return;
+    case SearchOutcome::GAME_TOO_LONG: return;
+    case SearchOutcome::MOVE_CHOSEN: break;
+    }
+
+    // Resignation: the engine is mated.
+    if (result.score <= -MATE_SCORE) {
+        search_report->resigns(ponder);
         return;
     }
 
-    // Step 7. Announcement of the move.
-    if (xboard_mode && !pondering) {
-        print_move(0);
-    } else if (!protocol_silent) {
-        std::printf("Mi jugada: ");
-        print_move(0);
-        std::printf("                           \n ");
-    }
+    // The chosen move, and the statistics of a search on the own clock.
+    search_report->chosen_move(0, ponder);
+    if (!ponder) search_report->statistics();
 
-    // Step 8. Statistics for the console.
-    if (!xboard_mode && !pondering) print_statistics();
-
-    // Step 9. Play the move, then think on the opponent's time if asked.
-    if (!pondering) {
+    // Play the move, then think on the opponent's time if asked.
+    if (!ponder) {
         make_move(0);
         if (ponder_enabled == 1) {
             pondering = 1;
             search_and_play();
         }
     }
+    search_report->position_after_move();
 
-    // Step 10. The position for the console user.
-#if VERDALO_WINDOWS
-    if (!xboard_mode && test_mode == 0) print_board();
-#else
-    if (!xboard_mode && test_mode == 0) print_side_banner();
-#endif
-
-    // Step 11. Mate announcements.
-    if (best_score >= 31970 && !protocol_silent) {
-        const int n = (31998 - best_score) / 2;
-        if (n > 0) {
-            if (!xboard_mode) std::printf("\n MATE en %d  ", n);
-        } else if (side == BLACK) {
-            std::printf(xboard_mode ? "1-0 {White mates}\n" : "\n blancas ganan JAQUE MATE   ");
-        } else {
-            std::printf(xboard_mode ? "0-1 {Black mates}\n" : "\n negras ganan JAQUE MATE   ");
-        }
-        if (xboard_mode) std::fflush(stdout);
-    }
+    // A mate the engine sees for itself.
+    if (result.score >= MATE_ANNOUNCE_BOUND)
+        search_report->mate_announcement((MATE_NOW_SCORE - result.score) / 2, ponder);
 }
 
 void think() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "interface/notation.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "platform/platform.h"
 #include "position/position.h"
@@ -42,12 +43,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: verdalo-bench [DEPTH]\n");
         return 2;
     }
-    new_game();
+    start_new_game();
     // Nothing on standard input may end a search here, and the searches
     // report in the protocol's terse form in both builds (the Windows
     // build starts on the console).
     poll_input = 0;
-    xboard_mode = 1;
+    set_xboard_mode(1);
 
     int64_t total = 0;
     const int32_t start = now_ms();

@@ -15,9 +15,11 @@
 #include <string>
 
 #include "interface/edit.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "interface/xboard.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "search/think.h"
 
 static char input_path[] = "/tmp/verdalo-fuzz-XXXXXX";
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit([] { unlink(input_path); });
     // The engine's answers are not looked at; only its soundness is.
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    new_game();
+    start_new_game();
     return 0;
 }
 
@@ -59,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int reader = data[0] % 3;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    new_game();
-    xboard_mode = 1;
+    start_new_game();
+    set_xboard_mode(1);
     two_player = 0;
     pondering = 0;
     // A tiny search: three plies, 50 ms (a "new" or "sd" in the input may

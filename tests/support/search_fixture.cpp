@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "interface/output.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "platform/platform.h"
 #include "position/position.h"
@@ -11,7 +13,7 @@
 #include "search/think.h"
 
 void set_up_node_search(const char* fen) {
-    new_game();
+    start_new_game();
     load_fen(fen);
     poll_input = 0;
     pondering = 0;
@@ -24,9 +26,9 @@ void set_up_node_search(const char* fen) {
 }
 
 void set_up_think(const char* fen, int mode) {
-    new_game();
+    start_new_game();
     load_fen(fen);
-    xboard_mode = mode;
+    set_xboard_mode(mode);
     poll_input = 0;
     pondering = 0;
     ponder_enabled = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "interface/display.h"
+#include "interface/session.h"
 #include "platform/platform.h"
 #include "position/position.h"
 
@@ -25,8 +26,8 @@ std::string drawn_board() {
 }
 
 TEST(BoardDisplay, InitialPosition) {
-    new_game();
-    xboard_mode = 0;
+    start_new_game();
+    set_xboard_mode(0);
     const std::string out = drawn_board();
     const std::string light_dark = "{BE}     {9E}     ";
     const std::string dark_light = "{9E}     {BE}     ";
@@ -58,23 +59,23 @@ TEST(BoardDisplay, InitialPosition) {
         "\n";
     expected += "{0A}\n     a    b    c    d    e    f    g    h \n\n BLANCAS JUEGAN \n\n";
     EXPECT_EQ(out, expected);
-    xboard_mode = windows_build ? 0 : 1;
+    set_xboard_mode(windows_build ? 0 : 1);
 }
 
 TEST(BoardDisplay, BannerFollowsTheSideAndIsSilentInProtocolMode) {
-    new_game();
+    start_new_game();
     side = BLACK;
-    xboard_mode = 0;
+    set_xboard_mode(0);
     EXPECT_NE(drawn_board().find(
                   "{0A}\n     a    b    c    d    e    f    g    h \n\n NEGRAS JUEGAN  \n\n"),
               std::string::npos);
-    xboard_mode = 1;
+    set_xboard_mode(1);
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
     print_side_banner();
     std::fflush(stdout);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    xboard_mode = windows_build ? 0 : 1;
+    set_xboard_mode(windows_build ? 0 : 1);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "interface/console.h"
 #include "interface/display.h"
 #include "interface/moveentry.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "support/console_io.h"
 
 namespace {
@@ -36,9 +38,9 @@ void play(std::initializer_list<const char*> moves) {
 std::string board_before_banner() {
     if (!windows_build) return "";
     const int mode = xboard_mode;
-    xboard_mode = 1;  // the grid alone, without its banner
+    set_xboard_mode(1);  // the grid alone, without its banner
     std::string grid = captured_output([] { print_board(); });
-    xboard_mode = mode;
+    set_xboard_mode(mode);
     return grid;
 }
 
@@ -51,11 +53,11 @@ bool key_is_fresh() {
 class ConsoleCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        new_game();
-        xboard_mode = 1;
+        start_new_game();
+        set_xboard_mode(1);
         two_player = 1;
     }
-    void TearDown() override { xboard_mode = 1; }
+    void TearDown() override { set_xboard_mode(1); }
 };
 
 TEST_F(ConsoleCommands, SwitchingSidesPrintsNothingAndKeepsTheKeyTrue) {
@@ -138,9 +140,9 @@ TEST_F(ConsoleCommands, RefusedLinesAndMoves) {
 }
 
 TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
-    xboard_mode = 1;
+    set_xboard_mode(1);
     EXPECT_EQ(command("D"), board_before_banner());
-    xboard_mode = 0;
+    set_xboard_mode(0);
     EXPECT_EQ(command("D"), board_before_banner() + " BLANCAS JUEGAN \n\n");
     command("C");
     EXPECT_EQ(command("D"), board_before_banner() + " NEGRAS JUEGAN  \n\n");
@@ -150,7 +152,7 @@ TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
 }
 
 TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
-    xboard_mode = 0;
+    set_xboard_mode(0);
     two_player = 0;
     time_per_move = 100;  // the engine's reply is not what is tested here
     depth_limit = 1;

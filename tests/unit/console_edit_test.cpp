@@ -7,6 +7,7 @@
 #include "interface/edit.h"
 #include "interface/setup.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "support/console_io.h"
 
 namespace {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "interface/level.h"
+#include "interface/session.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "support/console_io.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST(SetLevel, SecondsPerMove) {
         {"-99999999999999999999999\n", " Nivel: Nivel= -2147483647 segundos\n", 0},
     };
     for (const auto& c : cases) {
-        new_game();
+        start_new_game();
         depth_limit = 9;
         const std::string printed = level(c.answer);
         EXPECT_EQ(printed, c.printed) << c.answer;
@@ -61,7 +63,7 @@ TEST(SetLevel, LevelThirteenAsksForTheDepth) {
         {"13\nx\n", 0},
     };
     for (const auto& c : cases) {
-        new_game();
+        start_new_game();
         EXPECT_EQ(level(c.answers), " Nivel:  Ply: ") << c.answers;
         EXPECT_EQ(depth_limit, c.depth) << c.answers;
         EXPECT_EQ(time_per_move, DEPTH_ONLY_BUDGET_MS);
@@ -69,24 +71,24 @@ TEST(SetLevel, LevelThirteenAsksForTheDepth) {
 }
 
 TEST(SetLevel, TheDepthOfLevelThirteenStaysUntilNewGame) {
-    new_game();
+    start_new_game();
     level("13\n6\n");
     level("3\n");
     EXPECT_EQ(time_per_move, 3000);
     EXPECT_EQ(depth_limit, 6);
-    new_game();
+    start_new_game();
     EXPECT_EQ(time_per_move, 40000);
     EXPECT_EQ(depth_limit, 64);
 }
 
 TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
-    new_game();
+    start_new_game();
     EXPECT_EQ(level("7" + std::string(200, ' ') + "9\nnext\n"), " Nivel: Nivel= 7 segundos\n");
     EXPECT_EQ(remaining_stdin(), "next\n");
 }
 
 TEST(SetLevel, TheEndOfInputEndsTheProgram) {
-    new_game();
+    start_new_game();
     feed_stdin("");
     EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(1), "");
     feed_stdin("13\n");

@@ -7,6 +7,7 @@
 
 #include "interface/setup.h"
 #include "position/position.h"
+#include "search/limits.h"
 
 namespace {
 

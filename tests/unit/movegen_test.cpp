@@ -8,6 +8,7 @@
 
 #include "interface/notation.h"
 #include "interface/setup.h"
+#include "position/ordering.h"
 #include "position/position.h"
 
 namespace {

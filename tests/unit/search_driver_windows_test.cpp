@@ -8,6 +8,7 @@
 
 #include "eval/evaluate.h"
 #include "interface/display.h"
+#include "interface/output.h"
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
@@ -17,9 +18,9 @@
 namespace {
 
 TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
-    new_game();
+    start_new_game();
     load_fen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
-    xboard_mode = 1;
+    set_xboard_mode(1);
     pondering = 0;
     ponder_enabled = 0;
     poll_input = 1;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "interface/output.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
@@ -35,7 +37,7 @@ void fifteen_move_pv() {
 class Thinking : public ::testing::Test {
 protected:
     void SetUp() override {
-        new_game();
+        start_new_game();
         stop_search = 0;
         search_start_ms = 1000;
         thinking_clock = fake_clock;
@@ -45,7 +47,7 @@ protected:
     }
     void TearDown() override {
         thinking_clock = now_ms;
-        xboard_mode = 1;
+        set_xboard_mode(1);
     }
 };
 
@@ -55,7 +57,7 @@ const std::string pairs8 = "e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 ";
 const std::string blank = std::string(52, ' ') + "\r";
 
 TEST_F(Thinking, ProtocolLine) {
-    xboard_mode = 1;
+    set_xboard_mode(1);
     fake_elapsed_ms = 75430;
     EXPECT_EQ(output_of([] { print_thinking(7, -35); }), "7 -35 7543 1234    " + pairs12 + "\n");
     pv_table[0][2].from = 0;
@@ -64,7 +66,7 @@ TEST_F(Thinking, ProtocolLine) {
 }
 
 TEST_F(Thinking, ConsoleLine) {
-    xboard_mode = 0;
+    set_xboard_mode(0);
     struct Case {
         int elapsed_ms;
         int score;
@@ -88,7 +90,7 @@ TEST_F(Thinking, ConsoleLine) {
 TEST_F(Thinking, AfterAStopOnlyALineEnd) {
     stop_search = 1;
     for (int mode : {0, 1}) {
-        xboard_mode = mode;
+        set_xboard_mode(mode);
         EXPECT_EQ(output_of([] { print_thinking(9, 50); }), "\n");
     }
 }
@@ -125,19 +127,19 @@ TEST(PrintMove, BothForms) {
         {"r3k3/8/8/8/8/8/8/R2QK3 w - - 0 1", 24, 84, 0, "move d1d7  \n", "Dd1-d7"},
         {"r3k3/8/8/8/8/8/8/R2BK3 w - - 0 1", 24, 57, 0, "move d1g4  \n", "Ad1-g4"},
     };
-    new_game();
+    start_new_game();
     for (const Case& c : cases) {
         load_fen(c.fen);
         const int index = find_move(c.from, c.to, c.promotion);
         ASSERT_GE(index, 0) << c.fen;
         static int shown;
         shown = index;
-        xboard_mode = 1;
+        set_xboard_mode(1);
         EXPECT_EQ(output_of([] { print_move(shown); }), c.protocol);
-        xboard_mode = 0;
+        set_xboard_mode(0);
         EXPECT_EQ(output_of([] { print_move(shown); }), c.console);
     }
-    xboard_mode = 1;
+    set_xboard_mode(1);
 }
 
 // The console's closing statistics read the clock twice: the rate line
@@ -151,9 +153,9 @@ int32_t two_readings() {
 }
 
 std::string console_think(int32_t first_ms, int32_t second_ms) {
-    new_game();
+    start_new_game();
     load_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    xboard_mode = 0;
+    set_xboard_mode(0);
     poll_input = 0;
     depth_limit = 2;
     readings[0] = first_ms;
@@ -162,7 +164,7 @@ std::string console_think(int32_t first_ms, int32_t second_ms) {
     thinking_clock = two_readings;
     const std::string out = output_of(think);
     thinking_clock = now_ms;
-    xboard_mode = 1;
+    set_xboard_mode(1);
     return out;
 }
 

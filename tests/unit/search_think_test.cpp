@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "interface/display.h"
+#include "interface/output.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"

@@ -7,18 +7,20 @@
 #include <cstdio>
 #include <string>
 
+#include "interface/session.h"
 #include "interface/xboard.h"
 #include "position/position.h"
+#include "search/limits.h"
 
 namespace {
 
 class XboardLoop : public ::testing::Test {
 protected:
     void SetUp() override {
-        xboard_mode = 1;
+        set_xboard_mode(1);
         two_player = 0;
         pondering = 0;
-        new_game();
+        start_new_game();
     }
 
     // Runs the loop over the script until its end of input and gives what
@@ -145,7 +147,7 @@ TEST_F(XboardLoop, UndoAndRemoveNeedEnoughHistory) {
         {"e2e4\ne7e5\ng1f3\nb8c6\n", "remove", 2},
     };
     for (const Case& c : cases) {
-        new_game();
+        start_new_game();
         EXPECT_EQ(run(std::string("force\n") + c.moves + c.command + "\n"), "")
             << c.moves << c.command;
         EXPECT_EQ(game_ply, c.plies_after) << c.moves << c.command;
@@ -206,6 +208,29 @@ TEST_F(XboardLoop, SdSetsTheDepthAndLiftsTheClock) {
     EXPECT_EQ(depth_limit, MAX_PLY);
     run("sd -2\n");
     EXPECT_EQ(depth_limit, 1);
+}
+
+// A set-up ends a depth limit; a refused one is a new game for the limits
+// too (budget and pondering back to a new game's), an accepted one keeps
+// the budget and pondering.
+TEST_F(XboardLoop, SetUpEndsTheDepthLimitAndARefusedOneIsANewGame) {
+    struct Case {
+        const char* script;
+        int time_ms;
+        int ponder;
+    } cases[] = {
+        {"hard\nst 3\nsd 6\nst 3\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\n", 3000, 1},
+        {"hard\nst 3\nsd 6\nst 3\nsetboard 4k3/8/8/8/8/8/8/8 w - - 0 1\n", 40000, 0},
+        {"hard\nst 3\nsd 6\nst 3\nedit\n#\nKe1\nc\nKe8\n.\n", 3000, 1},
+        {"hard\nst 3\nsd 6\nst 3\nedit\n#\nKe1\n.\n", 40000, 0},
+    };
+    for (const auto& c : cases) {
+        start_new_game();
+        run(c.script);
+        EXPECT_EQ(depth_limit, 64) << c.script;
+        EXPECT_EQ(time_per_move, c.time_ms) << c.script;
+        EXPECT_EQ(ponder_enabled, c.ponder) << c.script;
+    }
 }
 
 TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {

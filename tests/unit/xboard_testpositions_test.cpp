@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "interface/testpositions.h"
 #include "position/position.h"
@@ -17,7 +18,7 @@ TEST(TestPositions, ListAndBudget) {
 }
 
 TEST(TestPositions, EveryFenSetsUpWithBothKings) {
-    new_game();
+    start_new_game();
     for (int i = 0; i < test_position_count; i++) {
         const TestPosition& p = test_positions[i];
         ::testing::internal::CaptureStdout();

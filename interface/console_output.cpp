@@ -1,0 +1,143 @@
+// The console's side of the search: its thinking lines, moves, closing
+// statistics and game-end texts, and the report that installs them.
+#include <cstdio>
+
+#include "eval/evaluate.h"
+#include "interface/display.h"
+#include "interface/notation.h"
+#include "interface/output.h"
+#include "interface/session.h"
+#include "position/ordering.h"
+#include "search/search.h"
+
+// The console's letters of the men by type (P, C, A, T, D, R).
+static constexpr char console_letters[] = " PCATDR";
+
+void print_console_thinking(int depth, int score) {
+    if (stop_search) {
+        std::printf("\n");
+        return;
+    }
+    const int64_t total = nodes + qnodes;
+    const int32_t elapsed = ms_since(search_start_ms, thinking_clock()) / 1000;
+    int minutes = 0, seconds = elapsed;
+    int64_t divisor = elapsed > 0 ? elapsed : nodes;
+    if (elapsed > 60) {
+        minutes = elapsed / 60;
+        seconds = elapsed - 60 * minutes;
+    }
+    if (divisor <= 0) divisor = 1;
+
+    std::printf("                                                    \r");
+    std::printf("%2d)  %2d:%2d  %5.2f %7lld n/s  ", depth, minutes, seconds, score / 100.0,
+                static_cast<long long>(total / divisor));
+    char from[3], to[3];
+    for (int i = 0; i < 8 && pv_table[0][i].from != 0; i++)
+        std::printf("%s-%s ", square_to_text(pv_table[0][i].from, from),
+                    square_to_text(pv_table[0][i].to, to));
+    std::printf("\n");
+}
+
+void print_console_move(int index) {
+    const Move& m = move_list[index];
+    char from[3], to[3];
+    square_to_text(m.from, from);
+    square_to_text(m.to, to);
+    std::printf("%c%s%c%s", console_letters[type_of(board[m.from])], from,
+                m.captured != 0 ? 'x' : '-', to);
+    if (m.promotion != 0) std::printf("%c", console_letters[m.promotion]);
+}
+
+// The elapsed whole seconds are read once before printing and once more
+// to decide whether the clock and the rate are worth showing.
+void print_console_statistics() {
+    const int32_t seconds = ms_since(search_start_ms, thinking_clock()) / 1000;
+    std::printf("\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n",
+                static_cast<long long>(tt_stores), static_cast<long long>(tt_probes),
+                static_cast<long long>(tt_hits));
+    std::printf(" nodos = %lld, q-nodos = %lld   total nodos = %lld \n",
+                static_cast<long long>(nodes), static_cast<long long>(qnodes),
+                static_cast<long long>(nodes + qnodes));
+#if VERDALO_WINDOWS
+    // The evaluation counts go with the clock, before the null moves.
+    const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
+    if (again > 1) {
+        const int32_t divisor = seconds > 0 ? seconds : again;
+        std::printf(" PosP= %ld,PosC= %ld,PosL= %ld\n Crono= %ldseg, Pos/Seg= %lld\n", 0L,
+                    static_cast<long>(lazy_evals), static_cast<long>(full_evals),
+                    static_cast<long>(seconds), static_cast<long long>((nodes + qnodes) / divisor));
+    }
+    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
+                static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
+#else
+    std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
+                static_cast<long>(lazy_evals), static_cast<long>(full_evals));
+    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
+                static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
+    const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
+    if (again > 1) {
+        // Should the output have stalled between the two readings, the
+        // first may still be 0; the rate is then taken over the second.
+        const int32_t divisor = seconds > 0 ? seconds : again;
+        std::printf(" Crono = %ldseg, Pos/Seg = %lld\n", static_cast<long>(seconds),
+                    static_cast<long long>((nodes + qnodes) / divisor));
+    }
+#endif
+}
+
+// The console shows each root move as it is searched, on a line that the
+// next one overwrites.
+static void root_move(int depth, int index) {
+    std::printf(" Ply (%2d)  Analizando..(%d) ", depth, index + 1);
+    print_console_move(index);
+    std::printf(" \r  ");
+}
+
+// Lines of the shallow iterations would only flicker by.
+static void new_best(int depth, int score) {
+    if (depth >= 5) print_console_thinking(depth, score);
+}
+
+static void iteration_done(int, int) {}
+
+// A key pressed stops the search; the line stays for the command loop.
+static bool key_pressed() { return console_input_waiting() != 0; }
+
+static void illegal_position() { std::printf("ERROR, POSICION ILEGAL \n"); }
+
+static void stalemate(bool) { std::printf("\n TABLAS AHOGADO!!...\n"); }
+
+static void resigns(bool) {
+    std::printf("                           \n ");
+    std::printf("\nABANDONO!!\n");
+}
+
+static void chosen_move(int index, bool) {
+    std::printf("Mi jugada: ");
+    print_console_move(index);
+    std::printf("                           \n ");
+}
+
+static void position_after_move() {
+    if (test_mode == 0) show_position();
+}
+
+static void mate_announcement(int moves, bool) {
+    if (moves > 0) std::printf("\n MATE en %d  ", moves);
+    else if (side == BLACK) std::printf("\n blancas ganan JAQUE MATE   ");
+    else std::printf("\n negras ganan JAQUE MATE   ");
+}
+
+const SearchReport console_report = {
+    root_move,
+    new_best,
+    iteration_done,
+    key_pressed,
+    illegal_position,
+    stalemate,
+    resigns,
+    chosen_move,
+    print_console_statistics,
+    position_after_move,
+    mate_announcement,
+};

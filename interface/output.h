@@ -1,0 +1,35 @@
+// What the front ends show of a search: thinking lines, moves and the
+// console's statistics, each front end in its own form, and the two
+// reports (search/report.h) that the console and the protocol install.
+#pragma once
+
+#include <cstdint>
+
+#include "search/report.h"
+
+// thinking_clock is the clock the thinking lines and the statistics read
+// for their elapsed time; tests point it at a fixed reading. The node poll
+// and the budget rules always read now_ms() itself.
+extern int32_t (*thinking_clock)();
+
+// The console's texts: the thinking line of iteration depth (blanks and a
+// carriage return first, then depth, minutes:seconds, score in pawns,
+// nodes per second and at most 8 moves of pv_table[0]), the move at
+// move_list[index] in the console's letters ("Pe2-e4", "Cg1xf3", "Pe7-e8D"),
+// the Ply line before a root move and the closing statistics.
+void print_console_thinking(int depth, int score);
+void print_console_move(int index);
+void print_console_statistics();
+
+// The protocol's texts: the thinking line "depth score centiseconds nodes"
+// with at most 12 moves, and "move e7e8q" (flushed).
+void print_protocol_thinking(int depth, int score);
+void print_protocol_move(int index);
+
+// print_thinking() and print_move() print in the form of xboard_mode.
+// A thinking line of a stopped search is a line end alone in both forms.
+void print_thinking(int depth, int score);
+void print_move(int index);
+
+extern const SearchReport console_report;
+extern const SearchReport xboard_report;

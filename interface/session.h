@@ -1,0 +1,24 @@
+// The state of the session that the front ends keep: which front end
+// speaks, whether the engine replies, and the test-positions run.
+#pragma once
+
+extern int xboard_mode;  // 1 protocol output, 0 console output
+extern int two_player;   // force mode: the engine does not reply
+extern int test_mode;    // 1 during the test positions: no board after a move
+
+// set_xboard_mode() sets xboard_mode and makes the report of that mode's
+// front end (protocol or console texts, and its input check) the search's
+// active one. The program starts in the build's own mode: the protocol's
+// on Linux, the console's on Windows.
+void set_xboard_mode(int on);
+
+// start_new_game() is "new" in both loops: the start position with empty
+// tables (new_game()), the search limits of a new game and the end of a
+// test-positions run.
+void start_new_game();
+
+// limits_after_setup() is what a set-up ("setboard", "edit", the console's
+// "EDIT") means for the limits in both loops: any set-up ends a depth
+// limit, and a refused one, which left the initial position, counts as
+// "new" for the limits too.
+void limits_after_setup(bool accepted);

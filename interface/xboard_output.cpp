@@ -1,0 +1,85 @@
+// The protocol's side of the search: thinking lines, the move and the
+// results in the interface's form, and the report that installs them.
+// Nothing is said of a search on the opponent's time but its thinking.
+#include <cstdio>
+
+#include "interface/notation.h"
+#include "interface/output.h"
+#include "position/ordering.h"
+#include "search/search.h"
+
+// The protocol's promotion letters by type.
+static constexpr char protocol_letters[] = " pnbrqk";
+
+void print_protocol_thinking(int depth, int score) {
+    if (stop_search) {
+        std::printf("\n");
+        std::fflush(stdout);
+        return;
+    }
+    const int64_t total = nodes + qnodes;
+    const int32_t centis = ms_since(search_start_ms, thinking_clock()) / 10;
+    std::printf("%d %d %d %lld    ", depth, score, centis, static_cast<long long>(total));
+    char from[3], to[3];
+    for (int i = 0; i < 12 && pv_table[0][i].from != 0; i++)
+        std::printf("%s-%s ", square_to_text(pv_table[0][i].from, from),
+                    square_to_text(pv_table[0][i].to, to));
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void print_protocol_move(int index) {
+    const Move& m = move_list[index];
+    char from[3], to[3];
+    std::printf("move %s%s", square_to_text(m.from, from), square_to_text(m.to, to));
+    if (m.promotion != 0) std::printf("%c", protocol_letters[m.promotion]);
+    std::printf("  \n");
+    std::fflush(stdout);
+}
+
+static void root_move(int, int) {}
+
+// The interface shows the lines from depth 5 on.
+static void new_best(int depth, int score) {
+    if (depth >= 5) print_protocol_thinking(depth, score);
+}
+
+static void iteration_done(int, int) {}
+
+// Any command stops the search; the loop reads it after the move.
+static bool command_waiting() { return protocol_input_waiting() != 0; }
+
+static void said(const char* text) {
+    std::printf("%s", text);
+    std::fflush(stdout);
+}
+
+static void illegal_position() { said("tellusererror Illegal position\n"); }
+
+static void stalemate(bool ponder) {
+    if (!ponder) said("1/2-1/2 {Stalemate}\n");
+}
+
+static void resigns(bool ponder) {
+    if (!ponder) said(side == WHITE ? "0-1 {White resigns}\n" : "1-0 {Black resigns}\n");
+}
+
+static void chosen_move(int index, bool ponder) {
+    if (!ponder) print_protocol_move(index);
+}
+
+static void no_statistics() {}
+
+static void position_after_move() {}
+
+// Only the mate itself is a result the interface is told.
+static void mate_announcement(int moves, bool ponder) {
+    if (ponder) return;
+    if (moves <= 0) std::printf(side == BLACK ? "1-0 {White mates}\n" : "0-1 {Black mates}\n");
+    std::fflush(stdout);
+}
+
+const SearchReport xboard_report = {
+    root_move, new_best,    iteration_done, command_waiting,     illegal_position,  stalemate,
+    resigns,   chosen_move, no_statistics,  position_after_move, mate_announcement,
+};

@@ -1,0 +1,13 @@
+// Definitions of the search limits; their meanings are in limits.h.
+#include "search/limits.h"
+
+int time_per_move = DEFAULT_TIME_PER_MOVE_MS;
+int depth_limit = DEFAULT_DEPTH_LIMIT;
+uint8_t pondering;
+uint8_t ponder_enabled;
+
+void reset_search_limits() {
+    time_per_move = DEFAULT_TIME_PER_MOVE_MS;
+    depth_limit = DEFAULT_DEPTH_LIMIT;
+    ponder_enabled = 0;
+}

@@ -1,0 +1,27 @@
+// The limits of the next search, which the active front end sets before
+// it starts one. The search only reads them, except that a search on the
+// opponent's time is started by think() itself (pondering), and that the
+// front end's input hook may change them while a search runs (see
+// search/report.h).
+#pragma once
+
+#include <cstdint>
+
+// The budget and depth that a new game starts with.
+inline constexpr int DEFAULT_TIME_PER_MOVE_MS = 40000;
+inline constexpr int DEFAULT_DEPTH_LIMIT = 64;
+
+extern int time_per_move;  // budget of one search, in milliseconds
+extern int depth_limit;    // deepest iteration, and the ply where full width ends
+// pondering is 1 while the search runs on the opponent's time: the
+// deadline is not watched then, only the front end's input hook ends it.
+extern uint8_t pondering;
+// ponder_enabled: think() goes on to search on the opponent's time after
+// playing its move.
+extern uint8_t ponder_enabled;
+// A node limit would join these; the search has none yet.
+
+// reset_search_limits() gives the limits of a new game: the default budget
+// and depth, no pondering after the move. new_game() leaves the limits
+// alone; a front end calls this on its own "new".
+void reset_search_limits();
