@@ -229,10 +229,11 @@ inline constexpr SquareTable linux_rook_table = table_layout::board_from_rank8({
      -5,   0,   0,   4,   4,   0,   0,  -5,   // 2
      -5,   0,   0,   4,   4,   0,   0,  -5,   // 1
 });
+// Windows: 2 on the d and e files of every rank, the seventh included.
 inline constexpr SquareTable windows_rook_table = table_layout::board_from_rank8({
 //    a    b    c    d    e    f    g    h
      -5,   0,   0,   2,   2,   0,   0,  -5,   // 8
-     -5,   0,   4,   8,   8,   4,   0,  -5,   // 7
+     -5,   0,   4,   2,   2,   4,   0,  -5,   // 7
      -5,   0,   0,   2,   2,   0,   0,  -5,   // 6
      -5,   0,   0,   2,   2,   0,   0,  -5,   // 5
      -5,   0,   0,   2,   2,   0,   0,  -5,   // 4
