@@ -83,39 +83,43 @@ int pawnless_scaling(int m) {
     return m;
 }
 
-int opposite_bishops_scaling(int m) {
-#if VERDALO_WINDOWS
-    // A queen each is hard to win as well; the bishops of opposite colours
-    // hold on whatever else is left.
+namespace {
+
+// Linux: a bishop each of opposite colours and nothing else.
+bool linux_hard_to_win() {
+    return white_pieces == 1 && black_pieces == 1 && white_bishops == 1 && black_bishops == 1 &&
+           white_bishop_dark != black_bishop_dark;
+}
+
+// Windows: a queen each is hard to win as well; the bishops of opposite
+// colours hold on whatever else is left.
+bool windows_hard_to_win() {
     const bool queens_alone =
         white_pieces == 1 && black_pieces == 1 && white_queens == 1 && black_queens == 1;
     const bool opposite_bishops =
         white_bishops == 1 && black_bishops == 1 && white_bishop_dark != black_bishop_dark;
-    if (queens_alone || opposite_bishops) return m / 2;
-#else
-    if (white_pieces == 1 && black_pieces == 1 && white_bishops == 1 && black_bishops == 1 &&
-        white_bishop_dark != black_bishop_dark)
-        return m / 2;
-#endif
-    return m;
+    return queens_alone || opposite_bishops;
+}
+
+}  // namespace
+
+int opposite_bishops_scaling(int m) {
+    const bool halve = windows_build ? windows_hard_to_win() : linux_hard_to_win();
+    return halve ? m / 2 : m;
 }
 
 void pawn_count_terms(EndingShape shape, int& w, int& b) {
-#if VERDALO_WINDOWS
-    (void)shape, (void)w, (void)b;
-#else
     if (shape == EndingShape::pawn_ending) {
         // In a pure pawn ending the extra pawn is nearly always decisive.
-        if (white_pawns > black_pawns) w += 90;
-        else if (black_pawns > white_pawns) b += 90;
+        if (white_pawns > black_pawns) w += weights.extra_pawn;
+        else if (black_pawns > white_pawns) b += weights.extra_pawn;
         return;
     }
     // With pieces, the last pawns are the winning chances.
-    if (white_pawns == 1) w -= 50;
-    else if (white_pawns == 0) w -= 100;
-    if (black_pawns == 1) b -= 50;
-    else if (black_pawns == 0) b -= 100;
-#endif
+    if (white_pawns == 1) w -= weights.last_pawn;
+    else if (white_pawns == 0) w -= weights.no_pawn;
+    if (black_pawns == 1) b -= weights.last_pawn;
+    else if (black_pawns == 0) b -= weights.no_pawn;
 }
 
 void mating_material_adjustment(int& w, int& b) {
@@ -124,17 +128,14 @@ void mating_material_adjustment(int& w, int& b) {
 }
 
 int opposition(int colour) {
-#if VERDALO_WINDOWS
-    // Only in a pure pawn ending, where it decides most races.
-    if (white_pieces > 0 || black_pieces > 0) return 0;
-    constexpr int worth = 30;
-#else
-    if (white_pieces > 1 || black_pieces > 1) return 0;
-    constexpr int worth = 20;
-#endif
+    // With few pieces (on Windows only in a pure pawn ending) it decides
+    // most races.
+    if (white_pieces > weights.opposition_max_pieces ||
+        black_pieces > weights.opposition_max_pieces)
+        return 0;
     // Two squares apart on one rank differ by 2 in square number, on one
     // file by 20.
     const int gap = std::abs(white_king_sq - black_king_sq);
     if (gap != 2 && gap != 20) return 0;
-    return side == colour ? -worth : worth;
+    return side == colour ? -weights.opposition : weights.opposition;
 }

@@ -8,16 +8,6 @@
 
 namespace {
 
-#if VERDALO_WINDOWS
-constexpr int LONE_KING_STEP = 10, LONE_KING_BONUS = 500;
-constexpr int KBNK_BASE = 700, KBNK_STEP = 10;
-constexpr int ROOK_BISHOP_BASE = 200, ROOK_KNIGHT_BASE = 200;
-#else
-constexpr int LONE_KING_STEP = 12, LONE_KING_BONUS = 300;
-constexpr int KBNK_BASE = 0, KBNK_STEP = 12;  // the base is the stronger side's material
-constexpr int ROOK_BISHOP_BASE = 230, ROOK_KNIGHT_BASE = 250;
-#endif
-
 // The stronger side: White with more material, otherwise Black.
 int stronger_side() { return white_material > black_material ? WHITE : BLACK; }
 
@@ -70,8 +60,8 @@ int eval_mate_lone_king(int to_move) {
     const int strong = stronger_side();
     const int k = king_square(strong), d = king_square(-strong);
     // Drive the king to the edge and bring the own king close.
-    const int v =
-        material_of(strong) - mate_table[d] - LONE_KING_STEP * distance[k][d] + LONE_KING_BONUS;
+    const int v = material_of(strong) - mate_table[d] - weights.lone_king_step * distance[k][d] +
+                  weights.lone_king_bonus;
     return stored(for_side_to_move(v, strong, to_move), to_move);
 }
 
@@ -81,8 +71,8 @@ int eval_kbnk(int to_move) {
     const int bishop = find_man(strong * BISHOP);
     // Only a corner of the bishop's colour is a mating corner.
     const SquareTable& corners = dark_square[bishop] ? kbnk_dark_table : kbnk_light_table;
-    const int base = windows_build ? KBNK_BASE : material_of(strong);
-    const int v = base - corners[d] - KBNK_STEP * distance[k][d];
+    const int base = weights.kbnk_counts_material ? material_of(strong) : weights.kbnk_base;
+    const int v = base - corners[d] - weights.kbnk_step * distance[k][d];
     return stored(for_side_to_move(v, strong, to_move), to_move);
 }
 
@@ -101,10 +91,12 @@ int eval_one_piece_each(int to_move) {
         v = 500 - mate_table[d] + 10 * (distance[d][defender] - distance[k][d]);
     } else if (strong_type == ROOK && weak_type == BISHOP) {
         // The defending king fares better on its bishop's colour.
-        v = ROOK_BISHOP_BASE - mate_table[d] - (dark_square[defender] == dark_square[d] ? 50 : 0) -
+        v = weights.rook_bishop_base - mate_table[d] -
+            (dark_square[defender] == dark_square[d] ? 50 : 0) -
             10 * (distance[d][defender] + distance[k][d]);
     } else if (strong_type == ROOK && weak_type == KNIGHT) {
-        v = ROOK_KNIGHT_BASE - mate_table[d] + 10 * (distance[d][defender] - distance[k][d]);
+        v = weights.rook_knight_base - mate_table[d] +
+            10 * (distance[d][defender] - distance[k][d]);
     } else {
         v = material_of(strong) - material_of(-strong) - mate_table[d] - 10 * distance[k][d];
     }
@@ -154,7 +146,7 @@ int eval_kbpkb(int to_move) {
         // The king in front of the pawn on a square the bishop never reaches.
         v = 0;
     } else if (dark_square[own_bishop] == dark_square[enemy_bishop]) {
-        const int pawn_term = windows_build ? passer_value(1, q) : 20 * q;
+        const int pawn_term = weights.kbpkb_passer_value ? passer_value(1, q) : 20 * q;
         v = 5 * (distance[d][queening] - distance[k][queening]) + pawn_term + 100;
         // The square two in front of a pawn on the seventh lies beyond the
         // last rank; the walk from it meets the border like any other.

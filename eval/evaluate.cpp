@@ -29,23 +29,25 @@ EvalCacheEntry& cache_slot() {
     return eval_cache[index];
 }
 
-bool middle_game_stage() {
-#if VERDALO_WINDOWS
-    return white_material > 1620 || black_material > 1620 || white_pieces > 3 || black_pieces > 3;
-#else
-    // More than a queen and a bishop for either side.
+// More than a queen and a bishop for either side.
+bool linux_middle_game_stage() {
     return white_piece_material > 1315 || black_piece_material > 1315;
-#endif
+}
+// More than a queen, a rook and a few pawns, or four pieces, for either side.
+bool windows_middle_game_stage() {
+    return white_material > 1620 || black_material > 1620 || white_pieces > 3 || black_pieces > 3;
+}
+bool middle_game_stage() {
+    return windows_build ? windows_middle_game_stage() : linux_middle_game_stage();
 }
 
-bool in_opening_phase() {
-#if VERDALO_WINDOWS
-    return white_material + black_material > 7860;
-#else
-    // The first moves of the game, with hardly anything exchanged.
+// The first moves of the game, with hardly anything exchanged.
+bool linux_opening_phase() {
     return (game_ply - ply) / 2 <= 17 && white_material + black_material > 7930;
-#endif
 }
+// Hardly anything exchanged, however long the game has gone on.
+bool windows_opening_phase() { return white_material + black_material > 7860; }
+bool in_opening_phase() { return windows_build ? windows_opening_phase() : linux_opening_phase(); }
 
 int combine(int m, int w, int b) { return side == WHITE ? m + w - b : m - w + b; }
 
@@ -68,12 +70,7 @@ int middle_game(int alpha, int beta, int m) {
         w = development_score(WHITE);
         b = development_score(BLACK);
     }
-#if VERDALO_WINDOWS
-    const bool shelter_counts = true;
-#else
-    const bool shelter_counts = !opening_phase;
-#endif
-    if (shelter_counts) {
+    if (weights.shelter_in_opening || !opening_phase) {
         white_shelter = king_shelter(WHITE);
         black_shelter = king_shelter(BLACK);
     }
@@ -126,9 +123,7 @@ int endgame(int alpha, int beta, int m) {
     // Step 7. Piece-material imbalance.
     piece_imbalance(w, b, true);
     // Step 8. Runners.
-#if !VERDALO_WINDOWS
-    runner_bonus(w, b);
-#endif
+    if (weights.runners) runner_bonus(w, b);
     // Step 9. Outposts.
     w += outposts(WHITE);
     b += outposts(BLACK);
@@ -141,10 +136,10 @@ int endgame(int alpha, int beta, int m) {
     pawn_count_terms(shape, w, b);
     w += bishop_pair(WHITE, true);
     b += bishop_pair(BLACK, true);
-#if VERDALO_WINDOWS
-    w += rook_pairs(WHITE, true);
-    b += rook_pairs(BLACK, true);
-#endif
+    if (weights.endgame_rook_pairs) {
+        w += rook_pairs(WHITE, true);
+        b += rook_pairs(BLACK, true);
+    }
     // Step 12. Trading down.
     trading_down(w, b);
     // Step 13. Pieces attacked by pawns.

@@ -94,24 +94,18 @@ int development_score(int colour) {
     } else if (at.man('f', 1) == EMPTY && at.man('g', 1) == EMPTY) {
         readiness = 1;
     }
-#if VERDALO_WINDOWS
-    // Only the minor pieces' first moves count as development.
-    const int development =
-        readiness + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) + at.moved('g', 1);
-    int v = castle + development;
-    if (at.own_pawn('e', 4) || at.own_pawn('d', 4)) v += 10;
-#else
-    int development = readiness + (at.moved('e', 2) ? 2 : 0);
-    development += at.moved('d', 2) + at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) +
-                   at.moved('g', 1);
+    // The minor pieces' first moves count as development, on Linux also the
+    // centre pawns'.
+    int development = readiness + (at.moved('e', 2) ? weights.development_e2 : 0) +
+                      (at.moved('d', 2) ? weights.development_d2 : 0);
+    development += at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) + at.moved('g', 1);
 
     int v = castle + development;
-    if (pawns_of(colour) < pawns_of(-colour)) v -= 90;
+    if (pawns_of(colour) < pawns_of(-colour)) v -= weights.pawn_deficit;
 
     const bool e4 = at.own_pawn('e', 4), d4 = at.own_pawn('d', 4);
     if (e4 || d4) v += 10;
-    if (e4 && d4 && !at.enemy_pawn('e', 5) && !at.enemy_pawn('d', 5)) v += 10;
-#endif
+    if (e4 && d4 && !at.enemy_pawn('e', 5) && !at.enemy_pawn('d', 5)) v += weights.centre_pair;
 
     // A centre pawn that cannot advance locks in the bishops.
     if (at.own_pawn('e', 2) && at.man('e', 3) != EMPTY) v -= 20;
@@ -134,7 +128,6 @@ int white_queenside_shelter(int king_file) { return wing_shelter(WHITE, king_fil
 int black_kingside_shelter(int king_file) { return wing_shelter(BLACK, king_file, KINGSIDE); }
 int black_queenside_shelter(int king_file) { return wing_shelter(BLACK, king_file, QUEENSIDE); }
 
-#if VERDALO_WINDOWS
 namespace {
 
 // The man on a square counted from the king, which for a king on the far
@@ -158,7 +151,10 @@ int file_shelter(int colour, int king_sq, int file_step) {
     return v;
 }
 
-int king_shelter(int colour) {
+namespace {
+
+// Windows: measured from the king's own square, on every rank.
+int windows_king_shelter(int colour) {
     const int k = king_square(colour);
     const int fk = file_of[k];
     if (fk == 4 || fk == 5) {
@@ -174,8 +170,9 @@ int king_shelter(int colour) {
     for (int file_step : {-1, 0, 1}) v += file_shelter(colour, k, file_step);
     return v;
 }
-#else
-int king_shelter(int colour) {
+
+// Linux: the fixed squares of the king's wing.
+int linux_king_shelter(int colour) {
     const int fk = file_of[king_square(colour)];
     if (colour == WHITE) {
         if (fk <= 3) return white_queenside_shelter(fk);
@@ -186,18 +183,22 @@ int king_shelter(int colour) {
     }
     return open_file_penalties(colour, fk);
 }
-#endif
+
+}  // namespace
+
+int king_shelter(int colour) {
+    return windows_build ? windows_king_shelter(colour) : linux_king_shelter(colour);
+}
 
 int middle_game_king(int sq, int colour) {
     int v = king_mg_table[relative_square(sq, colour)];
-#if !VERDALO_WINDOWS
     // Castling matters while the enemy still has the pieces to attack.
     if (!opening_phase && piece_material_of(-colour) > 2009) {
         const View at{colour};
-        if (has_castled(colour)) v += 20;
-        else if (at.moved('e', 1) || (at.moved('a', 1) && at.moved('h', 1))) v -= 20;
+        if (has_castled(colour)) v += weights.castled_bonus;
+        else if (at.moved('e', 1) || (at.moved('a', 1) && at.moved('h', 1)))
+            v -= weights.uncastled_penalty;
     }
-#endif
     return v + (colour == WHITE ? white_shelter : black_shelter);
 }
 

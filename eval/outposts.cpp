@@ -3,7 +3,6 @@
 // no minor piece left to exchange it.
 #include "eval/terms.h"
 
-#if VERDALO_WINDOWS
 namespace {
 
 // The square of the enemy's (first) bishop, 0 when it has none.
@@ -15,8 +14,25 @@ int enemy_bishop_square(int colour) {
     return 0;
 }
 
+// Only an enemy knight or bishop can exchange the piece off. On Linux a
+// single enemy bishop is let off on the dark squares; on Windows a single
+// enemy bishop on the other colour never reaches the square.
+bool linux_unchallenged(int sq, int colour) {
+    const int enemy_bishops = bishops_of(-colour);
+    return knights_of(-colour) == 0 &&
+           (enemy_bishops == 0 || (enemy_bishops == 1 && dark_square[sq]));
+}
+bool windows_unchallenged(int sq, int colour) {
+    const int enemy_bishops = bishops_of(-colour);
+    return knights_of(-colour) == 0 &&
+           (enemy_bishops == 0 ||
+            (enemy_bishops == 1 && dark_square[enemy_bishop_square(colour)] != dark_square[sq]));
+}
+bool unchallenged(int sq, int colour) {
+    return windows_build ? windows_unchallenged(sq, colour) : linux_unchallenged(sq, colour);
+}
+
 }  // namespace
-#endif
 
 int outpost_bonus(int sq, int colour) {
     const int v = outpost_table[relative_square(sq, colour)];
@@ -29,22 +45,7 @@ int outpost_bonus(int sq, int colour) {
     const bool supported = board[sq + 10 * colour] == -colour * PAWN ||
                            board[sq - 9 * colour] == colour * PAWN ||
                            board[sq - 11 * colour] == colour * PAWN;
-    if (supported) {
-        // Only an enemy knight or bishop can exchange the piece off.
-        const int enemy_knights = knights_of(-colour), enemy_bishops = bishops_of(-colour);
-#if VERDALO_WINDOWS
-        // A single enemy bishop on the other colour never reaches the square.
-        const bool unchallenged =
-            enemy_knights == 0 &&
-            (enemy_bishops == 0 ||
-             (enemy_bishops == 1 && dark_square[enemy_bishop_square(colour)] != dark_square[sq]));
-#else
-        // A single enemy bishop is let off on the dark squares.
-        const bool unchallenged =
-            enemy_knights == 0 && (enemy_bishops == 0 || (enemy_bishops == 1 && dark_square[sq]));
-#endif
-        base += unchallenged ? v + v / 2 : v / 2;
-    }
+    if (supported) base += unchallenged(sq, colour) ? v + v / 2 : v / 2;
     return base;
 }
 

@@ -49,8 +49,7 @@ bool behind_neighbours(int f, int r, int colour) {
                            : r > black_rear_pawn[f - 1] && r > black_rear_pawn[f + 1];
 }
 
-#if VERDALO_WINDOWS
-// An enemy pawn guards the square in front: the pawn cannot step up to its
+// Windows: an enemy pawn guards the square in front: the pawn cannot step up to its
 // neighbours without being taken.
 bool front_square_guarded(int sq, int colour) {
     return board[sq + 19 * colour] == -colour * PAWN || board[sq + 21 * colour] == -colour * PAWN;
@@ -68,7 +67,7 @@ bool side_has_rook(int colour) {
         if (board[list[i]] == colour * ROOK) return true;
     return false;
 }
-#else
+
 bool own_pawn_diagonally_ahead(int sq, int colour) {
     return board[sq + 9 * colour] == colour * PAWN || board[sq + 11 * colour] == colour * PAWN;
 }
@@ -81,10 +80,8 @@ bool square_lost(int t, int colour) {
         (board[t + 9 * colour] == -colour * PAWN) + (board[t + 11 * colour] == -colour * PAWN);
     return attackers > defenders;
 }
-#endif
 
-#if VERDALO_WINDOWS
-int endgame_pawn(int sq, int colour) {
+int windows_endgame_pawn(int sq, int colour) {
     const int f = file_of[sq], r = rank_of[sq];
     const int q = relative_rank(sq, colour);
     const int forward = 10 * colour;
@@ -160,8 +157,8 @@ int endgame_pawn(int sq, int colour) {
     if (f >= 7 && no_pawn_on_file(f - 1) && no_pawn_on_file(f - 2)) v += 40;
     return v;
 }
-#else
-int endgame_pawn(int sq, int colour) {
+
+int linux_endgame_pawn(int sq, int colour) {
     const int f = file_of[sq], r = rank_of[sq];
     const int q = relative_rank(sq, colour);
     const int forward = 10 * colour;
@@ -255,18 +252,15 @@ int endgame_pawn(int sq, int colour) {
     if (f >= 7 && no_pawn_on_file(f - 1)) v += 8 * q;
     return v;
 }
-#endif
 
-}  // namespace
-
-int middle_game_pawn(int sq, int colour) {
+// Windows: no phalanx, candidate, blocked or protected terms.
+int windows_middle_game_pawn(int sq, int colour) {
     const int f = file_of[sq], r = rank_of[sq];
     const int q = relative_rank(sq, colour);
 
     int v = pawn_table[relative_square(sq, colour)];
     if (is_doubled(f, r, colour)) v -= doubled_mg[f];
 
-#if VERDALO_WINDOWS
     const bool isolated = is_isolated(f, colour);
     const bool backward = !isolated && is_backward(sq, f, r, colour);
     if (isolated) v -= isolated_mg[f];
@@ -280,7 +274,15 @@ int middle_game_pawn(int sq, int colour) {
         }
     }
     return v;
-#else
+}
+
+int linux_middle_game_pawn(int sq, int colour) {
+    const int f = file_of[sq], r = rank_of[sq];
+    const int q = relative_rank(sq, colour);
+
+    int v = pawn_table[relative_square(sq, colour)];
+    if (is_doubled(f, r, colour)) v -= doubled_mg[f];
+
     bool isolated = false, phalanx = false, backward = false;
     if (is_isolated(f, colour)) {
         v -= isolated_mg[f];
@@ -314,7 +316,17 @@ int middle_game_pawn(int sq, int colour) {
         }
     }
     return v;
-#endif
+}
+
+int endgame_pawn(int sq, int colour) {
+    return windows_build ? windows_endgame_pawn(sq, colour) : linux_endgame_pawn(sq, colour);
+}
+
+}  // namespace
+
+int middle_game_pawn(int sq, int colour) {
+    return windows_build ? windows_middle_game_pawn(sq, colour)
+                         : linux_middle_game_pawn(sq, colour);
 }
 
 int endgame_white_pawn(int sq) { return endgame_pawn(sq, WHITE); }

@@ -19,10 +19,10 @@ bool attacked_by_enemy_pawn(int sq, int colour) {
 void add_pawn_attack(int colour, int weight) {
     if (colour == WHITE) white_pawn_attacks += weight;
     else black_pawn_attacks += weight;
-#if VERDALO_WINDOWS
-    if (colour == WHITE) white_attacked_pieces++;
-    else black_attacked_pieces++;
-#endif
+    if (weights.attacked_pieces_excused > 0) {
+        if (colour == WHITE) white_attacked_pieces++;
+        else black_attacked_pieces++;
+    }
 }
 
 // The first piece in list order goes into the first slot, every later one
@@ -84,17 +84,14 @@ int& count_of(int colour, int type) {
 
 }  // namespace
 
-int trapped_bishop(int sq, int colour) {
-    // Patterns as White sees them; Black's are their mirror images.
+namespace {
+
+// Patterns as White sees them; Black's are their mirror images.
+int linux_trapped_bishop(int sq, int colour) {
     auto enemy_pawn_on = [colour](char file, int rank) {
         return board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
     };
     const int s = relative_square(sq, colour);
-#if VERDALO_WINDOWS
-    // White's bishop in the a7/b8 corner needs both b6 and c7 to be caught.
-    if (colour == WHITE && (s == square_at('a', 7) || s == square_at('b', 8)))
-        return enemy_pawn_on('c', 7) && enemy_pawn_on('b', 6) ? -100 : 0;
-#endif
     if (s == square_at('a', 6)) return enemy_pawn_on('b', 5) ? -50 : 0;
     if (s == square_at('h', 6)) return enemy_pawn_on('g', 5) ? -50 : 0;
     if (s == square_at('a', 7))
@@ -106,7 +103,20 @@ int trapped_bishop(int sq, int colour) {
     return 0;
 }
 
-#if VERDALO_WINDOWS
+// White's bishop in the a7/b8 corner needs both b6 and c7 to be caught;
+// every other pattern is Linux's.
+int windows_trapped_bishop(int sq, int colour) {
+    if (colour == WHITE && (sq == square_at('a', 7) || sq == square_at('b', 8)))
+        return board[square_at('c', 7)] == -PAWN && board[square_at('b', 6)] == -PAWN ? -100 : 0;
+    return linux_trapped_bishop(sq, colour);
+}
+
+}  // namespace
+
+int trapped_bishop(int sq, int colour) {
+    return windows_build ? windows_trapped_bishop(sq, colour) : linux_trapped_bishop(sq, colour);
+}
+
 int trapped_knight(int sq, int colour) {
     // Patterns as White sees them; Black's are their mirror images.
     auto enemy_pawn_on = [colour](char file, int rank) {
@@ -121,66 +131,16 @@ int trapped_knight(int sq, int colour) {
     if (s == square_at('h', 8)) return enemy_pawn_on('h', 7) || enemy_pawn_on('g', 7) ? -50 : 0;
     return 0;
 }
-#endif
 
 // ---------------------------------------------------------------------------
-// Middle game.
+// Middle game. The Linux build takes every term from a piece that an enemy
+// pawn attacks; the Windows build lets it keep its square and its mobility,
+// since it may simply step away, and skips only the trapped-piece patterns.
+// Either way it costs its weight at the end.
 
-#if VERDALO_WINDOWS
-// A knight, bishop or rook that an enemy pawn attacks still counts for its
-// square and its mobility, since it may simply step away; only the
-// trapped-piece patterns are not looked at. It costs its weight at the end.
+namespace {
 
-int middle_game_knight(int sq, int colour) {
-    count_of(colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, KNIGHT_WEIGHT);
-    else if (const int trapped = trapped_knight(sq, colour)) return trapped;
-    int empty = 0;
-    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
-    record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[empty];
-}
-
-int middle_game_bishop(int sq, int colour) {
-    count_of(colour, BISHOP)++;
-    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
-    else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
-    record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[slide(sq, bishop_dirs).count];
-}
-
-int middle_game_rook(int sq, int colour) {
-    count_of(colour, ROOK)++;
-    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
-    else if (rook_trapped(sq, colour)) return -70;
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
-    if (on_relative_seventh(sq, colour)) v += 15;
-    const int f = file_of[sq];
-    if (!own_pawn_on_file(f, colour)) {
-        v += near_enemy_king_file(sq, colour) ? 15 : 10;
-        if (!own_pawn_on_file(f, -colour)) v += 20;
-    }
-    return v;
-}
-
-int middle_game_queen(int sq, int colour) {
-    count_of(colour, QUEEN)++;
-    slots_of(colour).queen = sq;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, QUEEN_WEIGHT);
-        return 0;
-    }
-    int v = queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
-            2 * distance[sq][king_square(-colour)];
-    // An early queen sortie before castling is a target.
-    if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
-        relative_rank(sq, colour) > 2)
-        v -= colour == WHITE ? 20 : 30;
-    return v;
-}
-#else
-int middle_game_knight(int sq, int colour) {
+int linux_middle_game_knight(int sq, int colour) {
     count_of(colour, KNIGHT)++;
     if (attacked_by_enemy_pawn(sq, colour)) {
         add_pawn_attack(colour, KNIGHT_WEIGHT);
@@ -196,7 +156,17 @@ int middle_game_knight(int sq, int colour) {
     return knight_square_value(sq, colour) + knight_mobility[empty] + centre;
 }
 
-int middle_game_bishop(int sq, int colour) {
+int windows_middle_game_knight(int sq, int colour) {
+    count_of(colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, KNIGHT_WEIGHT);
+    else if (const int trapped = trapped_knight(sq, colour)) return trapped;
+    int empty = 0;
+    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
+    record(slots_of(colour).knight, sq);
+    return knight_square_value(sq, colour) + knight_mobility[empty];
+}
+
+int linux_middle_game_bishop(int sq, int colour) {
     count_of(colour, BISHOP)++;
     if (attacked_by_enemy_pawn(sq, colour)) {
         add_pawn_attack(colour, BISHOP_WEIGHT);
@@ -208,29 +178,54 @@ int middle_game_bishop(int sq, int colour) {
     return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
 }
 
-int middle_game_rook(int sq, int colour) {
+int windows_middle_game_bishop(int sq, int colour) {
+    count_of(colour, BISHOP)++;
+    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
+    else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
+    record(slots_of(colour).bishop, sq);
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[slide(sq, bishop_dirs).count];
+}
+
+// The file terms of a rook: a file without own pawns, more when it leads to
+// the enemy king and more again when no enemy pawn holds it either.
+int rook_file_terms(int sq, int colour) {
+    const int f = file_of[sq];
+    if (own_pawn_on_file(f, colour)) return 0;
+    int v =
+        near_enemy_king_file(sq, colour) ? weights.rook_open_file_near : weights.rook_open_file_far;
+    if (!own_pawn_on_file(f, -colour)) v += weights.rook_fully_open;
+    return v;
+}
+
+int linux_middle_game_rook(int sq, int colour) {
     count_of(colour, ROOK)++;
     if (attacked_by_enemy_pawn(sq, colour)) {
         add_pawn_attack(colour, ROOK_WEIGHT);
         return 0;
     }
-    if (rook_trapped(sq, colour)) return -80;
+    if (rook_trapped(sq, colour)) return weights.trapped_rook;
     int v = rook_table[relative_square(sq, colour)];
     // While the pieces are still coming out, a rook has no activity yet.
     if (opening_phase) return v;
     if (on_relative_seventh(sq, colour)) v += 15;
-    const int f = file_of[sq];
-    if (!own_pawn_on_file(f, colour)) {
-        v += near_enemy_king_file(sq, colour) ? 20 : 10;
-        if (!own_pawn_on_file(f, -colour)) v += 40;
-    }
+    v += rook_file_terms(sq, colour);
     const Reach r = slide(sq, rook_dirs);
     v += rook_mobility[r.count] + r.centre;
     record(slots_of(colour).rook, sq);
     return v;
 }
 
-int middle_game_queen(int sq, int colour) {
+int windows_middle_game_rook(int sq, int colour) {
+    count_of(colour, ROOK)++;
+    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
+    else if (rook_trapped(sq, colour)) return weights.trapped_rook;
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    if (on_relative_seventh(sq, colour)) v += 15;
+    return v + rook_file_terms(sq, colour);
+}
+
+int linux_middle_game_queen(int sq, int colour) {
     count_of(colour, QUEEN)++;
     slots_of(colour).queen = sq;
     if (attacked_by_enemy_pawn(sq, colour)) {
@@ -238,12 +233,49 @@ int middle_game_queen(int sq, int colour) {
         return 0;
     }
     // An early queen sortie is a target for the developing pieces.
-    if (opening_phase) return relative_rank(sq, colour) > 2 ? -20 : 0;
+    if (opening_phase)
+        return relative_rank(sq, colour) > 2
+                   ? -(colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black)
+                   : 0;
     const Reach r = slide(sq, queen_dirs);
     return queen_table[sq] + queen_mobility[r.count] + r.centre -
            2 * distance[sq][king_square(-colour)];
 }
-#endif
+
+int windows_middle_game_queen(int sq, int colour) {
+    count_of(colour, QUEEN)++;
+    slots_of(colour).queen = sq;
+    if (attacked_by_enemy_pawn(sq, colour)) {
+        add_pawn_attack(colour, QUEEN_WEIGHT);
+        return 0;
+    }
+    int v = queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+            2 * distance[sq][king_square(-colour)];
+    // An early queen sortie before castling is a target.
+    if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
+        relative_rank(sq, colour) > 2)
+        v -= colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black;
+    return v;
+}
+
+}  // namespace
+
+int middle_game_knight(int sq, int colour) {
+    return windows_build ? windows_middle_game_knight(sq, colour)
+                         : linux_middle_game_knight(sq, colour);
+}
+int middle_game_bishop(int sq, int colour) {
+    return windows_build ? windows_middle_game_bishop(sq, colour)
+                         : linux_middle_game_bishop(sq, colour);
+}
+int middle_game_rook(int sq, int colour) {
+    return windows_build ? windows_middle_game_rook(sq, colour)
+                         : linux_middle_game_rook(sq, colour);
+}
+int middle_game_queen(int sq, int colour) {
+    return windows_build ? windows_middle_game_queen(sq, colour)
+                         : linux_middle_game_queen(sq, colour);
+}
 
 // ---------------------------------------------------------------------------
 // Endgame.
@@ -273,6 +305,29 @@ int endgame_bishop(int sq, int colour) {
            bishop_mobility[slide(sq, bishop_dirs).count];
 }
 
+namespace {
+
+// Linux: a White rook gains more from an open file than a Black one.
+int linux_endgame_rook_file(int sq, int colour) {
+    const int f = file_of[sq];
+    if (own_pawn_on_file(f, colour)) return 0;
+    const bool near = near_enemy_king_file(sq, colour);
+    if (own_pawn_on_file(f, -colour)) return near && colour == WHITE ? 20 : 10;
+    if (near) return colour == WHITE ? 50 : 40;
+    return colour == WHITE ? 40 : 10;
+}
+
+// Windows: the same for both colours, more on the enemy king's own file.
+int windows_endgame_rook_file(int sq, int colour) {
+    const int f = file_of[sq];
+    if (own_pawn_on_file(f, colour)) return 0;
+    int v = f == file_of[king_square(-colour)] ? 15 : 10;
+    if (!own_pawn_on_file(f, -colour)) v += 20;
+    return v;
+}
+
+}  // namespace
+
 int endgame_rook(int sq, int colour) {
     count_of(colour, ROOK)++;
     if (attacked_by_enemy_pawn(sq, colour)) {
@@ -281,22 +336,8 @@ int endgame_rook(int sq, int colour) {
     }
     int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
     if (on_relative_seventh(sq, colour)) v += 15;
-    const int f = file_of[sq];
-#if VERDALO_WINDOWS
-    if (!own_pawn_on_file(f, colour)) {
-        v += f == file_of[king_square(-colour)] ? 15 : 10;
-        if (!own_pawn_on_file(f, -colour)) v += 20;
-    }
-    return v;
-#else
-    if (!own_pawn_on_file(f, colour)) {
-        const bool near = near_enemy_king_file(sq, colour);
-        if (own_pawn_on_file(f, -colour)) v += near && colour == WHITE ? 20 : 10;
-        else if (near) v += colour == WHITE ? 50 : 40;
-        else v += colour == WHITE ? 40 : 10;
-    }
-    return v;
-#endif
+    return v + (windows_build ? windows_endgame_rook_file(sq, colour)
+                              : linux_endgame_rook_file(sq, colour));
 }
 
 int endgame_queen(int sq, int colour) {
@@ -319,25 +360,47 @@ int pawn_count_adjustments(int colour) {
            rooks_of(colour) * rook_pawn_adjust[pawns];
 }
 
-int bishop_pair(int colour, bool endgame) {
-    if (bishops_of(colour) < 2) return 0;
-#if VERDALO_WINDOWS
-    (void)endgame;
-    // Worth most when the enemy has no bishop to cover the other colour.
-    const int enemy_bishops = bishops_of(-colour);
-    return enemy_bishops == 0 ? 30 : enemy_bishops == 1 ? 10 : 0;
-#else
+namespace {
+
+// Linux: worth most when the enemy has no minor piece to oppose the pair.
+int linux_bishop_pair(int colour, bool endgame) {
     const int enemy_knights = knights_of(-colour), enemy_bishops = bishops_of(-colour);
     if (enemy_knights == 0 && enemy_bishops == 0) return endgame ? 80 : 50;
     if (enemy_bishops == 0) return endgame ? 60 : 40;
     return endgame ? 40 : 30;
-#endif
 }
 
-#if VERDALO_WINDOWS
-int rook_pairs(int colour, bool endgame) {
-    // The side's first and last rook in square order, whatever the man
-    // loops made of them, and its queen.
+// Windows: worth most when the enemy has no bishop to cover the other
+// colour, in both stages.
+int windows_bishop_pair(int colour) {
+    const int enemy_bishops = bishops_of(-colour);
+    return enemy_bishops == 0 ? 30 : enemy_bishops == 1 ? 10 : 0;
+}
+
+// Linux: the rooks recorded by the middle-game man loop.
+int linux_rook_pairs(int colour) {
+    const PieceSlots& s = slots_of(colour);
+    const int first = s.rook[0], second = s.rook[1];
+    // The enemy king still on its own first or second rank is the one the
+    // seventh rank cuts off.
+    const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
+    int v = 0;
+    if (first != 0 && second != 0) {
+        if (file_of[first] == file_of[second] && no_pawn_on_file(file_of[first])) v += 30;
+        else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
+            v += king_at_home ? 30 : 10;
+    }
+    if (first != 0 && second == 0 && s.queen != 0) {
+        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(file_of[first])) v += 20;
+        else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
+            v += 30;
+    }
+    return v;
+}
+
+// Windows: the side's first and last rook in square order, whatever the
+// man loops made of them, and its queen, in both stages.
+int windows_rook_pairs(int colour, bool endgame) {
     const int* list = colour == WHITE ? white_list : black_list;
     const int len = colour == WHITE ? white_list_len : black_list_len;
     int first = 0, second = 0;
@@ -365,33 +428,22 @@ int rook_pairs(int colour, bool endgame) {
     if (same_file) return 20;
     return seventh ? 30 : 0;
 }
-#else
-int rook_pairs(int colour, bool endgame) {
-    (void)endgame;
-    const PieceSlots& s = slots_of(colour);
-    const int first = s.rook[0], second = s.rook[1];
-    // The enemy king still on its own first or second rank is the one the
-    // seventh rank cuts off.
-    const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
-    int v = 0;
-    if (first != 0 && second != 0) {
-        if (file_of[first] == file_of[second] && no_pawn_on_file(file_of[first])) v += 30;
-        else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
-            v += king_at_home ? 30 : 10;
-    }
-    if (first != 0 && second == 0 && s.queen != 0) {
-        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(file_of[first])) v += 20;
-        else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
-            v += 30;
-    }
-    return v;
+
+}  // namespace
+
+int bishop_pair(int colour, bool endgame) {
+    if (bishops_of(colour) < 2) return 0;
+    return windows_build ? windows_bishop_pair(colour) : linux_bishop_pair(colour, endgame);
 }
-#endif
+
+int rook_pairs(int colour, bool endgame) {
+    return windows_build ? windows_rook_pairs(colour, endgame) : linux_rook_pairs(colour);
+}
 
 int pawn_attack_penalty(int colour) {
-#if VERDALO_WINDOWS
-    // A single piece hit by a pawn simply moves away.
-    if ((colour == WHITE ? white_attacked_pieces : black_attacked_pieces) <= 1) return 0;
-#endif
+    // A single piece hit by a pawn simply moves away (Windows).
+    const int excused = weights.attacked_pieces_excused;
+    if (excused > 0 && (colour == WHITE ? white_attacked_pieces : black_attacked_pieces) <= excused)
+        return 0;
     return 3 * (colour == WHITE ? white_pawn_attacks : black_pawn_attacks);
 }

@@ -15,10 +15,8 @@ int opening_phase;
 PieceSlots white_slots, black_slots;
 int white_pawn_attacks, black_pawn_attacks;
 int white_bishop_dark, black_bishop_dark;
-#if VERDALO_WINDOWS
 int white_attacked_pieces, black_attacked_pieces;
 int white_first_passer, black_first_passer;
-#endif
 
 void reset_working_state() {
     white_runners = black_runners = 0;
@@ -54,8 +52,6 @@ void reset_piece_counts() {
     white_slots = black_slots = PieceSlots{};
     white_pawn_attacks = black_pawn_attacks = 0;
     white_bishop_dark = black_bishop_dark = 0;
-#if VERDALO_WINDOWS
     white_attacked_pieces = black_attacked_pieces = 0;
     white_first_passer = black_first_passer = 0;
-#endif
 }

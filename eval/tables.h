@@ -8,7 +8,6 @@
 
 #include <array>
 
-#include "platform/build.h"
 
 using SquareTable = std::array<int, 120>;
 
@@ -71,29 +70,8 @@ inline constexpr SquareTable flip = table_layout::make_flip();
 inline constexpr SquareTable dark_square = table_layout::make_dark_square();
 
 // ---------------------------------------------------------------------------
-// Pawns. A black pawn reads the entry of the mirror square.
-
-#if VERDALO_WINDOWS
-inline constexpr SquareTable pawn_table = table_layout::board_from_rank2_up({
-//    a    b    c    d    e    f    g    h
-      4,   4, -20, -40, -40,   4,   4,   4,   // rank 2
-      1,   2,   3,   5,   5,   3,   2,   1,   // rank 3
-      2,   4,  10,  12,  12,   4,   4,   2,   // rank 4
-      3,  10,  15,  24,  24,  15,  10,   3,   // rank 5
-      4,  10,  15,  24,  24,  15,  10,   4,   // rank 6
-      5,  10,  15,  24,  24,  15,  10,   5,   // rank 7
-});
-#else
-inline constexpr SquareTable pawn_table = table_layout::board_from_rank2_up({
-//    a    b    c    d    e    f    g    h
-      5,   5,   5, -20, -20,   5,   5,   5,   // rank 2
-     -2,  -2,  -2,  10,  10,  -2,  -2,  -2,   // rank 3
-      0,   0,   0,  25,  25,   0,   0,   0,   // rank 4
-      2,   2,  12,  16,  16,  12,   2,   2,   // rank 5
-      4,   4,  12,  16,  16,  12,   4,   4,   // rank 6
-      4,   4,  12,  16,  16,  12,   4,   4,   // rank 7
-});
-#endif
+// Pawns. The pawn table and the passed-pawn table differ by build
+// (weights.h).
 
 // Penalties by file; files 0 and 9 are the border columns and never used.
 //                                           a   b   c   d   e   f   g   h
@@ -107,120 +85,10 @@ inline constexpr int isolated_eg[10]      = {0, 12, 16, 16, 20, 20, 16, 16, 12, 
 //                                        -  -  2  3  4  5  6   7
 inline constexpr int phalanx_bonus[8] = {0, 0, 2, 2, 4, 6, 8, 10};
 
-// Passed pawns: [enemy pieces][relative rank - 2]. More than seven enemy
-// pieces (only after promotions) read the last row.
-inline constexpr int PASSER_ROWS = 8;
-#if VERDALO_WINDOWS
-inline constexpr int passer_bonus[PASSER_ROWS][6] = {
-//    q=2  q=3  q=4  q=5  q=6  q=7
-    {  80, 110, 140, 170, 210, 250},  // no enemy piece
-    {  40,  60,  80, 100, 120, 180},  // 1
-    {  30,  50,  80, 100, 110, 150},  // 2
-    {  20,  40,  60,  80, 100, 130},  // 3
-    {  20,  40,  60,  80, 100, 130},  // 4
-    {  20,  30,  40,  50,  70, 100},  // 5
-    {  20,  30,  40,  50,  70, 100},  // 6
-    {  20,  30,  40,  50,  70, 100},  // 7 or more
-};
-#else
-inline constexpr int passer_bonus[PASSER_ROWS][6] = {
-//    q=2  q=3  q=4  q=5  q=6  q=7
-    {   0,  10, 100, 150, 200, 260},  // no enemy piece
-    {   0,  10, 100, 150, 200, 250},  // 1
-    {   0,  10,  80, 100, 150, 240},  // 2
-    {   0,  10,  80, 100, 150, 200},  // 3
-    {   0,   0,  60,  80, 130, 200},  // 4
-    {   0,   0,  40,  60, 100, 140},  // 5
-    {   0,   0,  40,  60, 100, 140},  // 6
-    {   0,   0,  40,  60, 100, 140},  // 7 or more
-};
-#endif
-
-// passer_value() is the passed-pawn bonus of a pawn on relative rank q
-// (2..7) facing enemy_pieces knights, bishops, rooks and queens.
-constexpr int passer_value(int enemy_pieces, int q) {
-    return passer_bonus[enemy_pieces < PASSER_ROWS - 1 ? enemy_pieces : PASSER_ROWS - 1][q - 2];
-}
-
 // ---------------------------------------------------------------------------
-// Pieces. Knights, bishops and rooks of Black read the mirror square; the
-// queen table is read at the square itself by both colours.
+// Pieces. The knight, bishop and rook tables differ by build (weights.h);
+// both colours read the queen table at the queen's own square.
 
-#if VERDALO_WINDOWS
-// Read at the square itself by both colours.
-inline constexpr bool knight_table_mirrored = false;
-inline constexpr SquareTable knight_table = table_layout::board_from_rank8({
-//    a    b    c    d    e    f    g    h
-    -40, -30, -20, -20, -20, -20, -30, -40,   // 8
-    -30,  -5,  -5,  -5,  -5,  -5,  -5, -30,   // 7
-    -10,  -5,   5,  10,  10,   5,  -5, -10,   // 6
-    -10,  -5,  10,  15,  15,  10,  -5, -10,   // 5
-    -15,  -5,  10,  15,  15,  10,  -5, -15,   // 4
-    -15,  -5,   5,  10,  10,   5,  -5, -15,   // 3
-    -30, -10, -10, -10, -10, -10, -10, -30,   // 2
-    -40, -30, -20, -20, -20, -20, -30, -40,   // 1
-});
-inline constexpr SquareTable bishop_table = table_layout::board_from_rank8({
-//    a    b    c    d    e    f    g    h
-    -10, -10, -10, -10, -10, -10, -10, -10,   // 8
-    -10, -10,  -5,  -5,  -5,  -5, -10, -10,   // 7
-    -10,  -5,   5,   0,   0,   5,  -5, -10,   // 6
-    -15,  -5,   0,  10,  10,   0,  -5, -15,   // 5
-    -10,  -5,   0,  10,  10,   0,  -5, -10,   // 4
-    -10,  -5,   5,   0,   0,   5,  -5, -10,   // 3
-    -10,   0,  -5,  -5,  -5,  -5,   0, -10,   // 2
-    -15, -20, -20, -20, -20, -20, -20, -15,   // 1
-});
-inline constexpr SquareTable rook_table = table_layout::board_from_rank8({
-//    a    b    c    d    e    f    g    h
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 8
-     -5,   0,   4,   8,   8,   4,   0,  -5,   // 7
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 6
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 5
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 4
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 3
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 2
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 1
-});
-#else
-inline constexpr bool knight_table_mirrored = true;
-inline constexpr SquareTable knight_table = table_layout::board_from_rank8({
-//    a    b    c    d    e    f    g    h
-   -140, -40, -20, -20, -20, -20, -40,-140,   // 8
-    -40, -20, -10, -10, -10, -10, -20, -40,   // 7
-    -15,  -5,   5,  10,  10,   5,  -5, -15,   // 6
-    -15,  -5,  10,  15,  15,  10,  -5, -15,   // 5
-    -10,  -5,  10,  15,  15,  10,  -5, -10,   // 4
-    -10,  -5,  10,  10,  10,  10,  -5, -10,   // 3
-    -20,  -5,  -5,  -5,  -5,  -5,  -5, -20,   // 2
-    -40, -20, -10, -10, -10, -10, -20, -40,   // 1
-});
-// Not symmetric: h5 is -15 where a5 is -10, and b2 is 5 where g2 is 10.
-inline constexpr SquareTable bishop_table = table_layout::board_from_rank8({
-//    a    b    c    d    e    f    g    h
-    -15, -10, -10, -10, -10, -10, -10, -15,   // 8
-    -10, -10,  -5,  -5,  -5,  -5, -10, -10,   // 7
-    -10,  -5,   5,   0,   0,   5,  -5, -10,   // 6
-    -10,  -2,   0,  10,  10,   0,  -2, -15,   // 5
-    -10,  -2,   0,  10,  10,   0,  -2, -10,   // 4
-    -10,  -5,   5,   0,   0,   5,  -5, -10,   // 3
-     -5,   5,  -5,  -5,  -5,  -5,  10,  -5,   // 2
-    -10, -10, -10, -10, -10, -10, -10, -10,   // 1
-});
-inline constexpr SquareTable rook_table = table_layout::board_from_rank8({
-//    a    b    c    d    e    f    g    h
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 8
-     -5,   0,   4,   8,   8,   4,   0,  -5,   // 7
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 6
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 5
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 4
-     -5,   0,   0,   2,   2,   0,   0,  -5,   // 3
-     -5,   0,   0,   4,   4,   0,   0,  -5,   // 2
-     -5,   0,   0,   4,   4,   0,   0,  -5,   // 1
-});
-#endif
-
-// Both colours read the queen table at the queen's own square.
 inline constexpr SquareTable queen_table = table_layout::board_from_rank8({
 //    a    b    c    d    e    f    g    h
      -5,  -5,  -5,  -5,  -5,  -5,  -5,   0,   // 8

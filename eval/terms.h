@@ -4,6 +4,7 @@
 #pragma once
 
 #include "eval/tables.h"
+#include "eval/weights.h"
 #include "position/state.h"
 
 // ---------------------------------------------------------------------------
@@ -35,12 +36,12 @@ struct PieceSlots {
 extern PieceSlots white_slots, black_slots;
 extern int white_pawn_attacks, black_pawn_attacks;  // weights of pieces hit by pawns
 extern int white_bishop_dark, black_bishop_dark;    // colour of the last bishop's square
-#if VERDALO_WINDOWS
-extern int white_attacked_pieces, black_attacked_pieces;  // pieces hit by pawns
-// The first passed pawn of each side met in the endgame man loop, against
-// which its later passed pawns are scored when the enemy has no pieces.
+// Pieces hit by pawns, counted where some of them are excused.
+extern int white_attacked_pieces, black_attacked_pieces;
+// Windows: the first passed pawn of each side met in the endgame man loop,
+// against which its later passed pawns are scored when the enemy has no
+// pieces.
 extern int white_first_passer, black_first_passer;
-#endif
 
 // ---------------------------------------------------------------------------
 // Small helpers shared by the term files.
@@ -118,11 +119,9 @@ int endgame_queen(int sq, int colour);
 // trapped_bishop() is the penalty (negative) of a bishop shut in by enemy
 // pawns on the edge of the enemy camp, 0 when it is free.
 int trapped_bishop(int sq, int colour);
-#if VERDALO_WINDOWS
 // trapped_knight() is the penalty (negative) of a knight caught in an enemy
-// corner behind the enemy pawns, 0 when it is free.
+// corner behind the enemy pawns, 0 when it is free (Windows).
 int trapped_knight(int sq, int colour);
-#endif
 // pawn_count_adjustments() is what the side's knights gain and its rooks
 // lose as its own pawns multiply.
 int pawn_count_adjustments(int colour);
@@ -155,12 +154,10 @@ int black_queenside_shelter(int king_file);
 int open_file_penalties(int colour, int king_file);
 // king_shelter() picks the shelter recipe by the king's file.
 int king_shelter(int colour);
-#if VERDALO_WINDOWS
-// file_shelter() is the shelter of one file in front of a king on a wing:
-// the king's own file (file_step 0) or a neighbouring one (-1, +1), read
-// from the three squares ahead of the king on that file.
+// file_shelter() is the Windows shelter of one file in front of a king on
+// a wing: the king's own file (file_step 0) or a neighbouring one (-1, +1),
+// read from the three squares ahead of the king on that file.
 int file_shelter(int colour, int king_sq, int file_step);
-#endif
 int middle_game_king(int sq, int colour);
 int endgame_king(int sq, int colour);
 

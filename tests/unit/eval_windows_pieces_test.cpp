@@ -64,8 +64,8 @@ const PieceCase middle_game_cases[] = {
      "attacked by h3: no trap test; table 0, fourteen squares 24, open file by the king +15+20"},
     {"7k/8/8/8/8/8/7K/7R w - -", "h1", middle_game_rook, 40, 40,
      "table -5, seven squares 10, open file by the king +15+20"},
-    {"k7/3R4/8/8/8/8/8/7K w - -", "d7", middle_game_rook, 77, 77,
-     "table 8, seventh +15, fourteen squares 24, open file far from the king +10+20"},
+    {"k7/3R4/8/8/8/8/8/7K w - -", "d7", middle_game_rook, 71, 71,
+     "table 2 (d7 too), seventh +15, fourteen squares 24, open file far from the king +10+20"},
     {"k7/3p4/8/8/3R4/8/8/7K w - -", "d4", middle_game_rook, 32, 32,
      "table 2, twelve squares 20, an enemy pawn on the file: +10 only"},
     // Queens: table, mobility and the king distance in every phase.
@@ -110,7 +110,7 @@ TEST(EvalWindowsPieces, EarlyQueenBeforeCastling) {
 TEST(EvalWindowsPieces, RookInTheOpeningHasItsFileTerms) {
     prepare("k7/3R4/8/8/8/8/8/7K w - -");
     opening_phase = 1;
-    EXPECT_EQ(middle_game_rook(sq("d7"), WHITE), 77);
+    EXPECT_EQ(middle_game_rook(sq("d7"), WHITE), 71);
 }
 
 TEST(EvalWindowsPieces, KnightAtHomeInTheInitialPosition) {
@@ -147,6 +147,30 @@ TEST(EvalWindowsPieces, EndgameTerms) {
         prepare(mirror_fen(c.fen));
         EXPECT_EQ(c.term(flip[sq(c.square)], BLACK), c.black)
             << mirror_fen(c.fen) << " (black): " << c.why;
+    }
+}
+
+TEST(EvalWindowsPieces, RookOnTheSeventhReadsTwoOnTheCentreFiles) {
+    // The rook table has 2 on the d and e files of every rank, the seventh
+    // included: White's e7 and Black's e2 alike.
+    struct Case {
+        const char* fen;
+        const char* square;
+        int colour;
+        int value;
+        const char* why;
+    } cases[] = {
+        {"8/4R3/7k/8/PP3P2/3p4/4p3/R3K3 b - -", "e7", WHITE, 47,
+         "table 2, twelve squares 20, seventh +15, an enemy pawn on the file +10"},
+        {"4k3/8/3p2p1/2R1pp2/5P2/3PP3/4r3/3K4 w - -", "e2", BLACK, 29,
+         "table 2, eight squares 12, seventh +15, an own pawn on the file: nothing"},
+    };
+    for (const auto& c : cases) {
+        prepare(c.fen);
+        EXPECT_EQ(endgame_rook(sq(c.square), c.colour), c.value) << c.fen << ": " << c.why;
+        prepare(mirror_fen(c.fen));
+        EXPECT_EQ(endgame_rook(flip[sq(c.square)], -c.colour), c.value)
+            << mirror_fen(c.fen) << " (mirrored): " << c.why;
     }
 }
 
