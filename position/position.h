@@ -44,5 +44,37 @@ void gen_captures();
 void make_move(int index);
 void unmake_move();
 
+// What a null move changes and its unmaking puts back.
+struct NullMoveUndo {
+    int ep_square;
+    int game_ply;
+    int fifty_count;
+    uint32_t key_lo, key_hi;
+};
+
+// The null move changes the key by this word, so that the position with
+// the move passed is stored apart from the same position with the move.
+inline constexpr uint32_t NULL_MOVE_KEY = 0xCFFBEDBAu;
+
+// make_null_move() passes the move: the other side moves, no en passant
+// capture is possible (ep_square -1) and the fifty-move count goes on. It
+// writes no history record and leaves ply alone, so the reply is searched
+// at the same ply as the node. unmake_null_move() restores the position.
+inline void make_null_move(NullMoveUndo& undo) {
+    undo = {ep_square, game_ply, fifty_count, key_lo, key_hi};
+    side = -side;
+    fifty_count++;
+    ep_square = -1;
+    key_lo ^= NULL_MOVE_KEY;
+}
+inline void unmake_null_move(const NullMoveUndo& undo) {
+    fifty_count = undo.fifty_count;
+    side = -side;
+    key_lo = undo.key_lo;
+    key_hi = undo.key_hi;
+    game_ply = undo.game_ply;
+    ep_square = undo.ep_square;
+}
+
 // perft.cpp
 uint64_t perft(int depth);

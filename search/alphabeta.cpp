@@ -15,10 +15,6 @@ static constexpr int lmr_min_moves[15] = {50, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
 // Values for the recapture test, by type: a knight and a bishop are alike.
 static constexpr int capture_value[6] = {0, 100, 300, 300, 500, 900};
 
-// The null move changes the key by this word, so that the position with
-// the move passed is stored apart from the same position with the move.
-static constexpr uint32_t NULL_MOVE_KEY = 0xCFFBEDBAu;
-
 // Bound scores are capped when stored so that they never pose as mates.
 static constexpr int STORE_CAP = 31744;
 
@@ -44,10 +40,240 @@ static inline bool recapture() {
            capture_value[last.captured] == capture_value[before.captured];
 }
 
+// What the table holds for the node: its move, and a bound usable at this
+// depth (bound 0 when there is none), the score counted from the root.
+struct TableProbe {
+    int from = 0, to = 0;
+    int bound = 0, score = 0;
+};
+
+// Step 5. The table's entry of the position, mate scores made relative to
+// the root again.
+static inline TableProbe probe_table(int depth) {
+    TableProbe p;
+    tt_probes++;
+    if (const TtEntry* e = tt_probe()) {
+        tt_hits++;
+        p.from = e->move_from;
+        p.to = e->move_to;
+        int s = e->score;
+        if (s > MATE_BOUND) s -= ply;
+        else if (s < -MATE_BOUND) s += ply;
+        if (e->depth >= depth) {
+            p.bound = e->bound;
+            p.score = s;
+        }
+    }
+    return p;
+}
+
+// Step 6. A stored bound may settle the node (true, with its score in
+// result) or narrow the window; an upper bound below beta also says that
+// passing will not reach beta.
+static inline bool table_settles(const TableProbe& p, int& alpha, int& beta, int& null_allowed,
+                                 int& result) {
+    if (p.bound == BOUND_EXACT) {
+        if (alpha < p.score && p.score < beta) {
+            result = p.score;
+            return true;
+        }
+    } else if (p.bound == BOUND_UPPER) {
+        if (p.score <= alpha) {
+            result = p.score;
+            return true;
+        }
+        if (p.score < beta) {
+            beta = p.score;
+            null_allowed = 0;
+        }
+    } else if (p.bound == BOUND_LOWER) {
+        if (p.score >= beta) {
+            result = p.score;
+            return true;
+        }
+        if (p.score >= alpha) alpha = p.score;
+    }
+    return false;
+}
+
+// Step 8. Full width ends at the depth limit (the Windows build one ply
+// short of it), and in the last rows of the per-ply tables, which leave
+// no room for a full-width child.
+static inline bool full_width_ends() {
+    return ply >= depth_limit - search_tuning.full_width_short_by || ply >= MAX_PLY - 1;
+}
+
+// Step 11. Near the horizon a static score far below beta is checked by
+// quiescence (razoring), and one far above beta is taken as it is (static
+// null move). True, with the score in result, when the node is settled.
+static inline bool horizon_settles(int alpha, int beta, int depth, bool may_prune, int eval,
+                                   int hash_from, int null_allowed, int& result) {
+    if (may_prune && hash_from == 0) {
+        const int threshold = beta - 16 * depth - 512;
+        if (eval < threshold) {
+            const int q = quiesce(alpha, beta, depth);
+            if (q < threshold) {
+                result = q;
+                return true;
+            }
+        }
+    }
+    if (may_prune && null_allowed) {
+        const int margin = 32 * depth + 288;
+        if (eval >= beta + margin) {
+            result = eval - margin;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The reply to the null move need only show that it cannot reach beta.
+// (A node that tries the null move has no PV window, so alpha is beta - 1
+// there and the two builds' windows are the same.)
+static inline int null_reply_linux(int alpha, int beta, int reduced) {
+    return -alpha_beta(-beta, -alpha, reduced, 0, 2);
+}
+static inline int null_reply_windows(int, int beta, int reduced) {
+    return -alpha_beta(-beta, -beta + 1, reduced, 0, 2);
+}
+
+// A null-move cut-off is checked against zugzwang by a search of the
+// position itself where zugzwang is to be feared; these give that
+// search's score, or beta where the cut-off is taken as it is.
+// Deep cut-offs are verified by a reduced search.
+static inline int verify_null_cutoff_linux(int alpha, int beta, int depth, int reduced,
+                                           const TableProbe&) {
+    if (depth <= 6) return beta;
+    return alpha_beta(alpha, beta, reduced, 0, 2);
+}
+// Deep cut-offs with few pieces are verified by a plain search.
+static inline int verify_null_cutoff_windows(int alpha, int beta, int depth, int,
+                                             const TableProbe& table) {
+    if (depth < 8 || white_pieces >= 4 || black_pieces >= 4) return beta;
+    hash_move_from = table.from;
+    hash_move_to = table.to;
+    return plain_search(alpha, beta, depth - 5);
+}
+
+// Step 12. Null move: pass, and if the opponent still cannot reach beta
+// with the free move, the position is good enough (true: cut off with
+// beta). Otherwise mate_threat tells whether passing loses to a mate.
+static inline bool null_move_cuts(int alpha, int beta, int depth, const TableProbe& table,
+                                  bool& mate_threat) {
+    null_tried++;
+    NullMoveUndo undo;
+    make_null_move(undo);
+    const int reduced = depth - null_move_reduction(depth, white_pieces, black_pieces);
+    int s = windows_build ? null_reply_windows(alpha, beta, reduced)
+                          : null_reply_linux(alpha, beta, reduced);
+    unmake_null_move(undo);
+    if (s >= MATE_BOUND) s = beta;
+    if (s < beta) {
+        mate_threat = s < -MATE_BOUND;
+        return false;
+    }
+    const int v = windows_build ? verify_null_cutoff_windows(alpha, beta, depth, reduced, table)
+                                : verify_null_cutoff_linux(alpha, beta, depth, reduced, table);
+    if (v >= beta) {
+        null_cutoffs++;
+        return true;
+    }
+    mate_threat = v < -MATE_BOUND;
+    return false;
+}
+
+// Step 13. Internal deepening: a shallower search of a node whose table
+// has no move, for a move to try first; true when one was searched (its
+// move is then the first pair of this ply's variation).
+// Under the first root move always; elsewhere where beta is not high.
+static inline bool deepen_linux(int alpha, int beta, int depth, bool in_check, bool, int) {
+    if (first_root_move) {
+        alpha_beta(alpha, beta, depth - 2, 0, 2);
+        return true;
+    }
+    if (!in_check && beta <= 325) {
+        alpha_beta(alpha, beta, depth / 2, 0, 2);
+        return true;
+    }
+    return false;
+}
+// A plain search, under the first root move always, elsewhere only where
+// the position looks good enough to be worth the effort.
+static inline bool deepen_windows(int alpha, int beta, int depth, bool in_check, bool may_prune,
+                                  int eval) {
+    hash_move_from = hash_move_to = 0;
+    if (first_root_move) {
+        plain_search(alpha, beta, depth - 2);
+        return true;
+    }
+    if (!in_check) {
+        // Where step 10 had no use for an evaluation the test still needs
+        // the position's own.
+        const int static_eval = may_prune ? eval : evaluate(alpha, beta);
+        if (static_eval >= beta - 256) {
+            plain_search(alpha, beta, depth / 2);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Step 18. The extension of the move just made: checks, recaptures and,
+// with few pieces, a pawn's step to the seventh rank, within twice the
+// iteration's depth; taking the last piece leads into a pawn ending,
+// which needs seeing to the end.
+static inline int extension(bool gives_check, int to, int captured) {
+    int e = 0;
+    if (gives_check) e = 1;
+    else if (ply > 2 * iter_depth) e = 0;
+    else if (recapture()) e = 1;
+    else if (white_pieces + black_pieces <= 6 &&
+             ((board[to] == PAWN && to > 78) || (board[to] == -PAWN && to < 41)))
+        e = 1;
+    if (white_pieces == 0 && black_pieces == 0 && captured > 1) e = 2;
+    return e;
+}
+
+// Step 20. The search of the move just made: the first with the full
+// window, the others with a null window (reduced when late and quiet) and
+// again with the full one when they land inside it.
+static inline int search_move(int alpha, int beta, int depth, int e, int legal, bool quiet_late,
+                              bool gives_check) {
+    const int child_depth = depth + e - 1;
+    const int hint = gives_check ? 1 : 0;
+    if (legal == 1) return -alpha_beta(-beta, -alpha, child_depth, 1, hint);
+    if (depth > 2 && quiet_late && legal >= 5) {
+        const int reduced = depth > 4 && legal > 8 && !first_root_move && alpha > 32 * depth
+                                ? depth - 3
+                                : depth - 2;
+        const int s = -alpha_beta(-alpha - 1, -alpha, reduced, 1, hint);
+        if (s <= alpha) return s;
+    }
+    int s = -alpha_beta(-alpha - 1, -alpha, child_depth, 1, hint);
+    if (alpha < s && s < beta) s = -alpha_beta(-beta, -alpha, child_depth, 1, hint);
+    return s;
+}
+
+// Step 25. The node's result into the table; an exact mate score is
+// counted from this position so that it reads right wherever the position
+// recurs, and bounds are capped so that they never pose as mates.
+static inline void store_result(int best, int alpha0, int beta, int depth, int from, int to) {
+    if (best <= alpha0) {
+        tt_store(BOUND_UPPER, depth, std::max(best, -STORE_CAP), from, to);
+    } else if (best < beta) {
+        int s = best;
+        if (s > MATE_BOUND) s += ply;
+        else if (s < -MATE_BOUND) s -= ply;
+        tt_store(BOUND_EXACT, depth, s, from, to);
+    } else {
+        tt_store(BOUND_LOWER, depth, std::min(best, STORE_CAP), from, to);
+    }
+}
+
 int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint) {
-    // Step 1. Node entry.
+    // Step 1. Node entry: the window as it came, and an empty variation.
     const bool pv_node = beta - alpha > 1;
-    int best_from = 0, best_to = 0;
     empty_pv_row();
 
     // Step 2. Mate-distance pruning: no line from here can beat a mate
@@ -56,7 +282,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     beta = std::min(beta, MATE_SCORE - ply);
     if (alpha >= beta) return alpha;
 
-    // Step 3.
+    // Step 3. In check, unless the caller knows.
     const bool in_check = check_hint == 2 ? side_in_check() : check_hint != 0;
 
     // Step 4. No depth left and not in check: a quiescence node.
@@ -64,37 +290,13 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
     // Step 5. Count the node and probe the table.
     nodes++;
-    tt_probes++;
-    int hash_from = 0, hash_to = 0;
-    int tt_bound = 0, tt_score = 0;
-    if (const TtEntry* e = tt_probe()) {
-        tt_hits++;
-        hash_from = e->move_from;
-        hash_to = e->move_to;
-        int s = e->score;
-        if (s > MATE_BOUND) s -= ply;
-        else if (s < -MATE_BOUND) s += ply;
-        if (e->depth >= depth) {
-            tt_bound = e->bound;
-            tt_score = s;
-        }
-    }
-    hash_move_from = hash_from;
-    hash_move_to = hash_to;
+    TableProbe table = probe_table(depth);
+    hash_move_from = table.from;
+    hash_move_to = table.to;
 
     // Step 6. Use of the stored bound.
-    if (tt_bound == BOUND_EXACT) {
-        if (alpha < tt_score && tt_score < beta) return tt_score;
-    } else if (tt_bound == BOUND_UPPER) {
-        if (tt_score <= alpha) return tt_score;
-        if (tt_score < beta) {
-            beta = tt_score;
-            null_allowed = 0;
-        }
-    } else if (tt_bound == BOUND_LOWER) {
-        if (tt_score >= beta) return tt_score;
-        if (tt_score >= alpha) alpha = tt_score;
-    }
+    int settled;
+    if (table_settles(table, alpha, beta, null_allowed, settled)) return settled;
 
     // Step 7. Poll the clock and input every 8192 nodes.
     if ((nodes & 8191) == 0 && poll_says_stop()) {
@@ -102,14 +304,8 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         return beta;
     }
 
-    // Step 8. The depth limit, and the last rows of the per-ply tables,
-    // which leave no room for a full-width child.
-#if VERDALO_WINDOWS
-    // The Windows build ends full width one ply short of the limit.
-    if (ply >= depth_limit - 1 || ply >= MAX_PLY - 1) return quiesce(alpha, beta, depth);
-#else
-    if (ply >= depth_limit || ply >= MAX_PLY - 1) return quiesce(alpha, beta, depth);
-#endif
+    // Step 8. The end of full width.
+    if (full_width_ends()) return quiesce(alpha, beta, depth);
 
     // Step 9. Draws by repetition and by the fifty-move rule.
     if (repeated()) return 0;
@@ -122,126 +318,44 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         !in_check && !pv_node && -MATE_BOUND < beta && beta < MATE_BOUND && both_have_pieces;
     const int eval = may_prune ? evaluate(alpha, beta) : 0;
 
-    // Step 11. Razoring and static null-move pruning near the horizon.
+    // Step 11. Razoring and static null move near the horizon, where only
+    // a depth of 3 still tries the null move.
     bool try_null = true;
     if (depth < 4) {
-        if (may_prune && hash_from == 0) {
-            const int threshold = beta - 16 * depth - 512;
-            if (eval < threshold) {
-                const int q = quiesce(alpha, beta, depth);
-                if (q < threshold) return q;
-            }
-        }
-        if (may_prune && null_allowed) {
-            const int margin = 32 * depth + 288;
-            if (eval >= beta + margin) return eval - margin;
-        }
+        if (horizon_settles(alpha, beta, depth, may_prune, eval, table.from, null_allowed, settled))
+            return settled;
         try_null = depth == 3;
     }
 
-    // Step 12. Null move: pass, and if the opponent still cannot reach
-    // beta with the free move, the position is good enough.
+    // Step 12. Null move.
     bool mate_threat = false;
-    if (try_null && null_allowed && may_prune && eval >= beta) {
-        null_tried++;
-        const int saved_ep = ep_square, saved_game_ply = game_ply, saved_fifty = fifty_count;
-        const uint32_t saved_lo = key_lo, saved_hi = key_hi;
-        side = -side;
-        fifty_count++;
-        ep_square = -1;
-        key_lo ^= NULL_MOVE_KEY;
-        const int reduced = depth - null_move_reduction(depth, white_pieces, black_pieces);
-#if VERDALO_WINDOWS
-        // The reply need only show that it cannot reach beta. (A node that
-        // tries the null move has no PV window, so alpha is beta - 1 here
-        // and both windows are one.)
-        int s = -alpha_beta(-beta, -beta + 1, reduced, 0, 2);
-#else
-        int s = -alpha_beta(-beta, -alpha, reduced, 0, 2);
-#endif
-        fifty_count = saved_fifty;
-        side = -side;
-        key_lo = saved_lo;
-        key_hi = saved_hi;
-        game_ply = saved_game_ply;
-        ep_square = saved_ep;
-        if (s >= MATE_BOUND) s = beta;
-        if (s >= beta) {
-#if VERDALO_WINDOWS
-            // Deep cut-offs with few pieces, where zugzwang lurks, are
-            // verified by a plain search of the position itself.
-            if (depth < 8 || white_pieces >= 4 || black_pieces >= 4) {
-                null_cutoffs++;
-                return beta;
-            }
-            hash_move_from = hash_from;
-            hash_move_to = hash_to;
-            const int v = plain_search(alpha, beta, depth - 5);
-#else
-            // Deep cut-offs are verified by a reduced search of the
-            // position itself, against zugzwang.
-            if (depth <= 6) {
-                null_cutoffs++;
-                return beta;
-            }
-            const int v = alpha_beta(alpha, beta, reduced, 0, 2);
-#endif
-            if (v >= beta) {
-                null_cutoffs++;
-                return beta;
-            }
-            mate_threat = v < -MATE_BOUND;
-        } else {
-            mate_threat = s < -MATE_BOUND;
-        }
-    }
+    if (try_null && null_allowed && may_prune && eval >= beta &&
+        null_move_cuts(alpha, beta, depth, table, mate_threat))
+        return beta;
 
-    // Step 13. Internal iterative deepening finds a move to try first
-    // when the table has none.
-#if VERDALO_WINDOWS
-    // A plain search, from depth 5 under the first root move; elsewhere
-    // only where the position looks good enough to be worth the effort.
-    if (depth >= (first_root_move ? 5 : 8) && hash_from == 0 && hash_to == 0) {
-        bool searched = false;
-        hash_move_from = hash_move_to = 0;
-        if (first_root_move) {
-            plain_search(alpha, beta, depth - 2);
-            searched = true;
-        } else if (!in_check) {
-            // Where step 10 had no use for an evaluation the test still
-            // needs the position's own.
-            const int static_eval = may_prune ? eval : evaluate(alpha, beta);
-            if (static_eval >= beta - 256) {
-                plain_search(alpha, beta, depth / 2);
-                searched = true;
-            }
-        }
-#else
-    if (depth >= (first_root_move ? 6 : 8) && hash_from == 0 && hash_to == 0) {
-        bool searched = false;
-        if (first_root_move) {
-            alpha_beta(alpha, beta, depth - 2, 0, 2);
-            searched = true;
-        } else if (!in_check && beta <= 325) {
-            alpha_beta(alpha, beta, depth / 2, 0, 2);
-            searched = true;
-        }
-#endif
+    // Step 13. Internal deepening when the table has no move.
+    const int deepening_from =
+        first_root_move ? search_tuning.deepening_depth_first_move : search_tuning.deepening_depth;
+    if (depth >= deepening_from && table.from == 0 && table.to == 0) {
+        const bool searched = windows_build
+                                  ? deepen_windows(alpha, beta, depth, in_check, may_prune, eval)
+                                  : deepen_linux(alpha, beta, depth, in_check, may_prune, eval);
         if (searched) {
-            hash_from = pv_table[ply][0].from;
-            hash_to = pv_table[ply][0].to;
+            table.from = pv_table[ply][0].from;
+            table.to = pv_table[ply][0].to;
         }
     }
 
     // Step 14. Generate the moves, ordered by this node's hash move (the
     // searches above have changed the globals the generator reads).
-    hash_move_from = hash_from;
-    hash_move_to = hash_to;
+    hash_move_from = table.from;
+    hash_move_to = table.to;
     gen_moves();
     const int begin = list_start[ply], end = list_start[ply + 1];
 
     const int alpha0 = alpha;
     int best = -INFINITE_SCORE;
+    int best_from = 0, best_to = 0;
     int legal = 0;
     int order_score;
     for (int i; (i = pick_best(begin, end, order_score)) >= 0;) {
@@ -251,7 +365,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         const bool special = m.castle != 0 || promotion != 0;
         const bool en_passant = m.ep_victim != 0;
 
-        // Step 16.
+        // Step 16. Make it; a move that leaves the king attacked is none.
         make_move(i);
         if (!position_legal()) {
             unmake_move();
@@ -259,21 +373,11 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         }
         legal++;
 
-        // Step 17.
+        // Step 17. Whether it gives check, for the extension and the child.
         const bool gives_check = side_in_check();
 
         // Step 18. Extensions.
-        int e = 0;
-        if (gives_check) e = 1;
-        else if (ply > 2 * iter_depth) e = 0;
-        else if (recapture()) e = 1;
-        else if (white_pieces + black_pieces <= 6 &&
-                 ((board[to] == PAWN && to > 78) || (board[to] == -PAWN && to < 41)))
-            e = 1;
-        // Taking the last piece leads into a pawn ending, which needs
-        // seeing to the end.
-        if (white_pieces == 0 && black_pieces == 0 && captured > 1) e = 2;
-
+        const int e = extension(gives_check, to, captured);
         const bool both_still_have_pieces = white_pieces > 0 && black_pieces > 0;
         const bool quiet_late = e == 0 && !mate_threat && !in_check && both_still_have_pieces &&
                                 !special && order_score < history_max / 2;
@@ -286,29 +390,10 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
             continue;
         }
 
-        // Step 20. Search of the move: the first with the full window,
-        // the others with a null window, reduced when late and quiet.
-        int s;
-        const int child_depth = depth + e - 1;
-        const int hint = gives_check ? 1 : 0;
-        if (legal == 1) {
-            s = -alpha_beta(-beta, -alpha, child_depth, 1, hint);
-        } else {
-            bool done = false;
-            if (depth > 2 && quiet_late && legal >= 5) {
-                const int reduced = depth > 4 && legal > 8 && !first_root_move && alpha > 32 * depth
-                                        ? depth - 3
-                                        : depth - 2;
-                s = -alpha_beta(-alpha - 1, -alpha, reduced, 1, hint);
-                done = s <= alpha;
-            }
-            if (!done) {
-                s = -alpha_beta(-alpha - 1, -alpha, child_depth, 1, hint);
-                if (alpha < s && s < beta) s = -alpha_beta(-beta, -alpha, child_depth, 1, hint);
-            }
-        }
+        // Step 20. Search of the move.
+        const int s = search_move(alpha, beta, depth, e, legal, quiet_late, gives_check);
 
-        // Step 21.
+        // Step 21. Take it back; a stopped search has no result to give.
         unmake_move();
         if (stop_search) return beta;
 
@@ -338,23 +423,13 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         }
     }
 
-    // Step 23.
+    // Step 23. A search stopped in the last move has no result either.
     if (stop_search) return beta;
 
     // Step 24. No legal move: checkmate or stalemate.
     if (legal == 0) return in_check ? ply - MATE_SCORE : 0;
 
-    // Step 25. Store the result; an exact mate score is counted from this
-    // position so that it reads right wherever the position recurs.
-    if (best <= alpha0) {
-        tt_store(BOUND_UPPER, depth, std::max(best, -STORE_CAP), best_from, best_to);
-    } else if (best < beta) {
-        int s = best;
-        if (s > MATE_BOUND) s += ply;
-        else if (s < -MATE_BOUND) s -= ply;
-        tt_store(BOUND_EXACT, depth, s, best_from, best_to);
-    } else {
-        tt_store(BOUND_LOWER, depth, std::min(best, STORE_CAP), best_from, best_to);
-    }
+    // Step 25. Store the result.
+    store_result(best, alpha0, beta, depth, best_from, best_to);
     return best;
 }

@@ -1,12 +1,9 @@
 // The plain search of the Windows build: every legal move searched once
 // with the full window, for internal deepening to find a first move and
 // for the null move to be verified.
-#include "search/search.h"
-
-#if VERDALO_WINDOWS
-
 #include "eval/evaluate.h"
 #include "position/position.h"
+#include "search/search.h"
 
 int plain_search(int alpha, int beta, int depth) {
     // Step 1. Count the node and start an empty variation. The node count
@@ -56,5 +53,3 @@ int plain_search(int alpha, int beta, int depth) {
     if (legal == 0) return side_in_check() ? ply - MATE_SCORE : 0;
     return best;
 }
-
-#endif

@@ -10,6 +10,7 @@
 #include "position/state.h"
 #include "search/limits.h"
 #include "search/report.h"
+#include "search/tuning.h"
 
 // Search-wide state, set by search_position() for every search.
 extern int iter_depth;              // depth of the iteration in progress
@@ -82,29 +83,10 @@ int quiesce(int alpha, int beta, int depth);
 // window (alpha, beta); check_hint 0 not in check, 1 in check, 2 unknown.
 int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint);
 
-// null_move_reduction() is how many plies shallower than the node the
-// reply to a null move is searched, by the node's depth and the pieces
-// (knights, bishops, rooks, queens) each side has: the more material and
-// depth, the less a zugzwang is to be feared and the more is cut.
-inline int null_move_reduction(int depth, int white, int black) {
-#if VERDALO_WINDOWS
-    if (depth > 8 && white > 3 && black > 3) return 5;
-    if (depth > 6 && white > 2 && black > 2) return 4;
-    return 3;
-#else
-    int r = 3;
-    if (depth > 6 && white > 1 && black > 1) r++;
-    if (depth > 8 && white > 3 && black > 3) r++;
-    return r;
-#endif
-}
-
-#if VERDALO_WINDOWS
 // plain_search() searches every legal move of the current position with
 // alpha_beta() depth - 1 plies deep, in the generator's order (its hash
 // move is whatever hash_move_from and hash_move_to hold), and builds this
 // ply's principal variation: a search with no table, null move, pruning or
 // extension of its own. It returns beta on a cut-off, else the best score.
-// Internal deepening and the null move's verification use it.
+// The Windows build's internal deepening and null-move verification use it.
 int plain_search(int alpha, int beta, int depth);
-#endif
