@@ -14,6 +14,7 @@
 #include "interface/notation.h"
 #include "interface/session.h"
 #include "interface/testpositions.h"
+#include "interface/tuning.h"
 #include "interface/xboard.h"
 #include "position/position.h"
 #include "search/limits.h"
@@ -83,13 +84,11 @@ void console_command(char* line) {
         run_tests();
     } else if (std::strcmp(line, "NEW") == 0) {
         start_new_game();
-#if !VERDALO_WINDOWS
-    } else if (std::strcmp(line, "EDIT") == 0) {
+    } else if (interface_tuning.console_has_edit && std::strcmp(line, "EDIT") == 0) {
         limits_after_setup(edit_position());
-#endif
     } else if (std::strcmp(line, "EVAL") == 0) {
         ply = 0;
-        std::printf("Evaluacion: %d\n", evaluate(-32000, 32000));
+        std::printf("Evaluacion: %d\n", evaluate(-INFINITE_SCORE, INFINITE_SCORE));
     } else if (std::strcmp(line, "D") == 0) {
         show_position();
     } else if (std::strcmp(line, "R") == 0) {

@@ -48,18 +48,23 @@ void print_console_move(int index) {
     if (m.promotion != 0) std::printf("%c", console_letters[m.promotion]);
 }
 
-// The elapsed whole seconds are read once before printing and once more
-// to decide whether the clock and the rate are worth showing.
-void print_console_statistics() {
-    const int32_t seconds = ms_since(search_start_ms, thinking_clock()) / 1000;
+// The table and node counts, first in both builds.
+static void print_counts() {
     std::printf("\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n",
                 static_cast<long long>(tt_stores), static_cast<long long>(tt_probes),
                 static_cast<long long>(tt_hits));
     std::printf(" nodos = %lld, q-nodos = %lld   total nodos = %lld \n",
                 static_cast<long long>(nodes), static_cast<long long>(qnodes),
                 static_cast<long long>(nodes + qnodes));
-#if VERDALO_WINDOWS
-    // The evaluation counts go with the clock, before the null moves.
+}
+
+// The elapsed whole seconds are read once before printing and once more
+// to decide whether the clock and the rate are worth showing.
+// The Windows build puts the evaluation counts with the clock, before the
+// null moves.
+static void print_statistics_windows() {
+    const int32_t seconds = ms_since(search_start_ms, thinking_clock()) / 1000;
+    print_counts();
     const int32_t again = ms_since(search_start_ms, thinking_clock()) / 1000;
     if (again > 1) {
         const int32_t divisor = seconds > 0 ? seconds : again;
@@ -69,7 +74,13 @@ void print_console_statistics() {
     }
     std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
                 static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
-#else
+}
+
+// The Linux build shows the evaluation counts on a line of their own and
+// the clock last.
+static void print_statistics_linux() {
+    const int32_t seconds = ms_since(search_start_ms, thinking_clock()) / 1000;
+    print_counts();
     std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
                 static_cast<long>(lazy_evals), static_cast<long>(full_evals));
     std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
@@ -82,7 +93,11 @@ void print_console_statistics() {
         std::printf(" Crono = %ldseg, Pos/Seg = %lld\n", static_cast<long>(seconds),
                     static_cast<long long>((nodes + qnodes) / divisor));
     }
-#endif
+}
+
+void print_console_statistics() {
+    if (windows_build) print_statistics_windows();
+    else print_statistics_linux();
 }
 
 // The console shows each root move as it is searched, on a line that the

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "interface/session.h"
+#include "interface/tuning.h"
 #include "platform/platform.h"
 #include "position/state.h"
 
@@ -71,9 +72,6 @@ void print_board() {
 }
 
 void show_position() {
-#if VERDALO_WINDOWS
-    print_board();
-#else
-    print_side_banner();
-#endif
+    if (interface_tuning.console_shows_board) print_board();
+    else print_side_banner();
 }

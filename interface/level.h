@@ -1,13 +1,15 @@
 // The console's level dialogue and its list of commands.
 #pragma once
 
+#include "search/limits.h"
+
 // The level dialogue's answer buffer, terminating zero included.
 inline constexpr int LEVEL_LINE_SIZE = 20;
 
 // The budget that stands for "no time limit": a search limited by depth
 // (level 13, or the protocol's "sd") runs until its depth or until input
 // arrives. Also the largest budget a level may give.
-inline constexpr int DEPTH_ONLY_BUDGET_MS = 33554432;
+inline constexpr int DEPTH_ONLY_BUDGET_MS = NO_TIME_LIMIT_MS;
 
 // Level 13 limits the search by depth instead of time.
 inline constexpr int DEPTH_LEVEL = 13;

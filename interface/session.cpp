@@ -2,12 +2,12 @@
 #include "interface/session.h"
 
 #include "interface/output.h"
-#include "platform/build.h"
+#include "interface/tuning.h"
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/report.h"
 
-int xboard_mode = windows_build ? 0 : 1;
+int xboard_mode = interface_tuning.starts_in_protocol_mode;
 int two_player;
 int test_mode;
 

@@ -9,13 +9,13 @@
 #include "interface/display.h"
 #include "interface/session.h"
 #include "interface/setup.h"
+#include "interface/tuning.h"
 #include "position/state.h"
 #include "search/limits.h"
 #include "search/think.h"
 
 // clang-format off
-#if VERDALO_WINDOWS
-const TestPosition test_positions[] = {
+static constexpr TestPosition windows_test_positions[] = {
     {"\n\nRuriraze 1, ext-jaque,  v  mov = e4-f6+  \n",
      "1rbq1rk1/p1b1nppp/1p2p3/8/1B1pN3/P2B4/1P3PPP/2RQ1R1K w - -"},
     {"\n\n mod-4, mate-11   v  mov = Dh6+!! \n",
@@ -23,9 +23,8 @@ const TestPosition test_positions[] = {
     {"\n\n  mate-10   v  mov = Dh5+!! \n",
      "2qbr1n1/3b1kp1/2pBpn1p/1p2PP2/p2P4/1BP5/P3Q1PP/4RRK1 w - -"},
 };
-const int TEST_TIME_MS = 40000;
-#else
-const TestPosition test_positions[] = {
+
+static constexpr TestPosition linux_test_positions[] = {
     {"\n\n Ruriraze 9,  v   sub-promocion tablas, mov = e8C  \n",
      "2K5/4P1p1/kp6/1p6/1P6/2P1P3/7p/1r6 w - -"},
     {"\n\n  GQ-7 Tablas jaque continuo-ahogado  @@@ mov = ... Tc6-d6 \n",
@@ -103,10 +102,14 @@ const TestPosition test_positions[] = {
     {"\n\n pos-5,     mov = .. Ac8! \n",
      "rn1qkb1r/pp2pppp/5n2/3p1b2/3P4/1QN1P3/PP3PPP/R1B1KBNR b - -"},
 };
-const int TEST_TIME_MS = 50000;
-#endif
 // clang-format on
-const int test_position_count = static_cast<int>(sizeof test_positions / sizeof test_positions[0]);
+
+const TestPosition* const test_positions =
+    windows_build ? windows_test_positions : linux_test_positions;
+const int test_position_count =
+    windows_build ? static_cast<int>(sizeof windows_test_positions / sizeof(TestPosition))
+                  : static_cast<int>(sizeof linux_test_positions / sizeof(TestPosition));
+const int TEST_TIME_MS = interface_tuning.test_time_ms;
 
 void run_tests() {
     time_per_move = TEST_TIME_MS;

@@ -7,7 +7,7 @@ struct TestPosition {
 };
 
 // The list that run_tests() plays through, in order.
-extern const TestPosition test_positions[];
+extern const TestPosition* const test_positions;
 extern const int test_position_count;
 
 // The budget of one test position, in milliseconds.

@@ -4,10 +4,12 @@
 // checked without a game on the board.
 #pragma once
 
+#include "search/limits.h"
+
 // The longest budget of a search, in milliseconds (2 to the 25th). "sd"
 // sets it so that the depth alone ends the search; every other budget is
 // held below it, so that no clock figure can overflow.
-inline constexpr int UNLIMITED_TIME_MS = 33554432;
+inline constexpr int UNLIMITED_TIME_MS = NO_TIME_LIMIT_MS;
 
 // The clock settings that the protocol loop keeps between commands.
 struct ClockSettings {

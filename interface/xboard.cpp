@@ -13,6 +13,7 @@
 #include "interface/session.h"
 #include "interface/setup.h"
 #include "interface/timecontrol.h"
+#include "interface/tuning.h"
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/think.h"
@@ -66,14 +67,8 @@ static int clamp_int(long long v) {
     return static_cast<int>(v);
 }
 
-#if VERDALO_WINDOWS
-static constexpr const char* NAME_FEATURE = "feature name=0 myname=\"Verdalo II %s QZ\"\n";
-#else
-static constexpr const char* NAME_FEATURE = "feature name=0 myname=\"Verdalo II %s\"\n";
-#endif
-
 static void send_features() {
-    std::printf(NAME_FEATURE, ENGINE_VERSION);
+    std::printf(interface_tuning.name_feature, ENGINE_VERSION);
     std::printf("feature setboard=1 playother=1 colors=0 reuse=0\n");
     std::printf("feature analyze=0 ping=1 draw=0 variants=0\n");
     std::printf("feature sigint=0 sigterm=0 ics=0 done=1\n");

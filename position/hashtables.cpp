@@ -7,13 +7,8 @@
 #include "platform/platform.h"
 #include "position/position.h"
 
-#if VERDALO_WINDOWS
-static constexpr int TT_ENTRIES = 524288;
-static constexpr int EVAL_CACHE_ENTRIES = 524288;
-#else
-static constexpr int TT_ENTRIES = 1198372;
-static constexpr int EVAL_CACHE_ENTRIES = 65536;
-#endif
+static constexpr int TT_ENTRIES = position_tuning.tt_entries;
+static constexpr int EVAL_CACHE_ENTRIES = position_tuning.eval_cache_entries;
 
 // allocate_hash_tables() sets the table sizes and, the first time only,
 // allocates both blocks; without memory the program cannot play.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "position/tuning.h"
 #include "position/types.h"
 
 // Capacities. The per-ply tables have MAX_PLY rows; a generator at ply p
@@ -21,11 +22,8 @@ inline constexpr int MOVE_LIST_SIZE = MAX_PLY * MAX_MOVES_PER_PLY;
 inline constexpr int MAX_GAME_PLIES = 2048;
 inline constexpr int GAME_HISTORY_SIZE = MAX_GAME_PLIES + MAX_PLY + 16;
 
-#if VERDALO_WINDOWS
-inline constexpr int piece_value[7] = {0, 100, 315, 320, 500, 975, 2000};
-#else
-inline constexpr int piece_value[7] = {0, 100, 315, 325, 510, 990, 2000};
-#endif
+// The men's values by type, from the build's table.
+inline constexpr const int (&piece_value)[7] = position_tuning.piece_value;
 inline constexpr int START_MATERIAL = 8 * piece_value[PAWN] + 2 * piece_value[KNIGHT] +
                                       2 * piece_value[BISHOP] + 2 * piece_value[ROOK] +
                                       piece_value[QUEEN];

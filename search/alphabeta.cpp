@@ -17,6 +17,7 @@ static constexpr int capture_value[6] = {0, 100, 300, 300, 500, 900};
 
 // Bound scores are capped when stored so that they never pose as mates.
 static constexpr int STORE_CAP = 31744;
+static_assert(STORE_CAP < MATE_BOUND);
 
 static inline bool is_mate_score(int s) { return s > MATE_BOUND || s < -MATE_BOUND; }
 

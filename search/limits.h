@@ -7,9 +7,16 @@
 
 #include <cstdint>
 
-// The budget and depth that a new game starts with.
+#include "position/state.h"
+
+// The budget and depth that a new game starts with: the depth limit is
+// as deep as the per-ply tables reach.
 inline constexpr int DEFAULT_TIME_PER_MOVE_MS = 40000;
-inline constexpr int DEFAULT_DEPTH_LIMIT = 64;
+inline constexpr int DEFAULT_DEPTH_LIMIT = MAX_PLY;
+// The longest budget of a search (2 to the 25th milliseconds, over nine
+// hours), which stands for "no time limit": a depth alone ends the search.
+// Every budget is held below it, so that no clock figure can overflow.
+inline constexpr int NO_TIME_LIMIT_MS = 33554432;
 
 extern int time_per_move;  // budget of one search, in milliseconds
 extern int depth_limit;    // deepest iteration, and the ply where full width ends

@@ -35,15 +35,22 @@ static void move_to_front(int j) {
     move_list[0] = m;
 }
 
-#if VERDALO_WINDOWS
-// Whether root move j repeats the move at index 0, which the Windows
-// driver copies a new best move onto.
-static bool same_as_best(int j) {
+// A new best root move goes to the front, the others keep their order,
+// so the next iteration searches it first and the old best second.
+static void take_new_best_linux(int j) { move_to_front(j); }
+// The Windows driver copies the new best move over the old one, which is
+// not searched again in this search; the copy left behind is skipped.
+static void take_new_best_windows(int j) { move_list[0] = move_list[j]; }
+
+// Whether the root move at j is to be skipped: in the Windows build the
+// copy that a new best move left behind, which is neither shown nor
+// searched again; in the Linux build none.
+static bool skipped_root_move(int j) {
+    if (!windows_build || j == 0) return false;
     const Move& m = move_list[j];
     const Move& best = move_list[0];
     return m.from == best.from && m.to == best.to && m.promotion == best.promotion;
 }
-#endif
 
 // Root principal variation: the root move followed by the reply's row.
 static void set_root_pv(int j) { set_pv_row(move_list[j].from, move_list[j].to); }
@@ -123,11 +130,7 @@ SearchResult search_position() {
         bool finished = false;
         for (int j = 0; j < root_end; j++) {
             if (stop_search) break;
-#if VERDALO_WINDOWS
-            // The copy left behind where a new best move came from is
-            // neither shown nor searched.
-            if (j > 0 && same_as_best(j)) continue;
-#endif
+            if (skipped_root_move(j)) continue;
             pv_table[0][0].from = 0;
             search_report->root_move(iter_depth, j);
             if (alpha >= MATE_BOUND) {
@@ -176,13 +179,8 @@ SearchResult search_position() {
                     beta = fresh + 1;
                     set_root_pv(j);
                     search_report->new_best(iter_depth, fresh);
-#if VERDALO_WINDOWS
-                    // The new best move takes the place of the old one,
-                    // which is not searched again in this search.
-                    move_list[0] = move_list[j];
-#else
-                    move_to_front(j);
-#endif
+                    if (windows_build) take_new_best_windows(j);
+                    else take_new_best_linux(j);
                 } else {
                     beta = INFINITE_SCORE;
                 }

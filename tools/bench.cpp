@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     for (const char* fen : bench_positions) {
         load_fen(fen);
         depth_limit = depth;
-        time_per_move = 33554432;
+        time_per_move = NO_TIME_LIMIT_MS;
         const int before = game_ply;
         think();
         char from[3] = "--", to[3] = "--";

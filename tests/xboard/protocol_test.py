@@ -476,7 +476,7 @@ def read_test_titles():
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "..", "..", "interface", "testpositions.cpp")) as f:
         source = f.read()
-    linux = source.split("#else", 1)[1].split("#endif", 1)[0]
+    linux = source.split("linux_test_positions[] = {", 1)[1].split("\n};", 1)[0]
     titles = []
     for m in re.finditer(r'\{((?:"(?:[^"\\]|\\.)*"\s*)+),\s*"', linux):
         parts = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
