@@ -42,6 +42,8 @@ uint32_t next_random() {
     return x;
 }
 
+void restart_random() { rng_fresh = true; }
+
 static void draw(KeyPair& k) {
     k.lo = next_random();
     k.hi = next_random();

@@ -11,6 +11,9 @@ extern KeyPair piece_keys[14][100];
 extern KeyPair side_key_white, side_key_black;
 extern KeyPair ep_keys[99];
 uint32_t next_random();
+// restart_random() puts the generator back to its state at program start:
+// the next draw is its first again (the first game's keys follow).
+void restart_random();
 void init_keys();
 void compute_key();
 

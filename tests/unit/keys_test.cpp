@@ -6,7 +6,9 @@
 #include "position/position.h"
 
 TEST(Keys, FirstDrawsAndLayout) {
-    // new_game has not run in this program yet: the generator is fresh.
+    // The first game's keys, whichever games ran before in this program.
+    new_game();
+    restart_random();
     init_keys();
     EXPECT_EQ(piece_keys[0][0].lo, 0x039B11BFu);
     EXPECT_EQ(piece_keys[0][0].hi, 0x4890D6A4u);

@@ -5,17 +5,25 @@
 
 #include <string>
 
+#include "interface/display.h"
 #include "interface/output.h"
 #include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
 #include "search/think.h"
+#include "support/search_fixture.h"
 
 namespace {
 
 int32_t fake_elapsed_ms;
 int32_t fake_clock() { return search_start_ms + fake_elapsed_ms; }
+
+// A count as "%6lld" prints it.
+std::string padded(int64_t n) {
+    const std::string digits = std::to_string(n);
+    return std::string(digits.size() < 6 ? 6 - digits.size() : 0, ' ') + digits;
+}
 
 std::string output_of(void (*action)()) {
     std::fflush(stdout);
@@ -142,8 +150,8 @@ TEST(PrintMove, BothForms) {
     set_xboard_mode(1);
 }
 
-// The console's closing statistics read the clock twice: the rate line
-// shows only when the second reading is above one second.
+// The console's closing statistics read the clock twice: once for the
+// seconds shown, once to decide whether the clock lines show at all.
 int32_t readings[2];
 int reading_count;
 int32_t two_readings() {
@@ -152,7 +160,9 @@ int32_t two_readings() {
     return search_start_ms + r;
 }
 
-std::string console_think(int32_t first_ms, int32_t second_ms) {
+// The console's statistics block, from its blank line up to the position
+// shown after the move, which must follow it.
+std::string statistics(int32_t first_ms, int32_t second_ms) {
     start_new_game();
     load_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     set_xboard_mode(0);
@@ -164,31 +174,60 @@ std::string console_think(int32_t first_ms, int32_t second_ms) {
     thinking_clock = two_readings;
     const std::string out = output_of(think);
     thinking_clock = now_ms;
+    const std::string position = output_of(show_position);
     set_xboard_mode(1);
-    return out;
+    const size_t begin = out.find("\n H-Almacenadas");
+    if (begin == std::string::npos) return "no statistics: " + out;
+    if (!ends_with(out, position)) return "no position after them: " + out;
+    return out.substr(begin, out.size() - position.size() - begin);
 }
 
-// The clock and rate as the build prints them; the Windows build puts
-// the evaluation counts with them.
-std::string crono_line(long seconds, long long rate) {
-    if (windows_build)
-        return " PosP= 0,PosC= " + std::to_string(lazy_evals) +
-               ",PosL= " + std::to_string(full_evals) + "\n Crono= " + std::to_string(seconds) +
-               "seg, Pos/Seg= " + std::to_string(rate) + "\n";
-    return " Crono = " + std::to_string(seconds) + "seg, Pos/Seg = " + std::to_string(rate) + "\n";
+// The block as each build words it: Linux gives the evaluation counts a
+// line of their own and the clock last; Windows puts the evaluation counts
+// with the clock, before the null moves.
+std::string expected_statistics(bool with_clock, long seconds, long long rate) {
+    const std::string counts =
+        "\n H-Almacenadas = " + padded(tt_stores) + ", H-probadas = " + padded(tt_probes) +
+        ",   H-exito = " + padded(tt_hits) + "\n nodos = " + std::to_string(nodes) +
+        ", q-nodos = " + std::to_string(qnodes) +
+        "   total nodos = " + std::to_string(nodes + qnodes) + " \n";
+    const std::string nulls = " nulos probados = " + std::to_string(null_tried) +
+                              ", nulos exitos = " + std::to_string(null_cutoffs) + "  \n";
+    if (windows_build) {
+        const std::string clock = " PosP= 0,PosC= " + std::to_string(lazy_evals) +
+                                  ",PosL= " + std::to_string(full_evals) +
+                                  "\n Crono= " + std::to_string(seconds) +
+                                  "seg, Pos/Seg= " + std::to_string(rate) + "\n";
+        return counts + (with_clock ? clock : "") + nulls;
+    }
+    const std::string evals = " Evaluaciones cortas = " + std::to_string(lazy_evals) +
+                              ",  Evaluaciones completas = " + std::to_string(full_evals) + "\n";
+    const std::string clock =
+        " Crono = " + std::to_string(seconds) + "seg, Pos/Seg = " + std::to_string(rate) + "\n";
+    return counts + evals + nulls + (with_clock ? clock : "");
 }
 
-TEST(Statistics, CronoLine) {
-    std::string out = console_think(75400, 75400);
-    EXPECT_NE(out.find(crono_line(75, (nodes + qnodes) / 75)), std::string::npos) << out;
-
-    out = console_think(1900, 1900);
-    EXPECT_EQ(out.find(" Crono"), std::string::npos) << "one whole second is not enough";
-
-    // Output stalled between the readings: the first still shows 0 s and
-    // the rate is taken over the second instead of dividing by zero.
-    out = console_think(400, 2100);
-    EXPECT_NE(out.find(crono_line(0, (nodes + qnodes) / 2)), std::string::npos) << out;
+TEST(Statistics, ClockLinesOnlyAfterMoreThanASecond) {
+    struct Case {
+        const char* what;
+        int32_t first_ms, second_ms;
+        bool with_clock;
+        long seconds;    // shown
+        long rate_over;  // seconds the rate is taken over
+    } cases[] = {
+        {"75 s", 75400, 75400, true, 75, 75},
+        {"one whole second is not enough", 1900, 1900, false, 0, 1},
+        // Output stalled between the readings: the first still shows 0 s
+        // and the rate is taken over the second instead of dividing by 0.
+        {"stalled output", 400, 2100, true, 0, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string block = statistics(c.first_ms, c.second_ms);
+        EXPECT_EQ(block,
+                  expected_statistics(c.with_clock, c.seconds, (nodes + qnodes) / c.rate_over))
+            << c.what;
+    }
+    EXPECT_GT(full_evals, 0);
 }
 
 }  // namespace

@@ -252,8 +252,7 @@ TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
 }
 
 TEST(Think, NewBestRootMoveGoesToTheFront) {
-    if (windows_build)
-        GTEST_SKIP() << "the Windows build copies it over; see search_driver_windows";
+    if (windows_build) GTEST_SKIP() << "the Windows build copies it over; see below";
     // Rc1 is generated first; Rxd5 wins the queen and takes over (Rd2
     // may lead for a while before it). Every move stays in the root list,
     // and the moves behind Rxd5 keep their places.
@@ -278,6 +277,73 @@ TEST(Think, NewBestRootMoveGoesToTheFront) {
     std::sort(after.begin(), after.end());
     std::sort(generated.begin(), generated.end());
     EXPECT_EQ(after, generated) << "no move lost or doubled";
+}
+
+// The same root list in the Windows build, whose driver copies a new best
+// move over the old one and passes over the copy it leaves behind.
+struct RootMove {
+    int from, to, promotion;
+    bool operator==(const RootMove& o) const {
+        return from == o.from && to == o.to && promotion == o.promotion;
+    }
+};
+
+std::vector<RootMove> root_list() {
+    std::vector<RootMove> list;
+    for (int i = list_start[0]; i < list_start[1]; i++)
+        list.push_back({move_list[i].from, move_list[i].to, move_list[i].promotion});
+    return list;
+}
+
+std::string progress(int depth, int number, const char* move) {
+    char text[80];
+    std::snprintf(text, sizeof text, " Ply (%2d)  Analizando..(%d) %s \r  ", depth, number, move);
+    return text;
+}
+
+TEST(Think, NewBestRootMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
+    if (!windows_build) GTEST_SKIP() << "the Linux build moves it to the front; see above";
+    // The rook's moves come first, Rc1 before Rxd5, which wins the queen
+    // and takes over in the first iteration (Rd2 may lead before it: its
+    // copy over Rc1 is then overwritten in turn, and Rd2 itself stays).
+    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", CONSOLE);
+    depth_limit = 2;
+    ply = 0;
+    gen_moves();
+    const std::vector<RootMove> generated = root_list();
+    const RootMove rook_takes{D1, 64, 0}, first = generated[0];
+    int j = -1;
+    for (size_t i = 0; i < generated.size(); i++)
+        if (generated[i] == rook_takes) j = static_cast<int>(i);
+    ASSERT_GT(j, 0);
+    ASSERT_EQ(first, (RootMove{D1, 23, 0})) << "Rc1 first";
+
+    const std::string out = think_output();
+    ASSERT_EQ(game_ply, 1);
+    EXPECT_EQ(game_history[0].to, 64) << "Rxd5 played";
+
+    // Index 0 and index j both hold Rxd5; Rc1 has gone; the others stay.
+    const std::vector<RootMove> after = root_list();
+    ASSERT_EQ(after.size(), generated.size());
+    EXPECT_EQ(after[0], rook_takes);
+    EXPECT_EQ(after[j], rook_takes);
+    for (size_t i = 1; i < after.size(); i++) {
+        EXPECT_FALSE(after[i] == first) << i;
+        if (static_cast<int>(i) != j) {
+            EXPECT_EQ(after[i], generated[i]) << i;
+        }
+    }
+
+    // The first iteration shows every move, the second passes over the
+    // copy without showing it.
+    EXPECT_NE(out.find(progress(1, 1, "Td1-c1")), std::string::npos) << out;
+    EXPECT_NE(out.find(progress(1, j + 1, "Td1xd5")), std::string::npos) << out;
+    EXPECT_NE(out.find(progress(2, 1, "Td1xd5")), std::string::npos) << out;
+    EXPECT_NE(out.find(progress(2, j, "Td1-d4")), std::string::npos) << out;
+    EXPECT_EQ(out.find(progress(2, j + 1, "Td1xd5")), std::string::npos) << out;
+    EXPECT_NE(out.find(" Ply ( 2)  Analizando..(" + std::to_string(j + 2) + ") "),
+              std::string::npos)
+        << "the moves after the copy are searched";
 }
 
 TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
