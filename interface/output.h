@@ -15,8 +15,8 @@ extern int32_t (*thinking_clock)();
 // The console's texts: the thinking line of iteration depth (blanks and a
 // carriage return first, then depth, minutes:seconds, score in pawns,
 // nodes per second and at most 8 moves of pv_table[0]), the move at
-// move_list[index] in the console's letters ("Pe2-e4", "Cg1xf3", "Pe7-e8D"),
-// the Ply line before a root move and the closing statistics.
+// move_list[index] in the console's letters ("Pe2-e4", "Cg1xf3", "Pe7-e8D")
+// and the closing statistics (the build's own wording).
 void print_console_thinking(int depth, int score);
 void print_console_move(int index);
 void print_console_statistics();

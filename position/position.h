@@ -17,7 +17,9 @@ void restart_random();
 void init_keys();
 void compute_key();
 
-// newgame.cpp
+// newgame.cpp: new_game() sets up the start position with fresh keys and
+// empty hash tables; the search limits and the front ends' state are
+// reset by the front ends themselves.
 void new_game();
 
 // hashtables.cpp

@@ -28,7 +28,9 @@ struct SearchReport {
     // and serve it itself and return false to go on; it may also change
     // the limits for the rest of the search: setting pondering to 0 and
     // search_deadline_ms (from now_ms() on) turns a search on the
-    // opponent's time into a timed one.
+    // opponent's time into a timed one (no iteration starts once
+    // time_per_move / 2 has passed since search_start_ms, so move that
+    // too if the budget is to count from then).
     bool (*input_stops_search)();
 
     // What think() reports of the game; ponder is true when the search
