@@ -1,6 +1,9 @@
 // The evaluation driver: whole scores, the stage choice, the lazy exits and
 // their counters, the evaluation cache, the material terms of the driver,
-// and the symmetry between the colours.
+// and the symmetry between the colours, one column per build where the
+// figures differ. The Windows build chooses the stage by whole material and
+// piece counts, has an opening flag without a move limit and its own
+// piece-material imbalance.
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -13,10 +16,9 @@ struct Counters {
     int full_added() const { return full_evals - full; }
 };
 
-// The middle game of WholeMiddleGame below with White to move; the Windows
-// build scores it in eval_windows_driver_test.
+// The middle game of WholeMiddleGame below with White to move.
 const char* const MIDDLE_GAME_FEN = "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -";
-constexpr int MIDDLE_GAME_SCORE = windows_build ? -45 : -65;
+constexpr int MIDDLE_GAME_SCORE = for_build(-65, -45);
 
 TEST(EvalDriver, InitialPosition) {
     new_game();
@@ -27,56 +29,104 @@ TEST(EvalDriver, InitialPosition) {
     EXPECT_EQ(opening_phase, 1);
 }
 
-// After 1.e4, Black to move. White gains, all in the opening phase: the
-// development score 12, the e-pawn 25 instead of -20 +2 (phalanx), the
-// f1 bishop -2 instead of -20 (five squares and 4 of centre), the g1 knight
-// -14 instead of -18 (e2 free): 12 + 43 + 18 + 4 = 77.
+// After 1.e4, Black to move, in the opening phase. White gains on the
+// start position.
+// Linux: the development score 12, the e-pawn 25 instead of -20 +2
+// (phalanx), the f1 bishop -2 instead of -20 (five squares and 4 of
+// centre), the g1 knight -14 instead of -18 (e2 free): 12 + 43 + 18 + 4.
+// Windows: development +10 (the e4 pawn; its move counts for nothing), the
+// e-pawn 12 instead of -40, the f1 bishop five squares 4 instead of -10,
+// the g1 knight three targets 4 instead of 0, the queen four squares -2
+// instead of -10: 10 + 52 + 14 + 4 + 8.
 TEST(EvalDriver, AfterOneE4) {
-    LINUX_FIGURES_ONLY();
     new_game();
     play("e2e4");
-    EXPECT_EQ(evaluate(-32000, 32000), -77);
+    EXPECT_EQ(evaluate(-32000, 32000), for_build(-(12 + 43 + 18 + 4), -(10 + 52 + 14 + 4 + 8)));
+    EXPECT_EQ(opening_phase, 1);
 }
 
 // A whole middle-game evaluation worked out term by term (White to move,
-// both sides castled, material equal, outside the opening phase):
+// both sides castled, material equal, outside the opening phase).
+// Linux:
 //   White: Qd1 -5 +16 (17 squares) +14 centre -14 (seven steps) = 11;
 //   Rf1 0 -6 (one square), no file terms behind its pawn = -6; Kg1 0 +66
 //   shelter; f2 g2 h2 7 each; rook and three pawns +24.   W = 116
 //   Black: Qd8 the same 11; Ra8 -5 +10 +40 (open file far from the king)
 //   +14 (nine squares) = 59; Kg8 66; f7 g7 h7 21; +24.   B = 181
+// Windows:
+//   White: Qd1 -5 +16 (17 squares) -14 (seven steps) = -3; Rf1 0 -6 (one
+//   square), its file holds an own pawn = -6; Kg1 0 + shelter 30; f2 g2 h2
+//   4 each; rook and three pawns +24; rook pair: the f-file holds a pawn.
+//                                                         W = 57
+//   Black: Qd8 the same -3; Ra8 -5 +14 (nine squares) +10 +20 (open file
+//   far from the king) = 39; Kg8 30; f7 g7 h7 12; +24.    B = 102
 TEST(EvalDriver, WholeMiddleGame) {
-    LINUX_FIGURES_ONLY();
     load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
-    EXPECT_EQ(evaluate(-32000, 32000), -65);
+    EXPECT_EQ(evaluate(-32000, 32000), for_build(116 - 181, 57 - 102));
     EXPECT_EQ(opening_phase, 0);
-    EXPECT_EQ(white_shelter, 66);
-    EXPECT_EQ(black_shelter, 66);
+    EXPECT_EQ(white_shelter, for_build(66, 30));
+    EXPECT_EQ(black_shelter, for_build(66, 30));
     // Black to move: the same terms seen from the other side.
     load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 b - -");
-    EXPECT_EQ(evaluate(-32000, 32000), 65);
+    EXPECT_EQ(evaluate(-32000, 32000), for_build(65, 45));
 }
 
+// A window 200 below the balance: the middle-game stage (margin 150) answers
+// lazily, the endgame stage (margin 315) evaluates in full. Linux: the
+// middle game while a side has more than a queen and a bishop (1315) of
+// pieces. Windows: while a side has more than 1620 of material with its
+// pawns, or more than three pieces.
 TEST(EvalDriver, StageBoundary) {
-    LINUX_FIGURES_ONLY();
-    // White's pieces are a queen and a bishop, 1315: the endgame stage,
-    // whose margin 315 lets a balance 200 above beta through.
-    load("3r2k1/ppp5/8/8/8/8/PPP5/2BQ2K1 w - -");
-    ASSERT_EQ(white_material - 100 * white_pawns, 1315);
-    int m = white_material - black_material;
-    Counters before;
-    evaluate(m - 201, m - 200);
-    EXPECT_EQ(before.lazy_added(), 0);
-    EXPECT_EQ(before.full_added(), 1);
+    struct Case {
+        const char* fen;
+        int linux_material;
+        bool linux_middle_game;
+        int windows_material;
+        bool windows_middle_game;
+        const char* why;
+    } cases[] = {
+        {"3r2k1/ppp5/8/8/8/8/PPPP4/2BQ2K1 w - -", 1715, false, 1695, true,
+         "queen, bishop, four pawns: pieces 1315 is not more than 1315"},
+        {"3r2k1/ppp5/8/8/8/8/PPP5/2BQ2K1 w - -", 1615, false, 1595, false,
+         "queen, bishop, three pawns"},
+        {"3r2k1/ppp5/8/8/8/8/PPP5/1BRR2K1 w - -", 1645, true, 1620, false,
+         "two rooks and a bishop; on Windows 1620 is not more than 1620"},
+        {"3r2k1/ppp5/8/8/8/8/PPPP4/1BRR2K1 w - -", 1745, true, 1720, true,
+         "two rooks, bishop, four pawns"},
+        {"3r2k1/ppp5/8/8/8/2N5/PPP5/3RR1K1 w - -", 1635, true, 1615, false,
+         "two rooks and a knight, 1335 of pieces"},
+        {"6k1/ppp5/8/8/8/8/8/BBNN2K1 w - -", 1280, false, 1270, true,
+         "four pieces are more than three"},
+        {"6k1/ppp5/8/8/8/8/8/1BNN2K1 w - -", 955, false, 950, false, "three pieces"},
+    };
+    for (const auto& c : cases) {
+        load(c.fen);
+        ASSERT_EQ(white_material, for_build(c.linux_material, c.windows_material)) << c.fen;
+        const bool middle_game = windows_build ? c.windows_middle_game : c.linux_middle_game;
+        const int m = white_material - black_material;
+        const Counters before;
+        evaluate(m - 201, m - 200);
+        EXPECT_EQ(before.lazy_added(), middle_game ? 1 : 0) << c.fen << ": " << c.why;
+        EXPECT_EQ(before.full_added(), middle_game ? 0 : 1) << c.fen << ": " << c.why;
+    }
+}
 
-    // Two rooks and a knight, 1335: the middle-game stage, margin 150.
-    load("3r2k1/ppp5/8/8/8/2N5/PPP5/3RR1K1 w - -");
-    ASSERT_EQ(white_material - 100 * white_pawns, 1335);
-    m = white_material - black_material;
-    before = Counters();
-    EXPECT_EQ(evaluate(m - 201, m - 200), m);
-    EXPECT_EQ(before.lazy_added(), 1);
-    EXPECT_EQ(before.full_added(), 0);
+// Linux: the first 17 moves of the game with more than 7930 of material;
+// Windows: more than 7860 of material, however late in the game.
+TEST(EvalDriver, OpeningFlag) {
+    // The start position without two pawns.
+    load("rnbqkbnr/ppp1pppp/8/8/8/8/PPP1PPPP/RNBQKBNR w KQkq -");
+    evaluate(-32000, 32000);
+    EXPECT_EQ(opening_phase, 1);
+    clear_hash_tables();
+    game_ply = 80;
+    evaluate(-32000, 32000);
+    EXPECT_EQ(opening_phase, for_build(0, 1));
+    game_ply = 0;
+    // Without three pawns: no longer.
+    load("rnbqkbnr/ppp1pppp/8/8/8/8/PP2PPPP/RNBQKBNR w KQkq -");
+    evaluate(-32000, 32000);
+    EXPECT_EQ(opening_phase, 0);
 }
 
 TEST(EvalDriver, MiddleGameLazyMargin) {
@@ -179,35 +229,50 @@ TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {
 }
 
 TEST(EvalDriver, PieceImbalance) {
-    LINUX_FIGURES_ONLY();
+    // Linux: 160, 70 and 50 for a lead of 510, 315 and 185, or two minor
+    // pieces more, in both stages. Windows: no tier above 315; 80 and 60
+    // for a lead of 315 and 180 or two minor pieces more in the middle
+    // game, 60 and 30 in the endgame.
     struct Case {
-        int white_pm, black_pm, white_minors, black_minors, w, b;
+        int white_pm, black_pm, white_minors, black_minors;
+        int linux_w, linux_b;
+        int windows_w, windows_b, windows_w_eg, windows_b_eg;
     } cases[] = {
-        {1500, 990, 0, 0, 160, 0},                            // d = 510
-        {990, 1500, 0, 0, 0, 160},                            // d = -510
-        {1305, 990, 0, 0, 70, 0},                             // d = 315
-        {1175, 990, 0, 0, 50, 0},                             // d = 185
-        {1174, 990, 0, 0, 0, 0},                              // d = 184
-        {990, 1175, 0, 0, 0, 50},                             // d = -185
-        {1140, 1020, 2, 0, 50, 0},                            // two minors against a rook: d = 120
-        {1020, 1140, 0, 2, 0, 50}, {1140, 1020, 3, 2, 0, 0},  // one minor more is not enough
+        {1500, 990, 0, 0, 160, 0, 80, 0, 60, 0},  // d = 510
+        {990, 1500, 0, 0, 0, 160, 0, 80, 0, 60},  // d = -510
+        {1305, 990, 0, 0, 70, 0, 80, 0, 60, 0},   // d = 315
+        {990, 1305, 0, 0, 0, 70, 0, 80, 0, 60},   // d = -315
+        {1304, 990, 0, 0, 50, 0, 60, 0, 30, 0},   // d = 314
+        {1175, 990, 0, 0, 50, 0, 60, 0, 30, 0},   // d = 185
+        {1174, 990, 0, 0, 0, 0, 60, 0, 30, 0},    // d = 184
+        {990, 1175, 0, 0, 0, 50, 0, 60, 0, 30},   // d = -185
+        {1170, 990, 0, 0, 0, 0, 60, 0, 30, 0},    // d = 180
+        {990, 1170, 0, 0, 0, 0, 0, 60, 0, 30},    // d = -180
+        {1169, 990, 0, 0, 0, 0, 0, 0, 0, 0},      // d = 179
+        {1140, 1020, 2, 0, 50, 0, 60, 0, 30, 0},  // two minors against a rook: d = 120
+        {1020, 1140, 0, 2, 0, 50, 0, 60, 0, 30},
+        {1140, 1020, 3, 2, 0, 0, 0, 0, 0, 0},  // one minor more is not enough
     };
     for (const auto& c : cases) {
         white_piece_material = c.white_pm;
         black_piece_material = c.black_pm;
-        reset_piece_counts();
-        white_knights = c.white_minors;
-        black_bishops = c.black_minors;
-        int w = 0, b = 0;
-        piece_imbalance(w, b, false);
-        EXPECT_EQ(w, c.w) << c.white_pm << " " << c.black_pm;
-        EXPECT_EQ(b, c.b) << c.white_pm << " " << c.black_pm;
+        for (bool endgame : {false, true}) {
+            reset_piece_counts();
+            white_knights = c.white_minors;
+            black_bishops = c.black_minors;
+            int w = 0, b = 0;
+            piece_imbalance(w, b, endgame);
+            EXPECT_EQ(w, for_build(c.linux_w, endgame ? c.windows_w_eg : c.windows_w))
+                << c.white_pm << " " << c.black_pm << " " << endgame;
+            EXPECT_EQ(b, for_build(c.linux_b, endgame ? c.windows_b_eg : c.windows_b))
+                << c.white_pm << " " << c.black_pm << " " << endgame;
+        }
     }
 }
 
 TEST(EvalDriver, TradingDown) {
     // 200 ahead or more: eight per piece on the board (three on Windows).
-    const int per_piece = windows_build ? 3 : 8;
+    const int per_piece = for_build(8, 3);
     load("3r2k1/8/8/8/8/8/PP6/3RR1K1 w - -");
     int w = 0, b = 0;
     trading_down(w, b);
@@ -223,6 +288,19 @@ TEST(EvalDriver, TradingDown) {
     trading_down(w, b);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(b, 0);
+}
+
+// A whole ending with opposite bishops and a rook each, White a pawn up:
+//   White: Bc1 -20 +10 (seven squares) = -10; Re1 2 +12 (eight squares) +10
+//   +20 (open file) = 44; Kg1 -20; a2 4-12+30 (P for two pieces) = 22, no
+//   rook behind it; f2 g2 h2 4 each; rook with four pawns +12. W = 48+12+100
+//   Black: the same pieces, -10, 44, -20; f7 g7 h7 12; rook with three pawns
+//   +24.                                                  B = 26+24+100
+//   The bishops of opposite colours halve m = 100 although rooks remain.
+TEST(EvalDriver, WindowsWholeEndingWithOppositeBishops) {
+    WINDOWS_RULE_ONLY();
+    load("2b1r1k1/5ppp/8/8/8/8/P4PPP/2B1R1K1 w - -");
+    EXPECT_EQ(evaluate(-32000, 32000), 50 + 160 - 150);
 }
 
 // Positions whose terms are all mirror images of each other score the same

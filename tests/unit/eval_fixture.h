@@ -13,12 +13,20 @@
 #include "interface/setup.h"
 #include "position/position.h"
 
-// The figures of a test worked out for the Linux build's tuning values; the
-// Windows build checks its own values in the eval_windows_* tests.
-#define LINUX_FIGURES_ONLY() \
-    if (windows_build) GTEST_SKIP() << "Linux tuning values; see eval_windows_*"
+// A rule that only one build has: the test runs in that build alone.
+#define LINUX_RULE_ONLY() \
+    if (windows_build) GTEST_SKIP() << "a rule of the Linux build only"
+#define WINDOWS_RULE_ONLY() \
+    if (!windows_build) GTEST_SKIP() << "a rule of the Windows build only"
 
 namespace eval_test {
+
+// The figure of the build under test, from the Linux and the Windows
+// column of a case. NA marks a case that the build's rules do not cover.
+inline constexpr int NA = -99999;
+constexpr int for_build(int on_linux, int on_windows) {
+    return windows_build ? on_windows : on_linux;
+}
 
 // Puts the position on the board; a refused FEN fails the test.
 inline void load(const std::string& fen) {
