@@ -106,7 +106,10 @@ class Engine:
         self.stderr = self.proc.stderr.read()
 
     def send(self, text):
-        """Writes one piece of input at once and gives the time it left."""
+        """Writes one piece of input at once and gives the time it left.
+        The time is taken before the write: a quick answer can arrive (and
+        be stamped by the reader) before the write call returns."""
+        start = time.monotonic()
         try:
             self.proc.stdin.write(text.encode())
             self.proc.stdin.flush()
@@ -117,7 +120,7 @@ class Engine:
             raise Failure("the engine ended (status %s) before it read %r; output:\n%s\n"
                           "--- stderr:\n%s" % (self.proc.returncode, text, self.text(),
                                                 self.stderr.decode(errors="replace")))
-        return time.monotonic()
+        return start
 
     def text(self):
         with self.cond:
