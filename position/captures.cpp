@@ -17,7 +17,9 @@ static inline void append(int from, int to, int captured, int promotion, int sco
 
 static inline void capture(int from, int to, int attacker) {
     int victim = type_of(board[to]);
-    int score = is_pv_move(from, to) ? 80000 : mvv_lva(victim, attacker) + 50000;
+    int score = may_match_ordering_move(to) && is_pv_move(from, to)
+                    ? 80000
+                    : mvv_lva(victim, attacker) + 50000;
     append(from, to, victim, 0, score);
 }
 
@@ -85,6 +87,7 @@ static void gen_side_captures() {
 
 void gen_captures() {
     move_count = list_start[ply];
+    mark_ordering_targets();
     if (side == WHITE) gen_side_captures<WHITE>();
     else gen_side_captures<BLACK>();
     list_start[ply + 1] = move_count;

@@ -26,9 +26,11 @@ static inline bool pawn_guarded(int to) {
 }
 
 static inline int capture_score(int from, int to, int victim, int attacker) {
-    if (is_hash_move(from, to)) return 90000;
-    if (is_pv_move(from, to)) return 80000;
-    if (matches(mate_killer[ply], from, to)) return 70000;
+    if (may_match_ordering_move(to)) {
+        if (is_hash_move(from, to)) return 90000;
+        if (is_pv_move(from, to)) return 80000;
+        if (matches(mate_killer[ply], from, to)) return 70000;
+    }
     int base = piece_value[attacker] > piece_value[victim] + 50 && pawn_guarded(to) ? 40000 : 50000;
     return mvv_lva(victim, attacker) + base;
 }
@@ -153,6 +155,7 @@ static void gen_side() {
 
 void gen_moves() {
     move_count = list_start[ply];
+    mark_ordering_targets();
     if (side == WHITE) gen_side<WHITE>();
     else gen_side<BLACK>();
     list_start[ply + 1] = move_count;

@@ -4,6 +4,7 @@
 // them before each search; the generators only read them.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "position/state.h"
@@ -25,14 +26,33 @@ inline bool matches(const FromTo& m, int from, int to) { return m.from == from &
 inline bool is_hash_move(int from, int to) { return from == hash_move_from && to == hash_move_to; }
 inline bool is_pv_move(int from, int to) { return matches(pv_table[0][ply], from, to); }
 
+// The target squares of the hash move, the PV move and the killers of
+// this ply, one bit a square: a move to any other square matches none of
+// them, so most moves are scored without comparing. Each generator marks
+// them when it starts.
+inline uint64_t ordering_targets[2];
+
+inline void mark_ordering_targets() {
+    uint64_t bits[2] = {0, 0};
+    for (int to :
+         {hash_move_to, pv_table[0][ply].to, mate_killer[ply].to, killer1[ply].to, killer2[ply].to})
+        bits[to >> 6] |= uint64_t{1} << (to & 63);
+    ordering_targets[0] = bits[0];
+    ordering_targets[1] = bits[1];
+}
+
+inline bool may_match_ordering_move(int to) { return ordering_targets[to >> 6] >> (to & 63) & 1; }
+
 // quiet_score() ranks a non-capture: the table's move, the previous
 // principal variation, the killers, then the history of the moving man.
 inline int quiet_score(int from, int to) {
-    if (is_hash_move(from, to)) return 90000;
-    if (is_pv_move(from, to)) return 80000;
-    if (matches(mate_killer[ply], from, to)) return 70000;
-    if (matches(killer1[ply], from, to)) return 30000;
-    if (matches(killer2[ply], from, to)) return 20000;
+    if (may_match_ordering_move(to)) {
+        if (is_hash_move(from, to)) return 90000;
+        if (is_pv_move(from, to)) return 80000;
+        if (matches(mate_killer[ply], from, to)) return 70000;
+        if (matches(killer1[ply], from, to)) return 30000;
+        if (matches(killer2[ply], from, to)) return 20000;
+    }
     return history[board[from] + 7][from][to];
 }
 

@@ -368,7 +368,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
         // Step 16. Make it; a move that leaves the king attacked is none.
         make_move(i);
-        if (!position_legal()) {
+        if (!move_legal(in_check)) {
             unmake_move();
             continue;
         }
