@@ -359,7 +359,8 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     int best_from = 0, best_to = 0;
     int legal = 0;
     int order_score;
-    for (int i; (i = pick_best(begin, end, order_score)) >= 0;) {
+    MovePicker picker(begin, end);
+    for (int i; (i = picker.pick(order_score)) >= 0;) {
         // Step 15. The move picked, with the score it was ordered by.
         const Move& m = move_list[i];
         const int from = m.from, to = m.to, captured = m.captured, promotion = m.promotion;
