@@ -374,6 +374,8 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
             continue;
         }
         legal++;
+        // A child with depth left probes the table first thing.
+        if (depth > 1) tt_prefetch();
 
         // Step 17. Whether it gives check, for the extension and the child.
         const bool gives_check = side_in_check();
