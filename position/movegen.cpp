@@ -4,6 +4,7 @@
 // the scores.
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/scan.h"
 
 static inline void append(int from, int to, int captured, int score) {
     Move& m = move_list[move_count++];
@@ -119,15 +120,11 @@ static inline void gen_castling() {
 template <int Side>
 static void gen_side() {
     const int men = Side == WHITE ? white_pawns + white_pieces + 1 : black_pawns + black_pieces + 1;
-    int found = 0;
     bool first_pawn = true;
-    // The scan ends at the last man; the square bounds only guard against
-    // counters that disagree with the board.
-    for (int j = Side == WHITE ? 21 : 98; found < men && j >= 21 && j <= 98; j += Side) {
-        const int c = board[j] * Side;
-        if (c <= 0 || c > KING) continue;
-        found++;
-        switch (c) {
+    // The scan ends at the last man, as the counters tell.
+    MenInScanOrder<Side> scan;
+    for (int found = 0, j; found < men && (j = scan.next()) != 0; found++) {
+        switch (board[j] * Side) {
         case PAWN:
             gen_pawn<Side>(j, first_pawn);
             first_pawn = false;
