@@ -66,6 +66,10 @@ struct LineSteps {
 };
 static constexpr LineSteps line_steps;
 
+static inline bool is_diagonal(int step) {
+    return step == 9 || step == -9 || step == 11 || step == -11;
+}
+
 // slider_behind() walks from square s along step over empty cells and
 // tells whether the first man met is one of enemy's that slides along
 // that line.
@@ -73,8 +77,7 @@ static inline bool slider_behind(int s, int step, int enemy) {
     int t = s + step;
     while (board[t] == EMPTY) t += step;
     const int c = board[t] * enemy;  // positive for the enemy's men
-    const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
-    return c == QUEEN || c == (diagonal ? BISHOP : ROOK);
+    return c == QUEEN || c == (is_diagonal(step) ? BISHOP : ROOK);
 }
 
 // move_legal() is position_legal() for the move just made, given whether
@@ -141,4 +144,48 @@ int count_legal_moves(int in_check) {
         }
     }
     return legal;
+}
+
+// move_gives_check() is side_in_check() after the move just made. Before
+// the move the side now to move was not in check, so only the moved man
+// and the line it left can attack its king now (a capture leaves its
+// square occupied); castling and en passant get the full test.
+int move_gives_check() {
+    const GameRecord& r = game_history[game_ply - 1];
+    const int mover = -side;
+    const int king = side == WHITE ? white_king_sq : black_king_sq;
+    if (r.castle != 0 || r.ep_victim > 0) return side_in_check();
+
+    const int man = board[r.to] * mover;
+    const int diff = king - r.to;
+    switch (man) {
+    case PAWN:
+        if (diff == 9 * mover || diff == 11 * mover) return 1;
+        break;
+    case KNIGHT:
+        // On this board a knight's jump is the only way two squares can
+        // lie 8, 12, 19 or 21 cells apart.
+        switch (diff < 0 ? -diff : diff) {
+        case 8:
+        case 12:
+        case 19:
+        case 21: return 1;
+        default: break;
+        }
+        break;
+    case BISHOP:
+    case ROOK:
+    case QUEEN: {
+        const int step = line_steps.step[r.to][king];
+        if (step != 0 && (man == QUEEN || (man == BISHOP) == is_diagonal(step))) {
+            int t = r.to + step;
+            while (board[t] == EMPTY) t += step;
+            if (t == king) return 1;
+        }
+        break;
+    }
+    default: break;
+    }
+    const int step = line_steps.step[king][r.from];
+    return step != 0 && slider_behind(king, step, mover);
 }

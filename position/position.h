@@ -32,6 +32,7 @@ int square_attacked(int square, int by_side);
 int position_legal();
 int move_legal(int mover_was_in_check);
 int count_legal_moves(int in_check);
+int move_gives_check();
 inline int side_in_check() {
     return side == WHITE ? square_attacked(white_king_sq, BLACK)
                          : square_attacked(black_king_sq, WHITE);

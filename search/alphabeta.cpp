@@ -378,7 +378,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         if (depth > 1) tt_prefetch();
 
         // Step 17. Whether it gives check, for the extension and the child.
-        const bool gives_check = side_in_check();
+        const bool gives_check = move_gives_check();
 
         // Step 18. Extensions.
         const int e = extension(gives_check, to, captured);
