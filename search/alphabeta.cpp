@@ -408,7 +408,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
             best_from = from;
             best_to = to;
             if (s > alpha) {
-                int& h = history[board[from] + 7][from][to];
+                int& h = history_entry(board[from], from, to);
                 h += depth / 6;
                 if (h > history_max) history_max = h;
                 if (s >= beta) {
