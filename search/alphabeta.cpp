@@ -369,16 +369,18 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
         // Step 16. Make it; a move that leaves the king attacked is none.
         make_move(i);
+        // A child with depth left, or in check, probes the table first
+        // thing: start loading its slot.
+        if (depth > 1) tt_prefetch();
         if (!move_legal(in_check)) {
             unmake_move();
             continue;
         }
         legal++;
-        // A child with depth left probes the table first thing.
-        if (depth > 1) tt_prefetch();
 
         // Step 17. Whether it gives check, for the extension and the child.
         const bool gives_check = move_gives_check();
+        if (depth <= 1 && gives_check) tt_prefetch();
 
         // Step 18. Extensions.
         const int e = extension(gives_check, to, captured);
