@@ -38,8 +38,25 @@ PERFTS = [("start", START, 6), ("kiwipete", KIWIPETE, 5)]
 
 
 def run(cmd, **kw):
-    return subprocess.run(cmd, check=True, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+    """Runs cmd; its standard output (wine's messages go to standard error)."""
+    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           universal_newlines=True, **kw)
+    if done.returncode != 0:
+        raise SystemExit("%s failed:\n%s%s" % (" ".join(cmd), done.stdout, done.stderr))
+    return done
+
+
+def first_difference(a, b):
+    """The first line where two outputs differ, and their total lines."""
+    la, lb = a.splitlines(), b.splitlines()
+    for i, (x, y) in enumerate(zip(la, lb)):
+        if x != y:
+            break
+    else:
+        i = min(len(la), len(lb))
+    totals = [l for l in la + lb if l.startswith("Total nodes")]
+    return "line %d: base %r, new %r; %s" % (i + 1, la[i] if i < len(la) else "",
+                                             lb[i] if i < len(lb) else "", ", ".join(totals))
 
 
 def configure_and_build(source, build, win32):
@@ -165,8 +182,8 @@ def main():
             for who in (["base", "new"] if base_first else ["new", "base"]):
                 runs[who] = bench(base if who == "base" else new, a.win32, a.bench_depth)
             if runs["base"][1] != runs["new"][1]:
-                print("WARNING: the bench outputs differ:\n--- base\n%s\n--- new\n%s"
-                      % (runs["base"][1], runs["new"][1]))
+                print("WARNING: the bench outputs differ, "
+                      + first_difference(runs["base"][1], runs["new"][1]))
             ratio = runs["new"][0] / runs["base"][0]
             ratios.setdefault("bench", []).append(ratio)
             line.append("bench %9d / %9d = %.3f" % (runs["new"][0], runs["base"][0], ratio))
