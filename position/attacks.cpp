@@ -1,5 +1,5 @@
 // Attack tests: whether a square is attacked by a side, and whether the
-// move just made left the mover's king safe.
+// move just made (or about to be made) leaves the mover's king safe.
 #include "position/position.h"
 
 // attacked_by() runs the five tests in their fixed order: sliders first,
@@ -42,4 +42,150 @@ int square_attacked(int square, int by_side) {
 int position_legal() {
     if (side == WHITE) return !attacked_by(black_king_sq, WHITE);
     return !attacked_by(white_king_sq, BLACK);
+}
+
+// Line steps: line_steps.step[a][b] is the queen step that leads from
+// square a towards square b when both lie on one rank, file or diagonal,
+// else 0.
+struct LineSteps {
+    int8_t step[120][120];
+    constexpr LineSteps() : step() {
+        for (int a = 21; a <= 98; a++) {
+            for (int b = 21; b <= 98; b++) {
+                if (a == b || a % 10 == 0 || a % 10 == 9 || b % 10 == 0 || b % 10 == 9) continue;
+                const int dr = b / 10 - a / 10, df = b % 10 - a % 10;
+                int s = 0;
+                if (dr == 0) s = df > 0 ? 1 : -1;
+                else if (df == 0) s = dr > 0 ? 10 : -10;
+                else if (dr == df) s = dr > 0 ? 11 : -11;
+                else if (dr == -df) s = dr > 0 ? 9 : -9;
+                step[a][b] = static_cast<int8_t>(s);
+            }
+        }
+    }
+};
+static constexpr LineSteps line_steps;
+
+static inline bool is_diagonal(int step) {
+    return step == 9 || step == -9 || step == 11 || step == -11;
+}
+
+// slider_behind() walks from square s along step over empty cells and
+// tells whether the first man met is one of enemy's that slides along
+// that line.
+static inline bool slider_behind(int s, int step, int enemy) {
+    int t = s + step;
+    while (board[t] == EMPTY) t += step;
+    const int c = board[t] * enemy;  // positive for the enemy's men
+    return c == QUEEN || c == (is_diagonal(step) ? BISHOP : ROOK);
+}
+
+// move_legal() is position_legal() for the move just made, given whether
+// its mover was in check before it. A man other than the king that leaves
+// a square off the king's lines cannot expose the king, and one that does
+// can only open the line it leaves; king moves, en passant captures (two
+// men leave their squares) and moves out of check get the full test.
+int move_legal(int mover_was_in_check) {
+    const GameRecord& r = game_history[game_ply - 1];
+    const int king = side == WHITE ? black_king_sq : white_king_sq;
+    if (mover_was_in_check || r.ep_victim > 0 || king == r.to) return position_legal();
+    const int step = line_steps.step[king][r.from];
+    return step == 0 || !slider_behind(king, step, side);
+}
+
+// count_legal_moves() counts the legal moves among this ply's generated
+// moves without making them, given whether the side to move is in check.
+// Out of check, a king move (castling included: its other squares were
+// tested by the generator) is legal when its target is not attacked, since
+// no line through the king's own square is open to an enemy; any other man
+// is held only by a pin, and then only when it leaves the pinning line.
+// In check and for en passant each move is made and tested.
+int count_legal_moves(int in_check) {
+    const int begin = list_start[ply], end = list_start[ply + 1];
+    int legal = 0;
+    if (in_check) {
+        for (int i = begin; i < end; i++) {
+            make_move(i);
+            legal += position_legal();
+            unmake_move();
+        }
+        return legal;
+    }
+    const int enemy = -side;
+    const int king = side == WHITE ? white_king_sq : black_king_sq;
+    // The men pinned to the king, with the step of the pinning line.
+    int pinned[8], pin_step[8], pins = 0;
+    for (int step : queen_dirs) {
+        int t = king + step;
+        while (board[t] == EMPTY) t += step;
+        if (board[t] * side <= 0 || board[t] == OFF_BOARD) continue;
+        if (slider_behind(t, step, enemy)) {
+            pinned[pins] = t;
+            pin_step[pins++] = step;
+        }
+    }
+    for (int i = begin; i < end; i++) {
+        const Move& m = move_list[i];
+        if (m.from == king) {
+            legal += !attacked_by(m.to, enemy);
+        } else if (m.ep_victim > 0) {
+            make_move(i);
+            legal += position_legal();
+            unmake_move();
+        } else {
+            int ok = 1;
+            for (int p = 0; p < pins; p++) {
+                if (pinned[p] == m.from) {
+                    const int along = line_steps.step[king][m.to];
+                    ok = along == pin_step[p];
+                }
+            }
+            legal += ok;
+        }
+    }
+    return legal;
+}
+
+// move_gives_check() is side_in_check() after the move just made. Before
+// the move the side now to move was not in check, so only the moved man
+// and the line it left can attack its king now (a capture leaves its
+// square occupied); castling and en passant get the full test.
+int move_gives_check() {
+    const GameRecord& r = game_history[game_ply - 1];
+    const int mover = -side;
+    const int king = side == WHITE ? white_king_sq : black_king_sq;
+    if (r.castle != 0 || r.ep_victim > 0) return side_in_check();
+
+    const int man = board[r.to] * mover;
+    const int diff = king - r.to;
+    switch (man) {
+    case PAWN:
+        if (diff == 9 * mover || diff == 11 * mover) return 1;
+        break;
+    case KNIGHT:
+        // On this board a knight's jump is the only way two squares can
+        // lie 8, 12, 19 or 21 cells apart.
+        switch (diff < 0 ? -diff : diff) {
+        case 8:
+        case 12:
+        case 19:
+        case 21: return 1;
+        default: break;
+        }
+        break;
+    case BISHOP:
+    case ROOK:
+    case QUEEN: {
+        const int step = line_steps.step[r.to][king];
+        if (step != 0 && (man == QUEEN || (man == BISHOP) == is_diagonal(step))) {
+            int t = r.to + step;
+            while (board[t] == EMPTY) t += step;
+            if (t == king) return 1;
+        }
+        break;
+    }
+    default: break;
+    }
+    const int step = line_steps.step[king][r.from];
+    return step != 0 && slider_behind(king, step, mover);
 }

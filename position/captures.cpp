@@ -3,6 +3,7 @@
 // castling, no en passant, queen promotions only, plain MVV/LVA ordering.
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/scan.h"
 
 static inline void append(int from, int to, int captured, int promotion, int score) {
     Move& m = move_list[move_count++];
@@ -17,7 +18,9 @@ static inline void append(int from, int to, int captured, int promotion, int sco
 
 static inline void capture(int from, int to, int attacker) {
     int victim = type_of(board[to]);
-    int score = is_pv_move(from, to) ? 80000 : mvv_lva(victim, attacker) + 50000;
+    int score = may_match_ordering_move(to) && is_pv_move(from, to)
+                    ? 80000
+                    : mvv_lva(victim, attacker) + 50000;
     append(from, to, victim, 0, score);
 }
 
@@ -54,12 +57,9 @@ static inline void slide_captures(int from, int dir, int attacker) {
 template <int Side>
 static void gen_side_captures() {
     const int men = Side == WHITE ? white_pawns + white_pieces + 1 : black_pawns + black_pieces + 1;
-    int found = 0;
-    for (int j = Side == WHITE ? 21 : 98; found < men && j >= 21 && j <= 98; j += Side) {
-        const int c = board[j] * Side;
-        if (c <= 0 || c > KING) continue;
-        found++;
-        switch (c) {
+    MenInScanOrder<Side> scan;
+    for (int found = 0, j; found < men && (j = scan.next()) != 0; found++) {
+        switch (board[j] * Side) {
         case PAWN: pawn_captures<Side>(j); break;
         case KNIGHT:
             for (int d : knight_dirs)
@@ -85,6 +85,7 @@ static void gen_side_captures() {
 
 void gen_captures() {
     move_count = list_start[ply];
+    mark_ordering_targets();
     if (side == WHITE) gen_side_captures<WHITE>();
     else gen_side_captures<BLACK>();
     list_start[ply + 1] = move_count;

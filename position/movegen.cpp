@@ -4,6 +4,7 @@
 // the scores.
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/scan.h"
 
 static inline void append(int from, int to, int captured, int score) {
     Move& m = move_list[move_count++];
@@ -26,9 +27,11 @@ static inline bool pawn_guarded(int to) {
 }
 
 static inline int capture_score(int from, int to, int victim, int attacker) {
-    if (is_hash_move(from, to)) return 90000;
-    if (is_pv_move(from, to)) return 80000;
-    if (matches(mate_killer[ply], from, to)) return 70000;
+    if (may_match_ordering_move(to)) {
+        if (is_hash_move(from, to)) return 90000;
+        if (is_pv_move(from, to)) return 80000;
+        if (matches(mate_killer[ply], from, to)) return 70000;
+    }
     int base = piece_value[attacker] > piece_value[victim] + 50 && pawn_guarded(to) ? 40000 : 50000;
     return mvv_lva(victim, attacker) + base;
 }
@@ -117,15 +120,11 @@ static inline void gen_castling() {
 template <int Side>
 static void gen_side() {
     const int men = Side == WHITE ? white_pawns + white_pieces + 1 : black_pawns + black_pieces + 1;
-    int found = 0;
     bool first_pawn = true;
-    // The scan ends at the last man; the square bounds only guard against
-    // counters that disagree with the board.
-    for (int j = Side == WHITE ? 21 : 98; found < men && j >= 21 && j <= 98; j += Side) {
-        const int c = board[j] * Side;
-        if (c <= 0 || c > KING) continue;
-        found++;
-        switch (c) {
+    // The scan ends at the last man, as the counters tell.
+    MenInScanOrder<Side> scan;
+    for (int found = 0, j; found < men && (j = scan.next()) != 0; found++) {
+        switch (board[j] * Side) {
         case PAWN:
             gen_pawn<Side>(j, first_pawn);
             first_pawn = false;
@@ -153,6 +152,7 @@ static void gen_side() {
 
 void gen_moves() {
     move_count = list_start[ply];
+    mark_ordering_targets();
     if (side == WHITE) gen_side<WHITE>();
     else gen_side<BLACK>();
     list_start[ply + 1] = move_count;

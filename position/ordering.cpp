@@ -6,4 +6,4 @@ FromTo pv_table[MAX_PLY][MAX_PLY + 1];
 FromTo mate_killer[MAX_PLY];
 FromTo killer1[MAX_PLY];
 FromTo killer2[MAX_PLY];
-int history[14][120][120];
+int history[13][64][64];

@@ -4,6 +4,7 @@
 // them before each search; the generators only read them.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "position/state.h"
@@ -18,22 +19,65 @@ extern FromTo pv_table[MAX_PLY][MAX_PLY + 1];
 extern FromTo mate_killer[MAX_PLY];
 extern FromTo killer1[MAX_PLY];
 extern FromTo killer2[MAX_PLY];
-// Success of quiet moves by moving man (code + 7) and squares.
-extern int history[14][120][120];
+// Success of quiet moves by moving man and squares: row code + 6, then
+// the from and to squares as numbered by board_index (a1 = 0 ... h8 = 63),
+// a table small enough to stay in the cache. history_entry() reads and
+// writes it.
+extern int history[13][64][64];
+
+// clang-format off
+inline constexpr int8_t board_index[120] = {
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1,  0,  1,  2,  3,  4,  5,  6,  7, -1,
+    -1,  8,  9, 10, 11, 12, 13, 14, 15, -1,
+    -1, 16, 17, 18, 19, 20, 21, 22, 23, -1,
+    -1, 24, 25, 26, 27, 28, 29, 30, 31, -1,
+    -1, 32, 33, 34, 35, 36, 37, 38, 39, -1,
+    -1, 40, 41, 42, 43, 44, 45, 46, 47, -1,
+    -1, 48, 49, 50, 51, 52, 53, 54, 55, -1,
+    -1, 56, 57, 58, 59, 60, 61, 62, 63, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+};
+// clang-format on
+
+inline int& history_entry(int code, int from, int to) {
+    return history[code + 6][board_index[from]][board_index[to]];
+}
 
 inline bool matches(const FromTo& m, int from, int to) { return m.from == from && m.to == to; }
 inline bool is_hash_move(int from, int to) { return from == hash_move_from && to == hash_move_to; }
 inline bool is_pv_move(int from, int to) { return matches(pv_table[0][ply], from, to); }
 
+// The target squares of the hash move, the PV move and the killers of
+// this ply, one bit a square: a move to any other square matches none of
+// them, so most moves are scored without comparing. Each generator marks
+// them when it starts.
+inline uint64_t ordering_targets[2];
+
+inline void mark_ordering_targets() {
+    uint64_t bits[2] = {0, 0};
+    for (int to :
+         {hash_move_to, pv_table[0][ply].to, mate_killer[ply].to, killer1[ply].to, killer2[ply].to})
+        bits[to >> 6] |= uint64_t{1} << (to & 63);
+    ordering_targets[0] = bits[0];
+    ordering_targets[1] = bits[1];
+}
+
+inline bool may_match_ordering_move(int to) { return ordering_targets[to >> 6] >> (to & 63) & 1; }
+
 // quiet_score() ranks a non-capture: the table's move, the previous
 // principal variation, the killers, then the history of the moving man.
 inline int quiet_score(int from, int to) {
-    if (is_hash_move(from, to)) return 90000;
-    if (is_pv_move(from, to)) return 80000;
-    if (matches(mate_killer[ply], from, to)) return 70000;
-    if (matches(killer1[ply], from, to)) return 30000;
-    if (matches(killer2[ply], from, to)) return 20000;
-    return history[board[from] + 7][from][to];
+    if (may_match_ordering_move(to)) {
+        if (is_hash_move(from, to)) return 90000;
+        if (is_pv_move(from, to)) return 80000;
+        if (matches(mate_killer[ply], from, to)) return 70000;
+        if (matches(killer1[ply], from, to)) return 30000;
+        if (matches(killer2[ply], from, to)) return 20000;
+    }
+    return history_entry(board[from], from, to);
 }
 
 // mvv_lva() prefers the most valuable victim taken by the least valuable man.

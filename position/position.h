@@ -30,6 +30,9 @@ void free_hash_tables();
 // attacks.cpp
 int square_attacked(int square, int by_side);
 int position_legal();
+int move_legal(int mover_was_in_check);
+int count_legal_moves(int in_check);
+int move_gives_check();
 inline int side_in_check() {
     return side == WHITE ? square_attacked(white_king_sq, BLACK)
                          : square_attacked(black_king_sq, WHITE);
@@ -83,3 +86,4 @@ inline void unmake_null_move(const NullMoveUndo& undo) {
 
 // perft.cpp
 uint64_t perft(int depth);
+uint64_t perft_make_leaves(int depth);

@@ -66,13 +66,23 @@ enum : int { BOUND_UPPER = 1, BOUND_LOWER = 2, BOUND_EXACT = 3 };
 struct TtEntry {
     int32_t key_lo;
     int32_t key_hi;
+#if VERDALO_WINDOWS
     int32_t bound;
     int32_t depth;
     int32_t score;
     int32_t move_from;
     int32_t move_to;
-#if VERDALO_WINDOWS
     int32_t unused;  // the Windows table keeps 32-byte entries
+#else
+    // Sixteen bytes, so that no entry straddles two cache lines: bounds
+    // are 0..3, depths and scores (below 32064 either way) fit 16 bits,
+    // squares 7.
+    int16_t score;
+    int16_t depth;
+    int8_t bound;
+    int8_t move_from;
+    int8_t move_to;
+    int8_t unused;
 #endif
 };
 

@@ -359,7 +359,8 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     int best_from = 0, best_to = 0;
     int legal = 0;
     int order_score;
-    for (int i; (i = pick_best(begin, end, order_score)) >= 0;) {
+    MovePicker picker(begin, end);
+    for (int i; (i = picker.pick(order_score)) >= 0;) {
         // Step 15. The move picked, with the score it was ordered by.
         const Move& m = move_list[i];
         const int from = m.from, to = m.to, captured = m.captured, promotion = m.promotion;
@@ -368,14 +369,18 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
         // Step 16. Make it; a move that leaves the king attacked is none.
         make_move(i);
-        if (!position_legal()) {
+        // A child with depth left, or in check, probes the table first
+        // thing: start loading its slot.
+        if (depth > 1) tt_prefetch();
+        if (!move_legal(in_check)) {
             unmake_move();
             continue;
         }
         legal++;
 
         // Step 17. Whether it gives check, for the extension and the child.
-        const bool gives_check = side_in_check();
+        const bool gives_check = move_gives_check();
+        if (depth <= 1 && gives_check) tt_prefetch();
 
         // Step 18. Extensions.
         const int e = extension(gives_check, to, captured);
@@ -405,7 +410,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
             best_from = from;
             best_to = to;
             if (s > alpha) {
-                int& h = history[board[from] + 7][from][to];
+                int& h = history_entry(board[from], from, to);
                 h += depth / 6;
                 if (h > history_max) history_max = h;
                 if (s >= beta) {

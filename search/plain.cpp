@@ -26,7 +26,8 @@ int plain_search(int alpha, int beta, int depth) {
     int best = -INFINITE_SCORE;
     int legal = 0;
     int order_score;
-    for (int i; (i = pick_best(begin, end, order_score)) >= 0;) {
+    MovePicker picker(begin, end);
+    for (int i; (i = picker.pick(order_score)) >= 0;) {
         const int from = move_list[i].from, to = move_list[i].to;
         make_move(i);
         if (!position_legal()) {

@@ -32,7 +32,8 @@ int quiesce(int alpha, int beta, int depth) {
 
     // Step 7. Captures, best first.
     int order_score;
-    for (int i; (i = pick_best(begin, end, order_score)) >= 0;) {
+    MovePicker picker(begin, end);
+    for (int i; (i = picker.pick(order_score)) >= 0;) {
         const Move& m = move_list[i];
         if (m.promotion != QUEEN && margin >= piece_value[m.captured]) continue;
         const int from = m.from, to = m.to;

@@ -57,23 +57,71 @@ inline void set_pv_row(int from, int to) {
     }
 }
 
-// pick_best() takes the highest-scored move of this ply that is still
-// unpicked (score above -32000; the earlier one on a tie), marks it picked
-// and hands back the score it was ordered by. Returns its index, or -1
-// when none is left.
-inline int pick_best(int begin, int end, int& order_score) {
-    int best = -1, best_score = -INFINITE_SCORE;
-    // Written without branches: which move wins is unpredictable.
-    for (int i = begin; i < end; i++) {
-        const int s = move_list[i].score;
-        const bool higher = s > best_score;
-        best_score = higher ? s : best_score;
-        best = higher ? i : best;
+// order_keys holds, for the moves of each ply, the sort keys of the move
+// picker, at the moves' own indices.
+extern int64_t order_keys[MOVE_LIST_SIZE];
+
+// MovePicker hands out the moves of this ply from the highest ordering
+// score down, the earlier move first on a tie, each once. Most nodes cut
+// off at their first move, so the first pick is a single scan; at the
+// second, the moves left are sorted once by (score, -index), which keeps
+// that order. Moves scored -32000 or less are never picked.
+class MovePicker {
+public:
+    MovePicker(int begin, int end) : begin_(begin), end_(end) {}
+
+    // pick() returns the next move's index and its ordering score, or -1
+    // when none is left.
+    int pick(int& order_score) {
+        if (picks_++ == 0) return pick_first(order_score);
+        if (picks_ == 2) sort_the_rest();
+        if (next_ == end_) return -1;
+        const int64_t key = order_keys[next_++];
+        order_score = static_cast<int>(key >> 32);
+        return INDEX_BASE - static_cast<int>(key & 0xFFFFFFFF);
     }
-    if (best >= 0) move_list[best].score = -INFINITE_SCORE;
-    order_score = best_score;
-    return best;
-}
+
+private:
+    // A key is the score in the high word and INDEX_BASE - index in the
+    // low word, so that the larger key is the move to try first.
+    static constexpr int INDEX_BASE = 0x7FFFFFFF;
+
+    int pick_first(int& order_score) {
+        // Written without branches: which move wins is unpredictable.
+        int best = -1, best_score = -INFINITE_SCORE;
+        for (int i = begin_; i < end_; i++) {
+            const int s = move_list[i].score;
+            const bool higher = s > best_score;
+            best_score = higher ? s : best_score;
+            best = higher ? i : best;
+        }
+        first_ = best;
+        order_score = best_score;
+        return best;
+    }
+
+    // sort_the_rest() puts the keys of the moves not yet picked into
+    // order_keys from begin_ on, largest first (an insertion sort: the
+    // quiet moves come in index order and mostly with equal scores).
+    void sort_the_rest() {
+        int n = begin_;
+        for (int i = begin_; i < end_; i++) {
+            const int s = move_list[i].score;
+            if (i == first_ || s <= -INFINITE_SCORE) continue;
+            const int64_t key = static_cast<int64_t>(s) * (int64_t{1} << 32) + (INDEX_BASE - i);
+            int j = n++;
+            for (; j > begin_ && order_keys[j - 1] < key; j--) order_keys[j] = order_keys[j - 1];
+            order_keys[j] = key;
+        }
+        next_ = begin_;
+        end_ = n;
+    }
+
+    int begin_, end_;
+    int picks_ = 0;
+    int first_ = -1;
+    int next_ = 0;
+};
 
 // quiesce() scores the current position by resolving its captures: stand
 // pat on the evaluation, then captures and queen promotions.

@@ -17,6 +17,7 @@ int history_max;
 int last_best_score;
 
 int64_t nodes, qnodes;
+int64_t order_keys[MOVE_LIST_SIZE];
 int64_t tt_probes, tt_hits, tt_stores;
 int64_t null_tried, null_cutoffs;
 

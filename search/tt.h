@@ -6,11 +6,16 @@
 #include "position/state.h"
 
 // tt_index() is the slot of the current key: the 64-bit key (key_hi high,
-// key_lo low) modulo the number of entries.
+// key_lo low) modulo the number of entries, a constant, so that the
+// division becomes a multiplication.
 inline uint32_t tt_index() {
     const uint64_t key = static_cast<uint64_t>(key_hi) << 32 | key_lo;
-    return static_cast<uint32_t>(key % static_cast<uint64_t>(tt_entries));
+    return static_cast<uint32_t>(key % static_cast<uint64_t>(position_tuning.tt_entries));
 }
+
+// tt_prefetch() starts loading the current key's slot into the cache, for
+// a probe that follows soon: the table is far larger than the caches.
+inline void tt_prefetch() { __builtin_prefetch(&tt[tt_index()]); }
 
 // tt_probe() gives the entry of the current position, or nullptr when its
 // slot holds another key. The caller counts probes and hits.

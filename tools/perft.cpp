@@ -1,10 +1,12 @@
-// verdalo-perft DEPTH [FEN]: counts the legal positions DEPTH plies deep
-// with the engine's own generator, make, legality test and unmake, one
-// line per legal root move in generation order, then the total and the
-// speed.
+// verdalo-perft [--make-leaves] DEPTH [FEN]: counts the legal positions
+// DEPTH plies deep with the engine's own generator, make, legality tests
+// and unmake, one line per legal root move in generation order, then the
+// total and the speed. The moves of the last ply are counted without being
+// made, unless --make-leaves asks to make, test and unmake every one.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "interface/notation.h"
@@ -12,15 +14,18 @@
 #include "position/position.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::atoi(argv[1]) < 1 || std::atoi(argv[1]) > 20) {
-        std::fprintf(stderr, "usage: verdalo-perft DEPTH [FEN]\n");
+    int arg = 1;
+    const bool make_leaves = argc > 1 && std::strcmp(argv[1], "--make-leaves") == 0;
+    if (make_leaves) arg++;
+    if (argc <= arg || std::atoi(argv[arg]) < 1 || std::atoi(argv[arg]) > 20) {
+        std::fprintf(stderr, "usage: verdalo-perft [--make-leaves] DEPTH [FEN]\n");
         return 2;
     }
-    const int depth = std::atoi(argv[1]);
+    const int depth = std::atoi(argv[arg++]);
     new_game();
-    if (argc > 2) {
+    if (argc > arg) {
         std::string fen;
-        for (int a = 2; a < argc; a++) fen += std::string(argv[a]) + " ";
+        for (int a = arg; a < argc; a++) fen += std::string(argv[a]) + " ";
         load_fen(fen.c_str());
     }
 
@@ -32,7 +37,9 @@ int main(int argc, char** argv) {
         const Move m = move_list[i];
         make_move(i);
         if (position_legal()) {
-            uint64_t n = depth > 1 ? perft(depth - 1) : 1;
+            uint64_t n = depth == 1    ? 1
+                         : make_leaves ? perft_make_leaves(depth - 1)
+                                       : perft(depth - 1);
             total += n;
             char from[3], to[3];
             static const char promo[] = "  nbrq";

@@ -58,7 +58,7 @@ TEST_F(Generator, BlackScansFromH8) {
 }
 
 TEST_F(Generator, PromotionsInOrderWithBonuses) {
-    history[PAWN + 7][82][92] = 7;
+    history_entry(PAWN, 82, 92) = 7;
     auto all = generated(gen_moves, "4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
     std::vector<Move> moves;  // the king on e1 comes first in the scan
     for (const Move& m : all)

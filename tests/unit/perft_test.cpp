@@ -36,13 +36,19 @@ static std::vector<PerftCase> read_epd() {
     return cases;
 }
 
+// Both modes: counting the last ply without making its moves (the pin and
+// king tests), and making every leaf, which tests make, unmake and the
+// full legality test as well.
 TEST(Perft, PublicPositions) {
     new_game();
     auto cases = read_epd();
     ASSERT_EQ(cases.size(), 6u);
     for (const auto& c : cases) {
         load_fen(c.fen.c_str());
-        for (size_t d = 1; d <= c.counts.size(); d++)
+        for (size_t d = 1; d <= c.counts.size(); d++) {
             EXPECT_EQ(perft(static_cast<int>(d)), c.counts[d - 1]) << c.fen << " depth " << d;
+            EXPECT_EQ(perft_make_leaves(static_cast<int>(d)), c.counts[d - 1])
+                << c.fen << " depth " << d << ", every leaf made";
+        }
     }
 }
