@@ -130,5 +130,7 @@ void console_loop() {
 void exit_program() {
     free_hash_tables();
     std::fflush(stdout);
-    std::exit(1);
+    // Every way out that the user or the interface asks for is a normal
+    // end; only a failure to get the hash tables ends with status 1.
+    std::exit(0);
 }

@@ -31,5 +31,6 @@ void set_side_to_move(int new_side);
 // switched by hand.
 void take_back_move();
 
-// exit_program() releases the hash tables and ends the program with status 1.
+// exit_program() releases the hash tables and ends the program with status 0,
+// the normal end.
 [[noreturn]] void exit_program();

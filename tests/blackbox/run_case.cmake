@@ -1,7 +1,7 @@
 # Runs one black-box case: PROGRAM reads CASE.in on its standard input; its
 # standard output must equal CASE.out exactly, its standard error must be
-# empty, and it must end with exit status 1 (the engine's status for every
-# ending). WORK receives NAME.actual for a look after a failure.
+# empty, and it must end with exit status 0 (the engine's status for every
+# normal ending). WORK receives NAME.actual for a look after a failure.
 cmake_minimum_required(VERSION 3.16)
 get_filename_component(name ${CASE} NAME)
 file(MAKE_DIRECTORY ${WORK})
@@ -27,9 +27,9 @@ if(different)
   message("standard output differs from ${name}.out (- expected, + actual):")
   execute_process(COMMAND diff -u ${CASE}.out ${actual})
 endif()
-if(NOT "${status}" STREQUAL "1")
+if(NOT "${status}" STREQUAL "0")
   set(failed TRUE)
-  message("exit status: ${status} (expected 1)")
+  message("exit status: ${status} (expected 0)")
 endif()
 if(NOT "${errors}" STREQUAL "")
   set(failed TRUE)

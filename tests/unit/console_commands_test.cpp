@@ -2,6 +2,7 @@
 // two-player mode, new game, the side banner and the ways out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -165,13 +166,52 @@ TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
     EXPECT_EQ(out.rfind(after_e4 + " NEGRAS JUEGAN  \n\n", 0), 0u) << out;
 }
 
-TEST_F(ConsoleCommands, TheWaysOutEndWithStatusOne) {
+TEST_F(ConsoleCommands, TheWaysOutEndWithStatusZero) {
     for (const char* word : {"Q", "QUIT", "EXIT"})
-        EXPECT_EXIT(command(word), ::testing::ExitedWithCode(1), "") << word;
+        EXPECT_EXIT(command(word), ::testing::ExitedWithCode(0), "") << word;
     feed_stdin("DOS\n");
-    EXPECT_EXIT(console_loop(), ::testing::ExitedWithCode(1), "");
-    EXPECT_EXIT(exit_program(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(console_loop(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exit_program(), ::testing::ExitedWithCode(0), "");
 }
+
+// The sanitizers reserve address space of their own, so the limit below is
+// tried only without them.
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER 1
+#endif
+#endif
+#if !VERDALO_WINDOWS && !defined(ADDRESS_SANITIZER)
+#define VERDALO_CAN_LIMIT_MEMORY 1
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#if VERDALO_CAN_LIMIT_MEMORY
+// Without memory for the hash tables the program cannot play: that end is
+// a failure, unlike every end the user asks for.
+// Leaves the process a few MiB of address space beyond what it uses, too
+// little for the hash tables, and starts a new game.
+void new_game_without_memory() {
+    free_hash_tables();
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4u << 20);
+    setrlimit(RLIMIT_AS, &limit);
+    new_game();
+}
+
+TEST_F(ConsoleCommands, NoMemoryForTheTablesEndsWithStatusOne) {
+    EXPECT_EXIT(new_game_without_memory(), ::testing::ExitedWithCode(1), "");
+}
+#endif
 
 TEST_F(ConsoleCommands, LowerCaseWordsAreNoCommands) {
     // The loop upper-cases every line first; console_command sees capitals.

@@ -90,9 +90,9 @@ TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
 TEST(SetLevel, TheEndOfInputEndsTheProgram) {
     start_new_game();
     feed_stdin("");
-    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(0), "");
     feed_stdin("13\n");
-    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PrintHelp, ThirteenLinesStartingAndEndingWithBlankLines) {

@@ -310,8 +310,8 @@ TEST_F(XboardLoop, OnlyTheFirstWordOfAMoveLineCounts) {
     EXPECT_EQ(game_ply, 1);
 }
 
-TEST_F(XboardLoop, QuitEndsTheProgramWithStatusOne) {
-    EXPECT_EXIT(run("quit\n"), ::testing::ExitedWithCode(1), "");
+TEST_F(XboardLoop, QuitEndsTheProgramWithStatusZero) {
+    EXPECT_EXIT(run("quit\n"), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(XboardLoop, EndOfInputReturns) {

@@ -13,7 +13,7 @@ expected line that starts with "~" is a regular expression the line must
 match in full (for figures that depend on the clock), and one that starts
 with "~*" stands for any number of lines that match the rest (thinking
 lines, as many as the search prints). The engine must end with exit
-status 1.
+status 0.
 """
 import os
 import re
@@ -59,8 +59,8 @@ def main():
             pattern += re.escape(e) + end
     if not re.fullmatch(pattern, actual, re.S):
         failures.append("the output does not match %s.out" % case)
-    if proc.returncode != 1:
-        failures.append(f"exit status {proc.returncode}, expected 1")
+    if proc.returncode != 0:
+        failures.append(f"exit status {proc.returncode}, expected 0")
     if failures:
         print("\n".join(failures))
         print("---- whole output ----")

@@ -504,8 +504,8 @@ def run(engine_path, name):
         raise Failure("the output differs from the expected answer\n--- expected:\n%s\n"
                       "--- output:\n%s\n--- stderr:\n%s" %
                       (describe(expected), out, e.stderr.decode(errors="replace")))
-    if status != 1:
-        raise Failure("exit status %s, expected 1; stderr:\n%s" %
+    if status != 0:
+        raise Failure("exit status %s, expected 0; stderr:\n%s" %
                       (status, e.stderr.decode(errors="replace")))
     if e.stderr:
         raise Failure("the engine wrote to standard error:\n" + e.stderr.decode(errors="replace"))
