@@ -92,7 +92,7 @@ void console_command(char* line) {
     } else if (std::strcmp(line, "D") == 0) {
         show_position();
     } else if (std::strcmp(line, "R") == 0) {
-        if (game_ply > 1) take_back_move();
+        if (game_ply >= 1) take_back_move();
         show_position();
     } else if (std::strcmp(line, "C") == 0) {
         set_side_to_move(side == WHITE ? BLACK : WHITE);

@@ -103,9 +103,11 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     } else if (is("quit")) {
         exit_program();
     } else if (is("undo")) {
-        if (game_ply > 1) take_back(1);
+        // The interface retracts the first move of a game too; ignoring it
+        // would leave the engine a move out of step with the interface.
+        if (game_ply >= 1) take_back(1);
     } else if (is("remove")) {
-        if (game_ply > 2) take_back(2);
+        if (game_ply >= 2) take_back(2);
     } else if (is("white")) {
         set_side_to_move(WHITE);
     } else if (is("black")) {

@@ -83,11 +83,17 @@ TEST_F(ConsoleCommands, SwitchingSidesDropsTheEnPassantSquare) {
     EXPECT_EQ(board[83], -PAWN);  // c7
 }
 
-TEST_F(ConsoleCommands, TakeBackNeedsTwoMovesAndTakesBackOne) {
+TEST_F(ConsoleCommands, TakeBackTakesBackOneMoveWhileThereIsOne) {
+    const std::string start = board_before_banner();
+    EXPECT_EQ(command("R"), start);
+    EXPECT_EQ(game_ply, 0);
     play({"e2e4"});
-    EXPECT_EQ(command("R"), board_before_banner());
-    EXPECT_EQ(game_ply, 1);
-    play({"e7e5"});
+    EXPECT_EQ(command("R"), start);
+    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(board[35], PAWN);  // e2
+    EXPECT_TRUE(key_is_fresh());
+    play({"e2e4", "e7e5"});
     command("R");
     EXPECT_EQ(game_ply, 1);
     EXPECT_EQ(side, BLACK);

@@ -132,7 +132,7 @@ TEST_F(XboardLoop, WhiteAndBlackSetTheSideToMove) {
     EXPECT_TRUE(key_is_fresh());
 }
 
-TEST_F(XboardLoop, UndoAndRemoveNeedEnoughHistory) {
+TEST_F(XboardLoop, UndoTakesBackOneMoveAndRemoveTwoWhenTheyAreThere) {
     struct Case {
         const char* moves;
         const char* command;
@@ -140,9 +140,12 @@ TEST_F(XboardLoop, UndoAndRemoveNeedEnoughHistory) {
     };
     const Case cases[] = {
         {"", "undo", 0},
-        {"e2e4\n", "undo", 1},
+        {"e2e4\n", "undo", 0},
         {"e2e4\ne7e5\n", "undo", 1},
-        {"e2e4\ne7e5\n", "remove", 2},
+        {"e2e4\ne7e5\ng1f3\n", "undo", 2},
+        {"", "remove", 0},
+        {"e2e4\n", "remove", 1},
+        {"e2e4\ne7e5\n", "remove", 0},
         {"e2e4\ne7e5\ng1f3\n", "remove", 1},
         {"e2e4\ne7e5\ng1f3\nb8c6\n", "remove", 2},
     };

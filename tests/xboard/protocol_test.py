@@ -312,11 +312,14 @@ def undo_and_remove(e):
     # Error lines show where the game stands: a move of the side not to
     # move, or from an empty square, is refused.
     e.send("xboard\nnew\nforce\n"
-           "e2e4\ne7e5\ng1f3\nremove\n"  # back to 1. e4, Black to move
-           "d2d4\ne7e6\n"                # White's move refused, Black's made
-           "undo\nundo\n"                # one move back; a game of one move keeps it
-           "e7e5\nremove\n"              # two moves are not enough for remove
-           "g1f3\ne2e4\n")               # 2. Nf3 made; e2 is empty
+           "e2e4\nundo\n"          # the first move taken back: the start position
+           "e2e4\ne7e5\nremove\n"  # the first pair taken back
+           "undo\nremove\n"        # nothing to take back
+           "e2e4\nremove\n"        # one move is not enough for remove
+           "e7e5\ng1f3\nremove\n"  # back to 1. e4, Black to move
+           "d2d4\ne7e6\n"          # White's move refused, Black's made
+           "undo\ne7e5\n"          # Black's move taken back and another made
+           "g1f3\ne2e4\n")         # 2. Nf3 made; e2 is empty
     return [ENTERED, "Error (unknown command): D2D4\n", "Error (unknown command): E2E4\n", PROMPT]
 
 
