@@ -69,6 +69,34 @@ void take_back_move() {
     ply = 0;
 }
 
+// Whether the side to move has a legal move; the root ply's part of the
+// move list is free between searches.
+static bool side_can_move() {
+    ply = 0;
+    gen_moves();
+    for (int j = list_start[0]; j < list_start[1]; j++) {
+        make_move(j);
+        const bool legal = position_legal();
+        unmake_move();
+        if (legal) return true;
+    }
+    return false;
+}
+
+// The engine plays both sides until AUTO_PLIES plies are played or the
+// game is over: a search that makes no move has resigned or found the
+// position stalemate (and said so), and after a mating move the mate
+// text has ended the game. A stalemating move is announced by the search
+// that follows it.
+static void play_itself() {
+    for (int i = 0; i < AUTO_PLIES; i++) {
+        const int before = game_ply;
+        think();
+        if (game_ply == before) return;
+        if (side_in_check() && !side_can_move()) return;
+    }
+}
+
 static void refuse_line() { std::printf("Jugada ilegal o Comando no reconocido\n"); }
 
 void console_command(char* line) {
@@ -101,7 +129,7 @@ void console_command(char* line) {
         think();
     } else if (std::strcmp(line, "AUTO") == 0) {
         two_player = 0;
-        for (int i = 0; i < AUTO_PLIES; i++) think();
+        play_itself();
     } else if (std::strcmp(line, "DOS") == 0) {
         two_player = !two_player;
         std::printf(two_player ? " Jugador-Jugador SI" : " Jugador-Jugador NO");

@@ -139,6 +139,30 @@ TEST_F(ConsoleCommands, NewGameRestoresTheLimits) {
     EXPECT_EQ(side, WHITE);
 }
 
+TEST_F(ConsoleCommands, AutoStopsWhenTheGameIsOver) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        const char* output;  // in protocol form
+        int plies;
+    };
+    const Case cases[] = {
+        {"the engine mates", "6k1/5ppp/8/8/8/8/8/R5K1 w - -", "move a1a8  \n1-0 {White mates}\n",
+         1},
+        {"the engine is mated", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
+         "0-1 {White resigns}\n", 0},
+        {"stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - -", "1/2-1/2 {Stalemate}\n", 0},
+    };
+    for (const Case& c : cases) {
+        load_fen(c.fen);
+        time_per_move = 40000;
+        const std::string out = command("AUTO");
+        EXPECT_EQ(out, c.output) << c.what;
+        EXPECT_EQ(game_ply, c.plies) << c.what;
+        EXPECT_EQ(two_player, 0) << c.what;
+    }
+}
+
 TEST_F(ConsoleCommands, RefusedLinesAndMoves) {
     EXPECT_EQ(command("GO "), "Jugada ilegal o Comando no reconocido\n");
     EXPECT_EQ(command("E2E5"), "Jugada ilegal o Comando no reconocido\n");
