@@ -32,5 +32,4 @@ void start_new_game() {
 
 void limits_after_setup(bool accepted) {
     if (!accepted) reset_game_limits();
-    depth_limit = DEFAULT_DEPTH_LIMIT;
 }

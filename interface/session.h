@@ -18,7 +18,7 @@ void set_xboard_mode(int on);
 void start_new_game();
 
 // limits_after_setup() is what a set-up ("setboard", "edit", the console's
-// "EDIT") means for the limits in both loops: any set-up ends a depth
-// limit, and a refused one, which left the initial position, counts as
-// "new" for the limits too.
+// "EDIT") means for the limits in both loops: an accepted one keeps them
+// (interfaces send "sd" and the clock before the position), and a refused
+// one, which left the initial position, counts as "new" for the limits.
 void limits_after_setup(bool accepted);

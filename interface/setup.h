@@ -24,6 +24,7 @@ void recount_material();
 // side not to move not in check.
 bool setup_playable(bool require_side_not_to_move_safe);
 
-// finish_setup() is the common end of every set-up: empty history, a
-// fresh key and empty hash tables.
+// finish_setup() is the common end of every set-up: empty history, a fresh
+// key and empty hash tables. The search limits are no part of a position:
+// interfaces send "sd" before the position, so a set-up keeps them.
 void finish_setup();

@@ -36,6 +36,7 @@ bool is_initial_board() {
 TEST(EditPosition, KingsAndAPawn) {
     new_game();
     time_per_move = 7000;
+    depth_limit = 5;
     EXPECT_EQ(edit("#\nKe1\nPe2\nc\nKe8\n.\n"), "");
     EXPECT_EQ(board[E1], KING);
     EXPECT_EQ(board[35], PAWN);  // e2
@@ -49,7 +50,7 @@ TEST(EditPosition, KingsAndAPawn) {
     EXPECT_EQ(side, WHITE);
     EXPECT_EQ(ep_square, 0);
     EXPECT_EQ(game_ply, 0);
-    EXPECT_EQ(depth_limit, 64);
+    EXPECT_EQ(depth_limit, 5) << "the depth limit is no part of the position";
     EXPECT_EQ(time_per_move, 7000) << "the budget is no part of the position";
     EXPECT_EQ(castled_white, 1);
     EXPECT_EQ(castled_black, 1);

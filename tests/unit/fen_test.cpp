@@ -30,6 +30,8 @@ bool is_initial_position() {
 
 TEST(Fen, InitialPositionMatchesNewGame) {
     new_game();
+    depth_limit = 5;
+    time_per_move = 7000;
     int b[120];
     std::memcpy(b, board, sizeof b);
     EXPECT_EQ(load("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"), "");
@@ -46,7 +48,8 @@ TEST(Fen, InitialPositionMatchesNewGame) {
     EXPECT_EQ(touched[D8], 1);
     EXPECT_EQ(touched[35], 1);
     EXPECT_EQ(game_ply, 0);
-    EXPECT_EQ(depth_limit, 64);
+    EXPECT_EQ(depth_limit, 5) << "the search limits are no part of the position";
+    EXPECT_EQ(time_per_move, 7000);
     uint32_t lo = key_lo;
     compute_key();
     EXPECT_EQ(key_lo, lo);

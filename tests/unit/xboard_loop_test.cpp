@@ -8,6 +8,7 @@
 #include <string>
 
 #include "interface/session.h"
+#include "interface/timecontrol.h"
 #include "interface/xboard.h"
 #include "position/position.h"
 #include "search/limits.h"
@@ -213,24 +214,28 @@ TEST_F(XboardLoop, SdSetsTheDepthAndLiftsTheClock) {
     EXPECT_EQ(depth_limit, 1);
 }
 
-// A set-up ends a depth limit; a refused one is a new game for the limits
-// too (budget and pondering back to a new game's), an accepted one keeps
-// the budget and pondering.
-TEST_F(XboardLoop, SetUpEndsTheDepthLimitAndARefusedOneIsANewGame) {
+// A set-up keeps the limits: interfaces send "sd" before the position. A
+// refused one is a new game for the limits too (budget, depth and
+// pondering back to a new game's).
+TEST_F(XboardLoop, SetUpKeepsTheLimitsAndARefusedOneIsANewGame) {
     struct Case {
         const char* script;
         int time_ms;
+        int depth;
         int ponder;
     } cases[] = {
-        {"hard\nst 3\nsd 6\nst 3\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\n", 3000, 1},
-        {"hard\nst 3\nsd 6\nst 3\nsetboard 4k3/8/8/8/8/8/8/8 w - - 0 1\n", 40000, 0},
-        {"hard\nst 3\nsd 6\nst 3\nedit\n#\nKe1\nc\nKe8\n.\n", 3000, 1},
-        {"hard\nst 3\nsd 6\nst 3\nedit\n#\nKe1\n.\n", 40000, 0},
+        {"hard\nst 3\nsd 6\nst 3\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\n", 3000, 6, 1},
+        {"hard\nst 3\nsd 6\nst 3\nsetboard 4k3/8/8/8/8/8/8/8 w - - 0 1\n", 40000, 64, 0},
+        {"hard\nst 3\nsd 6\nst 3\nedit\n#\nKe1\nc\nKe8\n.\n", 3000, 6, 1},
+        {"hard\nst 3\nsd 6\nst 3\nedit\n#\nKe1\n.\n", 40000, 64, 0},
+        {"new\nsd 4\nforce\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - -\n", UNLIMITED_TIME_MS, 4, 0},
+        {"new\nsd 4\nforce\nedit\n#\nKe1\nPe2\nc\nKe8\n.\n", UNLIMITED_TIME_MS, 4, 0},
+        {"new\nsd 4\nforce\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - -\nnew\n", 40000, 64, 0},
     };
     for (const auto& c : cases) {
         start_new_game();
         run(c.script);
-        EXPECT_EQ(depth_limit, 64) << c.script;
+        EXPECT_EQ(depth_limit, c.depth) << c.script;
         EXPECT_EQ(time_per_move, c.time_ms) << c.script;
         EXPECT_EQ(ponder_enabled, c.ponder) << c.script;
     }

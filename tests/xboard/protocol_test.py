@@ -331,6 +331,23 @@ def sd_6_then_a_move(e):
 
 
 @case
+def sd_survives_setboard(e):
+    # Interfaces send the depth before the position: the set-up keeps it,
+    # and a search to depth 4 prints no thinking line.
+    e.send("xboard\nnew\nsd 4\nforce\nsetboard "
+           "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\ngo\n")
+    e.wait_for("move ", 30, "the move")
+    return [ENTERED, move(AFTER_E4_E5_MOVES), PROMPT]
+
+
+@case
+def sd_survives_edit(e):
+    e.send("xboard\nnew\nsd 4\nforce\nedit\n#\nKe1\nPe2\nc\nKe8\n.\ngo\n")
+    e.wait_for("move ", 30, "the move")
+    return [ENTERED, move("e2e3 e2e4 e1d1 e1f1 e1d2 e1f2".split()), PROMPT]
+
+
+@case
 def budget_of_forty_moves(e):
     # 40 moves in 5 minutes, White to move: a 39th of the 300 seconds,
     # 7692 ms. No iteration starts after half of it, and the search ends
