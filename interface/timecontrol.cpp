@@ -9,6 +9,10 @@ int clamp_ms(long long count, int unit_ms) {
     return static_cast<int>(std::min<long long>(count * unit_ms, UNLIMITED_TIME_MS));
 }
 
+int moves_to_control(int moves_per_control, int moves_made) {
+    return moves_per_control - moves_made % moves_per_control;
+}
+
 void level_settings(ClockSettings& clock, long long moves, long long increment_s) {
     clock.moves_per_control = static_cast<int>(std::clamp<long long>(moves, 0, 1000000));
     clock.increment_ms = clamp_ms(increment_s, 1000);
@@ -23,23 +27,20 @@ static int single_period_budget(const ClockSettings& clock, int t) {
     return std::min(budget, UNLIMITED_TIME_MS);
 }
 
-int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, int side_to_move) {
+int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
     const int t = clamp_ms(centiseconds, 10);
     if (clock.moves_per_control == 0) return single_period_budget(clock, t);
     if (clock.control_latch) return clock.opponent_time_ms - 3000 < t ? t / 10 : t / 20;
 
-    const long long left = static_cast<long long>(clock.moves_per_control) - plies_played / 2 -
-                           (side_to_move == 1 ? 1 : 0);
-    // The last move or two before the control take an eighth and set the
-    // latch; spending the whole clock on a single last move would lose on
-    // time, and a game set up in force mode can hold more moves than a
-    // period, where only the single-period rule makes sense.
+    const int left = moves_to_control(clock.moves_per_control, plies_played / 2);
+    // The last two moves before the control take an eighth and set the
+    // latch; a period of one move has only its last, and spending the
+    // whole clock on it would lose on time.
     if (left == 2 || left == 1) {
         clock.control_latch = 1;
         return t / 8;
     }
-    if (left <= 0) return single_period_budget(clock, t);
-    return static_cast<int>(t / left);
+    return t / left;
 }
 #else
 // A whole game in one period: a 26th of the clock, a 36th when behind the
@@ -50,7 +51,7 @@ static int single_period_budget(const ClockSettings& clock, int t) {
     return std::min(budget, UNLIMITED_TIME_MS);
 }
 
-int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, int side_to_move) {
+int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
     const int real_ms = clamp_ms(centiseconds, 10);
     const bool low_time = centiseconds <= 1000;
 
@@ -68,18 +69,12 @@ int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, 
     } else if (clock.control_latch) {
         budget = t > clock.opponent_time_ms ? t / 16 : t / 25;
     } else {
-        const long long left = static_cast<long long>(clock.moves_per_control) - plies_played / 2 -
-                               (side_to_move == 1 ? 1 : 0);
+        const int left = moves_to_control(clock.moves_per_control, plies_played / 2);
         if (left == 1) {
             clock.control_latch = 1;
             budget = t / 4;
-        } else if (left <= 0) {
-            // A game set up in force mode can hold more moves than a
-            // period: spend as in a single period rather than divide by
-            // nothing.
-            budget = single_period_budget(clock, t);
         } else {
-            budget = static_cast<int>(t / left);
+            budget = t / left;
         }
     }
 

@@ -17,6 +17,10 @@ struct ClockSettings {
     int increment_ms = 0;       // added per move in incremental play
     int opponent_time_ms = 0;   // the opponent's clock, from "otim"
     int control_latch = 0;      // set once the last move before a control was budgeted
+    // The engine's clock from the last "time", in centiseconds, waiting
+    // until the engine's next move is budgeted from it.
+    bool own_time_waiting = false;
+    long long own_time_cs = 0;
 };
 
 // clamp_ms() turns a count of units of unit_ms milliseconds, as an
@@ -28,8 +32,16 @@ int clamp_ms(long long count, int unit_ms);
 // "time" commands tell the clock as it runs).
 void level_settings(ClockSettings& clock, long long moves, long long increment_s);
 
-// time_budget() gives the budget of the engine's next move from its own
-// clock (centiseconds, as "time" sends it), the plies played since the
-// game was set up and the side to move. It may set the control latch and,
-// when the clock is low, the opponent's time.
-int time_budget(ClockSettings& clock, long long centiseconds, int plies_played, int side_to_move);
+// time_budget() gives the budget of the move the engine is about to make
+// from its own clock (centiseconds, as "time" sends it) and the plies
+// played since the game's start or set-up. Whichever side moved first,
+// the engine has made plies_played / 2 moves of its own, and the moves
+// left to the control count this move: the last move of a period has one
+// left, the first of the next a whole period's worth. It may set the
+// control latch and, when the clock is low, the opponent's time.
+int time_budget(ClockSettings& clock, long long centiseconds, int plies_played);
+
+// moves_to_control() is how many moves the engine still has to make up
+// to and including the next control, this move included, after
+// moves_made moves of its own; a period of at least one move.
+int moves_to_control(int moves_per_control, int moves_made);

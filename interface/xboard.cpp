@@ -75,8 +75,15 @@ static void send_features() {
 }
 
 // The engine answers from here on: a search on the opponent's time that
-// went before is over, so this one must keep to its clock.
-static void engine_moves() {
+// went before is over, so this one must keep to its clock. Interfaces
+// send "time" before the opponent's move reaches the engine, so the
+// moves to the control are counted only now, for the move about to be
+// made.
+static void engine_moves(ClockSettings& clock) {
+    if (clock.own_time_waiting) {
+        time_per_move = time_budget(clock, clock.own_time_cs, game_ply);
+        clock.own_time_waiting = false;
+    }
     pondering = 0;
     think();
 }
@@ -118,6 +125,7 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
         two_player = 0;
     } else if (is("new")) {
         clock.control_latch = 0;
+        clock.own_time_waiting = false;
         start_new_game();
     } else if (is("easy")) {
         ponder_enabled = 0;
@@ -129,13 +137,15 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
         two_player = 1;
     } else if (is("go")) {
         two_player = 0;
-        engine_moves();
+        engine_moves(clock);
     } else if (is("sd")) {
         if (cmd.count > 1) {
             const long long depth = field_number(cmd, 1, 0);
             depth_limit = depth < 1 ? 1 : depth > MAX_PLY ? MAX_PLY : static_cast<int>(depth);
         }
+        // The depth alone ends the search, until the next "time".
         time_per_move = UNLIMITED_TIME_MS;
+        clock.own_time_waiting = false;
     } else if (is("analyze")) {
     } else if (is("level")) {
         level_settings(clock, field_number(cmd, 1, 0), field_number(cmd, 3, 0));
@@ -144,7 +154,8 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     } else if (is("otim")) {
         clock.opponent_time_ms = clamp_ms(field_number(cmd, 1, 0), 10);
     } else if (is("time")) {
-        time_per_move = time_budget(clock, field_number(cmd, 1, 0), game_ply, side);
+        clock.own_time_cs = field_number(cmd, 1, 0);
+        clock.own_time_waiting = true;
     } else if (is("post") || is("nopost") || is(".") || is("pause") || is("draw") || is("rating") ||
                is("resume") || is("?")) {
         // Nothing to do: a "?" that came during a search has already
@@ -174,7 +185,7 @@ void xboard_loop() {
         if (!enter_move(word, true)) {
             std::printf("Error (unknown command): %s\n", word);
         } else if (two_player == 0) {
-            engine_moves();
+            engine_moves(clock);
         }
     }
 }

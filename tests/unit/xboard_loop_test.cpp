@@ -242,36 +242,70 @@ TEST_F(XboardLoop, SetUpKeepsTheLimitsAndARefusedOneIsANewGame) {
 }
 
 TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
+    // The budget of a move comes from the last "time" when the engine is
+    // about to make it; "sd 1" keeps each search short.
     struct Case {
         const char* script;
         int budget_ms;          // the Linux rule
         int windows_budget_ms;  // the Windows rule
     };
     const Case cases[] = {
-        {"new\nlevel 40 5 0\ntime 30000\notim 30000\n", 300000 / 39, 300000 / 39},
-        {"new\nlevel 0 2 12\notim 9000\ntime 6000\n", 60000 / 36 + 12000, 60000 / 40 + 12000},
-        {"new\nlevel 0 0:30 0\ntime 900\n", 4000 / 36, 9000 / 30},
-        {"new\nlevel 0 1 0\ntime 50\n", 50, 500 / 30},
+        {"new\nsd 1\nlevel 40 5 0\ntime 30000\notim 30000\ngo\n", 300000 / 40, 300000 / 40},
+        {"new\nsd 1\nlevel 0 2 12\notim 9000\ntime 6000\ngo\n", 60000 / 36 + 12000,
+         60000 / 40 + 12000},
+        {"new\nsd 1\nlevel 0 0:30 0\ntime 900\ngo\n", 4000 / 36, 9000 / 30},
+        {"new\nsd 1\nlevel 0 1 0\ntime 50\ngo\n", 50, 500 / 30},
         {"new\nst 5\n", 5000, 5000},
         {"new\nst 99999999999999\n", 33554432, 33554432},
         {"new\nst -5\n", 0, 0},
         {"new\nlevel 40 5 0\nsd 6\n", 33554432, 33554432},
-        {"new\nsd 6\ntime 30000\n", 300000 / 26, 300000 / 30},
-        {"new\ntime 999999999999999999999999\n", 33554432 / 26, 33554432 / 30},
+        {"new\nsd 1\ntime 30000\ngo\n", 300000 / 26, 300000 / 30},
+        // The last of "time" and "sd" decides.
+        {"new\ntime 30000\nsd 1\ngo\n", 33554432, 33554432},
+        {"new\nsd 1\ntime 999999999999999999999999\ngo\n", 33554432 / 26, 33554432 / 30},
+        // A "time" waits for the engine's move; until then the budget
+        // stands.
+        {"new\nst 5\ntime 30000\n", 5000, 5000},
+        // The engine plays Black: the first reply has the whole period of
+        // two moves before it, the second is the last before the control.
+        {"new\nsd 1\nlevel 2 5 0\ntime 30000\notim 30000\ne2e4\n", 300000 / 2, 300000 / 8},
+        {"new\nsd 1\nlevel 2 5 0\ntime 30000\notim 30000\ne2e4\n"
+         "time 30000\notim 30000\nd2d4\n",
+         300000 / 4, 300000 / 10},
         // A period of one move: Black's first move is the last before the
         // control, and the latched rule holds after it.
-        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\n", 60000 / 4, 60000 / 8},
-        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ntime 6000\n", 60000 / 16, 60000 / 10},
+        {"new\nsd 1\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ngo\n", 60000 / 4, 60000 / 8},
+        {"new\nsd 1\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ngo\nforce\ne7e5\ntime 6000\ngo\n",
+         60000 / 16, 60000 / 10},
         // "new" clears the latch.
-        {"new\nlevel 1 1 0\nforce\ne2e4\ntime 6000\nnew\nforce\ne2e4\ntime 6000\n", 60000 / 4,
-         60000 / 8},
-        // More moves played than the period holds.
-        {"new\nlevel 1 1 0\nforce\ne2e4\ne7e5\ng1f3\ntime 6000\n", 60000 / 26, 60000 / 30},
+        {"new\nsd 1\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ngo\nnew\nsd 1\nforce\ne2e4\n"
+         "time 6000\ngo\n",
+         60000 / 4, 60000 / 8},
+        // A game entered past the control: the moves of the next period
+        // count.
+        {"new\nsd 1\nlevel 1 1 0\nforce\ne2e4\ne7e5\ng1f3\ntime 6000\ngo\n", 60000 / 4, 60000 / 8},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(run(c.script), "") << c.script;
+        run(c.script);
         EXPECT_EQ(time_per_move, windows_build ? c.windows_budget_ms : c.budget_ms) << c.script;
+        new_game();
     }
+}
+
+TEST_F(XboardLoop, MovesToTheControlAreCountedForTheEnginesOwnMove) {
+    // As xboard sends it to an engine playing White at two moves a period:
+    // "time" comes before the opponent's move. The first move has two
+    // moves before the control, the second is the last. (Each run is a
+    // fresh loop with fresh clock settings.)
+    run("new\nsd 1\nlevel 2 5 0\ntime 30000\notim 30000\ngo\n");
+    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(time_per_move, windows_build ? 300000 / 8 : 300000 / 2);
+    run("level 2 5 0\ntime 24000\notim 30000\ng8f6\n");
+    EXPECT_EQ(game_ply, 3);
+    EXPECT_EQ(time_per_move, windows_build ? 240000 / 8 : 240000 / 4);
+    run("level 2 5 0\ntime 24000\notim 30000\nb8c6\n");
+    EXPECT_EQ(game_ply, 5);
+    EXPECT_EQ(time_per_move, windows_build ? 240000 / 8 : 240000 / 2);
 }
 
 TEST_F(XboardLoop, ProtocolPromotionLetters) {

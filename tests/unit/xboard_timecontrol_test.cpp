@@ -11,8 +11,7 @@ struct BudgetCase {
     int increment_s;
     long long otim_cs;  // -1: no "otim" before the "time"
     int latch;
-    int plies_played;
-    int side_to_move;
+    int plies_played;  // since the game's start or set-up, as the engine is about to move
     long long time_cs;
     int budget_ms;
     int latch_after;
@@ -22,20 +21,25 @@ struct BudgetCase {
 const BudgetCase windows_cases[] = {
     // A single period: a 30th, a 40th when the opponent has more, plus the
     // increment; there is no low-clock case.
-    {"one period, level", 0, 0, 6000, 0, 0, 1, 6000, 60000 / 30, 0},
-    {"one period, behind", 0, 12, 9000, 0, 0, 1, 6000, 60000 / 40 + 12000, 0},
-    {"one period, 9 seconds", 0, 0, 50000, 0, 0, 1, 900, 9000 / 40, 0},
-    // Forty moves: the moves left, an eighth for the last two before the
-    // control (which sets the latch), then a tenth or a twentieth.
-    {"level 40, start of the game", 40, 0, 30000, 0, 0, 1, 30000, 300000 / 39, 0},
-    {"two moves before the control", 40, 0, 30000, 0, 77, -1, 3000, 30000 / 8, 1},
-    {"after the control, opponent not far ahead", 40, 0, 30200, 1, 90, 1, 30000, 300000 / 10, 1},
-    {"after the control, opponent far ahead", 40, 0, 34000, 1, 90, 1, 30000, 300000 / 20, 1},
-    // Mends: one move left would spend the whole clock, none or fewer
-    // would divide by 0 or go negative.
-    {"one move left", 1, 0, 30000, 0, 0, -1, 30000, 300000 / 8, 1},
-    {"no moves left", 40, 3, 30000, 0, 78, 1, 30000, 300000 / 30 + 3000, 0},
-    {"moves left negative", 40, 0, 40000, 0, 150, -1, 30000, 300000 / 40, 0},
+    {"one period, level", 0, 0, 6000, 0, 0, 6000, 60000 / 30, 0},
+    {"one period, behind", 0, 12, 9000, 0, 0, 6000, 60000 / 40 + 12000, 0},
+    {"one period, 9 seconds", 0, 0, 50000, 0, 0, 900, 9000 / 40, 0},
+    // Forty moves: the moves left, this one included; an eighth for the
+    // last two before the control (which sets the latch), then a tenth or
+    // a twentieth.
+    {"level 40, White's first move", 40, 0, 30000, 0, 0, 30000, 300000 / 40, 0},
+    {"level 40, Black's first move", 40, 0, 30000, 0, 1, 30000, 300000 / 40, 0},
+    {"level 40, White's 38th move", 40, 0, 30000, 0, 74, 3000, 30000 / 3, 0},
+    {"level 40, White's 39th move", 40, 0, 30000, 0, 76, 3000, 30000 / 8, 1},
+    {"level 40, Black's 39th move", 40, 0, 30000, 0, 77, 3000, 30000 / 8, 1},
+    {"after the control, opponent not far ahead", 40, 0, 30200, 1, 80, 30000, 300000 / 10, 1},
+    {"after the control, opponent far ahead", 40, 0, 34000, 1, 80, 30000, 300000 / 20, 1},
+    // A period of one move has only its last move.
+    {"one move a period", 1, 0, 30000, 0, 0, 30000, 300000 / 8, 1},
+    // A game entered past a control (in force mode): the moves of the
+    // period it has reached count.
+    {"White's 41st move, entered", 40, 3, 30000, 0, 80, 30000, 300000 / 40, 0},
+    {"Black's 76th move, entered", 40, 0, 40000, 0, 151, 30000, 300000 / 5, 0},
 };
 
 TEST(TimeBudget, FollowsTheWindowsClockRule) {
@@ -44,56 +48,56 @@ TEST(TimeBudget, FollowsTheWindowsClockRule) {
         level_settings(clock, c.moves_per_control, c.increment_s);
         if (c.otim_cs >= 0) clock.opponent_time_ms = clamp_ms(c.otim_cs, 10);
         clock.control_latch = c.latch;
-        EXPECT_EQ(time_budget(clock, c.time_cs, c.plies_played, c.side_to_move), c.budget_ms)
-            << c.what;
+        EXPECT_EQ(time_budget(clock, c.time_cs, c.plies_played), c.budget_ms) << c.what;
         EXPECT_EQ(clock.control_latch, c.latch_after) << c.what;
     }
 }
 #else
 
 const BudgetCase budget_cases[] = {
-    // Forty moves in five minutes, White to move in a new game: 39 moves
-    // are left to the control.
-    {"level 40, start of the game", 40, 0, 30000, 0, 0, 1, 30000, 300000 / 39, 0},
-    {"level 40, black after one move", 40, 0, 30000, 0, 1, -1, 30000, 300000 / 40, 0},
-    {"level 40, twentieth move of white", 40, 0, 30000, 0, 38, 1, 12000, 120000 / 20, 0},
-    // One move left: a quarter of the clock, and the latch is set for the
-    // rest of the game.
-    {"last move before the control, white", 40, 0, 30000, 0, 76, 1, 3000, 30000 / 4, 1},
-    {"last move before the control, black", 40, 0, 30000, 0, 79, -1, 3000, 30000 / 4, 1},
-    {"two moves before the control", 40, 0, 30000, 0, 77, -1, 3000, 30000 / 2, 0},
-    {"after the control, ahead", 40, 0, 20000, 1, 90, 1, 30000, 300000 / 16, 1},
-    {"after the control, level", 40, 0, 30000, 1, 90, 1, 30000, 300000 / 25, 1},
-    {"after the control, behind", 40, 0, 40000, 1, 90, 1, 30000, 300000 / 25, 1},
+    // Forty moves in five minutes: White's and Black's first moves both
+    // have the whole period, 40 moves, before them.
+    {"level 40, White's first move", 40, 0, 30000, 0, 0, 30000, 300000 / 40, 0},
+    {"level 40, Black's first move", 40, 0, 30000, 0, 1, 30000, 300000 / 40, 0},
+    {"level 40, White's twentieth move", 40, 0, 30000, 0, 38, 12000, 120000 / 21, 0},
+    {"level 40, Black's twentieth move", 40, 0, 30000, 0, 39, 12000, 120000 / 21, 0},
+    // The 40th move is the last before the control: a quarter of the
+    // clock, and the latch is set for the rest of the game.
+    {"White's 40th move", 40, 0, 30000, 0, 78, 3000, 30000 / 4, 1},
+    {"Black's 40th move", 40, 0, 30000, 0, 79, 3000, 30000 / 4, 1},
+    {"White's 39th move", 40, 0, 30000, 0, 76, 3000, 30000 / 2, 0},
+    {"Black's 39th move", 40, 0, 30000, 0, 77, 3000, 30000 / 2, 0},
+    {"after the control, ahead", 40, 0, 20000, 1, 80, 30000, 300000 / 16, 1},
+    {"after the control, level", 40, 0, 30000, 1, 80, 30000, 300000 / 25, 1},
+    {"after the control, behind", 40, 0, 40000, 1, 80, 30000, 300000 / 25, 1},
     // A single period with an increment.
-    {"level 0 2 12, behind", 0, 12, 9000, 0, 0, 1, 6000, 60000 / 36 + 12000, 0},
-    {"level 0 2 12, ahead", 0, 12, 3000, 0, 0, 1, 6000, 60000 / 26 + 12000, 0},
-    {"level 0, equal clocks", 0, 0, 6000, 0, 10, -1, 6000, 60000 / 26, 0},
-    {"level 0, no otim yet", 0, 0, -1, 0, 0, 1, 6000, 60000 / 26, 0},
+    {"level 0 2 12, behind", 0, 12, 9000, 0, 0, 6000, 60000 / 36 + 12000, 0},
+    {"level 0 2 12, ahead", 0, 12, 3000, 0, 0, 6000, 60000 / 26 + 12000, 0},
+    {"level 0, equal clocks", 0, 0, 6000, 0, 11, 6000, 60000 / 26, 0},
+    {"level 0, no otim yet", 0, 0, -1, 0, 0, 6000, 60000 / 26, 0},
     // Ten seconds or less: the rule pretends to have four seconds, behind
     // an opponent who has 4.1 seconds.
-    {"9 seconds, one period", 0, 0, 50000, 0, 0, 1, 900, 4000 / 36, 0},
-    {"10 seconds exactly, one period", 0, 0, 50000, 0, 0, 1, 1000, 4000 / 36, 0},
-    {"just over 10 seconds", 0, 0, 50000, 0, 0, 1, 1001, 10010 / 36, 0},
-    {"9 seconds, level 40", 40, 0, 50000, 0, 0, 1, 900, 4000 / 39, 0},
-    {"9 seconds after the control", 40, 0, 50000, 1, 90, 1, 900, 4000 / 25, 1},
-    {"9 seconds, increment", 0, 2, 50000, 0, 0, 1, 900, 900, 0},
+    {"9 seconds, one period", 0, 0, 50000, 0, 0, 900, 4000 / 36, 0},
+    {"10 seconds exactly, one period", 0, 0, 50000, 0, 0, 1000, 4000 / 36, 0},
+    {"just over 10 seconds", 0, 0, 50000, 0, 0, 1001, 10010 / 36, 0},
+    {"9 seconds, level 40", 40, 0, 50000, 0, 0, 900, 4000 / 40, 0},
+    {"9 seconds after the control", 40, 0, 50000, 1, 80, 900, 4000 / 25, 1},
+    {"9 seconds, increment", 0, 2, 50000, 0, 0, 900, 900, 0},
     // With less than four seconds really left, never more than a tenth of
     // the real clock.
-    {"1 second left", 40, 0, 50000, 0, 0, 1, 100, 100, 0},
-    {"0.3 seconds left", 0, 0, 50000, 0, 0, 1, 30, 30, 0},
-    {"last move before control, 2 seconds", 40, 0, 50000, 0, 76, 1, 200, 200, 1},
-    {"flag down", 40, 0, 50000, 0, 0, 1, 0, 0, 0},
-    {"negative clock", 40, 0, 50000, 0, 0, 1, -500, 0, 0},
-    // More moves played than a period holds (a game entered in force
-    // mode): the single-period rule instead of a division by 0 or a
-    // negative budget.
-    {"no moves left to the control", 40, 0, 30000, 0, 78, 1, 30000, 300000 / 26, 0},
-    {"moves left negative, behind", 40, 0, 40000, 0, 150, -1, 30000, 300000 / 36, 0},
-    {"moves left negative, increment", 40, 3, 30000, 0, 150, -1, 30000, 300000 / 26 + 3000, 0},
+    {"1 second left", 40, 0, 50000, 0, 0, 100, 100, 0},
+    {"0.3 seconds left", 0, 0, 50000, 0, 0, 30, 30, 0},
+    {"last move before control, 2 seconds", 40, 0, 50000, 0, 78, 200, 200, 1},
+    {"flag down", 40, 0, 50000, 0, 0, 0, 0, 0},
+    {"negative clock", 40, 0, 50000, 0, 0, -500, 0, 0},
+    // A game entered past a control (in force mode): the moves of the
+    // period it has reached count.
+    {"White's 41st move, entered", 40, 0, 30000, 0, 80, 30000, 300000 / 40, 0},
+    {"Black's 76th move, entered", 40, 0, 40000, 0, 151, 30000, 300000 / 5, 0},
+    {"White's 80th move, entered", 40, 3, 30000, 0, 158, 30000, 300000 / 4, 1},
     // Huge clocks are held at the longest budget.
-    {"huge clock", 0, 0, 0, 0, 0, 1, 1LL << 40, 33554432 / 26, 0},
-    {"huge clock, last move", 40, 0, 0, 0, 76, 1, 9000000000LL, 33554432 / 4, 1},
+    {"huge clock", 0, 0, 0, 0, 0, 1LL << 40, 33554432 / 26, 0},
+    {"huge clock, last move", 40, 0, 0, 0, 78, 9000000000LL, 33554432 / 4, 1},
 };
 
 TEST(TimeBudget, FollowsTheClockRule) {
@@ -102,7 +106,7 @@ TEST(TimeBudget, FollowsTheClockRule) {
         level_settings(clock, c.moves_per_control, c.increment_s);
         if (c.otim_cs >= 0) clock.opponent_time_ms = clamp_ms(c.otim_cs, 10);
         clock.control_latch = c.latch;
-        const int budget = time_budget(clock, c.time_cs, c.plies_played, c.side_to_move);
+        const int budget = time_budget(clock, c.time_cs, c.plies_played);
         EXPECT_EQ(budget, c.budget_ms) << c.what;
         EXPECT_EQ(clock.control_latch, c.latch_after) << c.what;
         EXPECT_GE(budget, 0) << c.what;
@@ -113,10 +117,10 @@ TEST(TimeBudget, FollowsTheClockRule) {
 TEST(TimeBudget, LowClockTakesTheOpponentAsSlightlyAhead) {
     ClockSettings clock;
     clock.opponent_time_ms = 100000;
-    time_budget(clock, 900, 0, 1);
+    time_budget(clock, 900, 0);
     EXPECT_EQ(clock.opponent_time_ms, 4100);
     clock.opponent_time_ms = 100000;
-    time_budget(clock, 1001, 0, 1);
+    time_budget(clock, 1001, 0);
     EXPECT_EQ(clock.opponent_time_ms, 100000);
 }
 
@@ -124,11 +128,11 @@ TEST(TimeBudget, LatchStaysForTheRestOfTheGame) {
     ClockSettings clock;
     level_settings(clock, 40, 0);
     clock.opponent_time_ms = 10000;
-    EXPECT_EQ(time_budget(clock, 2000, 76, 1), 20000 / 4);
+    EXPECT_EQ(time_budget(clock, 2000, 78), 20000 / 4);
     // The next period: the moves-left count would say 40 again, but the
     // latched rule holds.
-    EXPECT_EQ(time_budget(clock, 62000, 78, 1), 620000 / 16);
-    EXPECT_EQ(time_budget(clock, 62000, 160, 1), 620000 / 16);
+    EXPECT_EQ(time_budget(clock, 62000, 80), 620000 / 16);
+    EXPECT_EQ(time_budget(clock, 62000, 160), 620000 / 16);
     EXPECT_EQ(clock.control_latch, 1);
 }
 
@@ -136,9 +140,22 @@ TEST(TimeBudget, IncrementOnlyInASinglePeriod) {
     ClockSettings clock;
     level_settings(clock, 40, 5);
     clock.opponent_time_ms = 30000;
-    EXPECT_EQ(time_budget(clock, 30000, 0, 1), 300000 / 39);
+    EXPECT_EQ(time_budget(clock, 30000, 0), 300000 / 40);
 }
 #endif
+
+TEST(MovesToControl, CountsThisMoveUpToTheControl) {
+    struct Case {
+        int moves_per_control, moves_made, left;
+    };
+    const Case cases[] = {
+        {40, 0, 40}, {40, 1, 39},  {40, 38, 2}, {40, 39, 1}, {40, 40, 40},
+        {40, 79, 1}, {40, 80, 40}, {1, 0, 1},   {1, 7, 1},   {2, 3, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(moves_to_control(c.moves_per_control, c.moves_made), c.left)
+            << c.moves_per_control << " " << c.moves_made;
+}
 
 struct ClampCase {
     long long count;

@@ -349,13 +349,13 @@ def sd_survives_edit(e):
 
 @case
 def budget_of_forty_moves(e):
-    # 40 moves in 5 minutes, White to move: a 39th of the 300 seconds,
-    # 7692 ms. No iteration starts after half of it, and the search ends
-    # at the deadline.
+    # 40 moves in 5 minutes, White's first move: a 40th of the 300
+    # seconds, 7500 ms. No iteration starts after half of it, and the
+    # search ends at the deadline.
     e.send("xboard\nnew\nlevel 40 5 0\ntime 30000\notim 30000\n")
     sent = e.send("go\n")
     moved = e.wait_for("move ", 30, "the move")
-    check_within("a 7692 ms budget", sent, moved, 3.5, 9.5)
+    check_within("a 7500 ms budget", sent, moved, 3.5, 9.5)
     return [ENTERED, thinking(), move(START_MOVES), PROMPT]
 
 
