@@ -2,11 +2,18 @@
 #include "interface/timecontrol.h"
 
 #include <algorithm>
+#include <cmath>
 
 int clamp_ms(long long count, int unit_ms) {
     if (count <= 0) return 0;
     if (count >= UNLIMITED_TIME_MS / unit_ms + 1) return UNLIMITED_TIME_MS;
     return static_cast<int>(std::min<long long>(count * unit_ms, UNLIMITED_TIME_MS));
+}
+
+int seconds_ms(double seconds) {
+    if (!(seconds > 0)) return 0;  // NaN too
+    if (seconds >= UNLIMITED_TIME_MS / 1000.0) return UNLIMITED_TIME_MS;
+    return static_cast<int>(std::lround(seconds * 1000));
 }
 
 int moves_to_control(int moves_per_control, int moves_made) {
@@ -16,6 +23,7 @@ int moves_to_control(int moves_per_control, int moves_made) {
 void level_settings(ClockSettings& clock, long long moves, long long increment_s) {
     clock.moves_per_control = static_cast<int>(std::clamp<long long>(moves, 0, 1000000));
     clock.increment_ms = clamp_ms(increment_s, 1000);
+    clock.fixed_time_ms = -1;
 }
 
 #if VERDALO_WINDOWS
@@ -29,6 +37,7 @@ static int single_period_budget(const ClockSettings& clock, int t) {
 
 int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
     const int t = clamp_ms(centiseconds, 10);
+    if (clock.fixed_time_ms >= 0) return std::min(clock.fixed_time_ms, t);
     if (clock.moves_per_control == 0) return single_period_budget(clock, t);
     if (clock.control_latch) return clock.opponent_time_ms - 3000 < t ? t / 10 : t / 20;
 
@@ -53,6 +62,7 @@ static int single_period_budget(const ClockSettings& clock, int t) {
 
 int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
     const int real_ms = clamp_ms(centiseconds, 10);
+    if (clock.fixed_time_ms >= 0) return std::min(clock.fixed_time_ms, real_ms);
     const bool low_time = centiseconds <= 1000;
 
     // With ten seconds or less the rule spends as if four seconds were

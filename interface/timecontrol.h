@@ -17,6 +17,9 @@ struct ClockSettings {
     int increment_ms = 0;       // added per move in incremental play
     int opponent_time_ms = 0;   // the opponent's clock, from "otim"
     int control_latch = 0;      // set once the last move before a control was budgeted
+    // The time of every move from "st", in milliseconds, -1 when none: it
+    // holds until "new" or "level", and a "time" only caps it by the clock.
+    int fixed_time_ms = -1;
     // The engine's clock from the last "time", in centiseconds, waiting
     // until the engine's next move is budgeted from it.
     bool own_time_waiting = false;
@@ -27,9 +30,13 @@ struct ClockSettings {
 // interface sends it, into milliseconds between 0 and UNLIMITED_TIME_MS.
 int clamp_ms(long long count, int unit_ms);
 
+// seconds_ms() turns seconds, fractions included, as "st" sends them into
+// milliseconds between 0 and UNLIMITED_TIME_MS, to the nearest one.
+int seconds_ms(double seconds);
+
 // level_settings() takes the figures of "level MPS BASE INC": the moves of
 // a period and the increment in seconds (the base time is not used; the
-// "time" commands tell the clock as it runs).
+// "time" commands tell the clock as it runs). A fixed time per move ends.
 void level_settings(ClockSettings& clock, long long moves, long long increment_s);
 
 // time_budget() gives the budget of the move the engine is about to make
@@ -38,7 +45,9 @@ void level_settings(ClockSettings& clock, long long moves, long long increment_s
 // the engine has made plies_played / 2 moves of its own, and the moves
 // left to the control count this move: the last move of a period has one
 // left, the first of the next a whole period's worth. It may set the
-// control latch and, when the clock is low, the opponent's time.
+// control latch and, when the clock is low, the opponent's time. With a
+// fixed time per move in force, the budget is that time, capped by the
+// clock.
 int time_budget(ClockSettings& clock, long long centiseconds, int plies_played);
 
 // moves_to_control() is how many moves the engine still has to make up

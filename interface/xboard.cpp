@@ -125,6 +125,7 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
         two_player = 0;
     } else if (is("new")) {
         clock.control_latch = 0;
+        clock.fixed_time_ms = -1;
         clock.own_time_waiting = false;
         start_new_game();
     } else if (is("easy")) {
@@ -150,7 +151,9 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     } else if (is("level")) {
         level_settings(clock, field_number(cmd, 1, 0), field_number(cmd, 3, 0));
     } else if (is("st")) {
-        time_per_move = clamp_ms(field_number(cmd, 1, 0), 1000);
+        // Interfaces send "st" once and then "time" before every move.
+        clock.fixed_time_ms = seconds_ms(cmd.count > 1 ? std::strtod(cmd.fields[1], nullptr) : 0);
+        time_per_move = clock.fixed_time_ms;
     } else if (is("otim")) {
         clock.opponent_time_ms = clamp_ms(field_number(cmd, 1, 0), 10);
     } else if (is("time")) {

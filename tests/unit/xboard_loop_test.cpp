@@ -256,6 +256,17 @@ TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
         {"new\nsd 1\nlevel 0 0:30 0\ntime 900\ngo\n", 4000 / 36, 9000 / 30},
         {"new\nsd 1\nlevel 0 1 0\ntime 50\ngo\n", 50, 500 / 30},
         {"new\nst 5\n", 5000, 5000},
+        {"new\nst 0.5\n", 500, 500},
+        {"new\nst 0.01\n", 10, 10},
+        {"new\nst 2.5 seconds\n", 2500, 2500},
+        {"new\nst\n", 0, 0},
+        // A fixed time holds until "new" or "level"; "time" only caps it
+        // by the clock.
+        {"new\nst 1\nsd 1\ntime 6000\notim 6000\ngo\n", 1000, 1000},
+        {"new\nst 1\nsd 1\ntime 6000\notim 6000\ngo\nforce\ng8f6\ntime 5900\ngo\n", 1000, 1000},
+        {"new\nst 1\nsd 1\ntime 50\ngo\n", 500, 500},
+        {"new\nst 1\nlevel 40 5 0\nsd 1\ntime 30000\ngo\n", 300000 / 40, 300000 / 40},
+        {"new\nst 1\nnew\nsd 1\ntime 30000\ngo\n", 300000 / 26, 300000 / 30},
         {"new\nst 99999999999999\n", 33554432, 33554432},
         {"new\nst -5\n", 0, 0},
         {"new\nlevel 40 5 0\nsd 6\n", 33554432, 33554432},

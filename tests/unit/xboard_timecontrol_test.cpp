@@ -1,6 +1,8 @@
 // The budget the engine gives itself from the interface's clock commands.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "interface/timecontrol.h"
 
 namespace {
@@ -143,6 +145,65 @@ TEST(TimeBudget, IncrementOnlyInASinglePeriod) {
     EXPECT_EQ(time_budget(clock, 30000, 0), 300000 / 40);
 }
 #endif
+
+TEST(TimeBudget, AFixedTimePerMoveIsOnlyCappedByTheClock) {
+    struct Case {
+        const char* what;
+        int moves_per_control;
+        int fixed_ms;
+        long long time_cs;
+        int budget_ms;
+    };
+    // The same in both builds: neither the moves to the control nor the
+    // low-clock rule play a part.
+    const Case cases[] = {
+        {"st 1, a minute left", 0, 1000, 6000, 1000},
+        {"st 1, level 40, last move before the control", 40, 1000, 6000, 1000},
+        {"st 1, half a second left", 0, 1000, 50, 500},
+        {"st 0.5, nine seconds left", 0, 500, 900, 500},
+        {"st 0, a minute left", 0, 0, 6000, 0},
+        {"st 1, flag down", 0, 1000, -10, 0},
+    };
+    for (const Case& c : cases) {
+        ClockSettings clock;
+        level_settings(clock, c.moves_per_control, 0);
+        clock.fixed_time_ms = c.fixed_ms;
+        clock.opponent_time_ms = 100000;
+        EXPECT_EQ(time_budget(clock, c.time_cs, 78), c.budget_ms) << c.what;
+        EXPECT_EQ(clock.control_latch, 0) << c.what;
+        EXPECT_EQ(clock.opponent_time_ms, 100000) << c.what;
+    }
+}
+
+TEST(TimeBudget, LevelEndsAFixedTimePerMove) {
+    ClockSettings clock;
+    clock.fixed_time_ms = 1000;
+    level_settings(clock, 0, 0);
+    EXPECT_EQ(clock.fixed_time_ms, -1);
+}
+
+TEST(SecondsMs, TakesFractionsOfASecond) {
+    struct Case {
+        double seconds;
+        int ms;
+    };
+    const Case cases[] = {
+        {1, 1000},
+        {0.5, 500},
+        {0.01, 10},
+        {0.29, 290},
+        {2.0006, 2001},
+        {0, 0},
+        {-3, 0},
+        {33554.4, 33554400},
+        {1e300, 33554432},
+        {1e-9, 0},
+        {33554.432, 33554432},
+    };
+    for (const Case& c : cases) EXPECT_EQ(seconds_ms(c.seconds), c.ms) << c.seconds;
+    EXPECT_EQ(seconds_ms(std::nan("")), 0);
+    EXPECT_EQ(seconds_ms(HUGE_VAL), UNLIMITED_TIME_MS);
+}
 
 TEST(MovesToControl, CountsThisMoveUpToTheControl) {
     struct Case {

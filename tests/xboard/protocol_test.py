@@ -360,6 +360,29 @@ def budget_of_forty_moves(e):
 
 
 @case
+def st_holds_after_time(e):
+    # xboard in fixed-time mode sends "st" once and then "time" and "otim"
+    # before every move: with three seconds on the clock the engine still
+    # takes its second, about half of it at least (no iteration starts
+    # after half the budget).
+    e.send("xboard\nnew\nst 1\ntime 300\notim 300\n")
+    sent = e.send("go\n")
+    moved = e.wait_for("move ", 10, "the move")
+    check_within("a 1000 ms budget", sent, moved, 0.45, 2.5)
+    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
+
+
+@case
+def st_in_fractions_of_a_second(e):
+    # "st 0.5" is half a second, as python-chess sends it.
+    e.send("xboard\nnew\nst 0.5\n")
+    sent = e.send("go\n")
+    moved = e.wait_for("move ", 10, "the move")
+    check_within("a 500 ms budget", sent, moved, 0.2, 2.0)
+    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
+
+
+@case
 def budget_of_low_clock(e):
     # 9 seconds left in a single period: 4000 / 36 = 111 ms.
     e.send("xboard\nnew\nlevel 0 2 0\notim 900\ntime 900\n")
