@@ -16,6 +16,11 @@ int seconds_ms(double seconds) {
     return static_cast<int>(std::lround(seconds * 1000));
 }
 
+int clock_cap_ms(const ClockSettings& clock, int clock_ms) {
+    const int reserve = std::max(clock.move_overhead_ms, clock_ms * RESERVE_PERCENT / 100);
+    return std::max(0, clock_ms - reserve);
+}
+
 int moves_to_control(int moves_per_control, int moves_made) {
     return moves_per_control - moves_made % moves_per_control;
 }
@@ -35,9 +40,7 @@ static int single_period_budget(const ClockSettings& clock, int t) {
     return std::min(budget, UNLIMITED_TIME_MS);
 }
 
-int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
-    const int t = clamp_ms(centiseconds, 10);
-    if (clock.fixed_time_ms >= 0) return std::min(clock.fixed_time_ms, t);
+static int clock_rule_budget(ClockSettings& clock, int t, int plies_played) {
     if (clock.moves_per_control == 0) return single_period_budget(clock, t);
     if (clock.control_latch) return clock.opponent_time_ms - 3000 < t ? t / 10 : t / 20;
 
@@ -51,6 +54,13 @@ int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) 
     }
     return t / left;
 }
+
+int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
+    const int t = clamp_ms(centiseconds, 10);
+    const int budget =
+        clock.fixed_time_ms >= 0 ? clock.fixed_time_ms : clock_rule_budget(clock, t, plies_played);
+    return std::min(budget, clock_cap_ms(clock, t));
+}
 #else
 // A whole game in one period: a 26th of the clock, a 36th when behind the
 // opponent, plus the increment.
@@ -62,7 +72,8 @@ static int single_period_budget(const ClockSettings& clock, int t) {
 
 int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) {
     const int real_ms = clamp_ms(centiseconds, 10);
-    if (clock.fixed_time_ms >= 0) return std::min(clock.fixed_time_ms, real_ms);
+    if (clock.fixed_time_ms >= 0)
+        return std::min(clock.fixed_time_ms, clock_cap_ms(clock, real_ms));
     const bool low_time = centiseconds <= 1000;
 
     // With ten seconds or less the rule spends as if four seconds were
@@ -91,6 +102,6 @@ int time_budget(ClockSettings& clock, long long centiseconds, int plies_played) 
     // Pretending to have four seconds must not lose on time: never spend
     // more than a tenth of what is really left.
     if (low_time) budget = std::min(budget, real_ms / 10);
-    return budget;
+    return std::min(budget, clock_cap_ms(clock, real_ms));
 }
 #endif

@@ -11,6 +11,14 @@
 // held below it, so that no clock figure can overflow.
 inline constexpr int UNLIMITED_TIME_MS = NO_TIME_LIMIT_MS;
 
+// A move is never budgeted the whole clock: a reserve stays for what the
+// clock counts besides the search (the process's start-up, the pipes, the
+// interface's own delay). The reserve is a share of the clock, and never
+// less than the move overhead, a setting of its own (a UCI front end
+// offers it as "Move Overhead").
+inline constexpr int RESERVE_PERCENT = 3;
+inline constexpr int DEFAULT_MOVE_OVERHEAD_MS = 50;
+
 // The clock settings that the protocol loop keeps between commands.
 struct ClockSettings {
     int moves_per_control = 0;  // 0: the whole game is one period
@@ -20,6 +28,7 @@ struct ClockSettings {
     // The time of every move from "st", in milliseconds, -1 when none: it
     // holds until "new" or "level", and a "time" only caps it by the clock.
     int fixed_time_ms = -1;
+    int move_overhead_ms = DEFAULT_MOVE_OVERHEAD_MS;  // the least clock reserve
     // The engine's clock from the last "time", in centiseconds, waiting
     // until the engine's next move is budgeted from it.
     bool own_time_waiting = false;
@@ -46,9 +55,13 @@ void level_settings(ClockSettings& clock, long long moves, long long increment_s
 // left to the control count this move: the last move of a period has one
 // left, the first of the next a whole period's worth. It may set the
 // control latch and, when the clock is low, the opponent's time. With a
-// fixed time per move in force, the budget is that time, capped by the
-// clock.
+// fixed time per move in force, the budget is that time instead. Either
+// way the budget is capped by clock_cap_ms().
 int time_budget(ClockSettings& clock, long long centiseconds, int plies_played);
+
+// clock_cap_ms() is the most a move may be budgeted with clock_ms on the
+// clock: the clock less its reserve, never below 0.
+int clock_cap_ms(const ClockSettings& clock, int clock_ms);
 
 // moves_to_control() is how many moves the engine still has to make up
 // to and including the next control, this move included, after

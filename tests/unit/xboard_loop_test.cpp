@@ -264,7 +264,10 @@ TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
         // by the clock.
         {"new\nst 1\nsd 1\ntime 6000\notim 6000\ngo\n", 1000, 1000},
         {"new\nst 1\nsd 1\ntime 6000\notim 6000\ngo\nforce\ng8f6\ntime 5900\ngo\n", 1000, 1000},
-        {"new\nst 1\nsd 1\ntime 50\ngo\n", 500, 500},
+        {"new\nst 1\nsd 1\ntime 50\ngo\n", 500 - 50, 500 - 50},
+        // The clock less its reserve caps every budget.
+        {"new\nsd 1\nlevel 0 15 60\ntime 1100\notim 1100\ngo\n", 11000 - 330, 11000 - 330},
+        {"new\nsd 1\nlevel 0 2 1\ntime 100\notim 100\ngo\n", 100, 1000 - 50},
         {"new\nst 1\nlevel 40 5 0\nsd 1\ntime 30000\ngo\n", 300000 / 40, 300000 / 40},
         {"new\nst 1\nnew\nsd 1\ntime 30000\ngo\n", 300000 / 26, 300000 / 30},
         {"new\nst 99999999999999\n", 33554432, 33554432},

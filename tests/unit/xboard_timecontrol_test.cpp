@@ -42,6 +42,12 @@ const BudgetCase windows_cases[] = {
     // period it has reached count.
     {"White's 41st move, entered", 40, 3, 30000, 0, 80, 30000, 300000 / 40, 0},
     {"Black's 76th move, entered", 40, 0, 40000, 0, 151, 30000, 300000 / 5, 0},
+    // Never more than the clock less its reserve: 3 per cent, at least
+    // 50 ms.
+    {"increment above the clock", 0, 1, 12000, 0, 0, 100, 1000 - 50, 0},
+    {"increment above the clock, 3 s", 0, 5, 12000, 0, 0, 300, 3000 - 90, 0},
+    {"one move a period, clock below the reserve", 1, 0, 100, 0, 0, 4, 0, 1},
+    {"huge increment", 0, 100000, 0, 0, 0, 6000, 60000 - 1800, 0},
 };
 
 TEST(TimeBudget, FollowsTheWindowsClockRule) {
@@ -97,6 +103,12 @@ const BudgetCase budget_cases[] = {
     {"White's 41st move, entered", 40, 0, 30000, 0, 80, 30000, 300000 / 40, 0},
     {"Black's 76th move, entered", 40, 0, 40000, 0, 151, 30000, 300000 / 5, 0},
     {"White's 80th move, entered", 40, 3, 30000, 0, 158, 30000, 300000 / 4, 1},
+    // Never more than the clock less its reserve: 3 per cent, at least
+    // 50 ms.
+    {"increment above the clock", 0, 60, 12000, 0, 0, 1100, 11000 - 330, 0},
+    {"increment near the clock", 0, 10, 12000, 0, 0, 1100, 11000 / 36 + 10000, 0},
+    {"huge increment", 0, 100000, 0, 0, 0, 6000, 60000 - 1800, 0},
+    {"clock below the reserve", 0, 0, 100, 0, 0, 4, 0, 0},
     // Huge clocks are held at the longest budget.
     {"huge clock", 0, 0, 0, 0, 0, 1LL << 40, 33554432 / 26, 0},
     {"huge clock, last move", 40, 0, 0, 0, 78, 9000000000LL, 33554432 / 4, 1},
@@ -159,7 +171,9 @@ TEST(TimeBudget, AFixedTimePerMoveIsOnlyCappedByTheClock) {
     const Case cases[] = {
         {"st 1, a minute left", 0, 1000, 6000, 1000},
         {"st 1, level 40, last move before the control", 40, 1000, 6000, 1000},
-        {"st 1, half a second left", 0, 1000, 50, 500},
+        {"st 1, half a second left", 0, 1000, 50, 500 - 50},
+        {"st 1, a second left", 0, 1000, 100, 1000 - 50},
+        {"st 20, twenty seconds left", 0, 20000, 2000, 20000 - 600},
         {"st 0.5, nine seconds left", 0, 500, 900, 500},
         {"st 0, a minute left", 0, 0, 6000, 0},
         {"st 1, flag down", 0, 1000, -10, 0},
@@ -203,6 +217,38 @@ TEST(SecondsMs, TakesFractionsOfASecond) {
     for (const Case& c : cases) EXPECT_EQ(seconds_ms(c.seconds), c.ms) << c.seconds;
     EXPECT_EQ(seconds_ms(std::nan("")), 0);
     EXPECT_EQ(seconds_ms(HUGE_VAL), UNLIMITED_TIME_MS);
+}
+
+TEST(ClockCap, LeavesTheReserveOnTheClock) {
+    struct Case {
+        int move_overhead_ms;
+        int clock_ms;
+        int cap_ms;
+    };
+    const Case cases[] = {
+        {DEFAULT_MOVE_OVERHEAD_MS, 60000, 60000 - 1800},
+        {DEFAULT_MOVE_OVERHEAD_MS, 1000, 1000 - 50},
+        {DEFAULT_MOVE_OVERHEAD_MS, 1700, 1700 - 51},
+        {DEFAULT_MOVE_OVERHEAD_MS, 50, 0},
+        {DEFAULT_MOVE_OVERHEAD_MS, 0, 0},
+        {DEFAULT_MOVE_OVERHEAD_MS, UNLIMITED_TIME_MS, UNLIMITED_TIME_MS - 1006632},
+        {300, 6000, 6000 - 300},
+        {300, 20000, 20000 - 600},
+        {0, 10, 10},
+    };
+    for (const Case& c : cases) {
+        ClockSettings clock;
+        clock.move_overhead_ms = c.move_overhead_ms;
+        EXPECT_EQ(clock_cap_ms(clock, c.clock_ms), c.cap_ms)
+            << c.move_overhead_ms << " " << c.clock_ms;
+    }
+}
+
+TEST(TimeBudget, TheMoveOverheadIsASetting) {
+    ClockSettings clock;
+    level_settings(clock, 0, 20);
+    clock.move_overhead_ms = 700;
+    EXPECT_EQ(time_budget(clock, 1500, 0), 15000 - 700);
 }
 
 TEST(MovesToControl, CountsThisMoveUpToTheControl) {
