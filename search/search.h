@@ -34,7 +34,11 @@ extern int poll_input;
 
 // poll_says_stop() is the check every 8192 nodes: the deadline, unless the
 // engine thinks on the opponent's time, then the front end's input hook.
+// Nothing stops the first iteration: it is short, and it puts the best
+// move it finds at the front of the root list, so that even a nearly
+// empty clock plays a searched move.
 inline bool poll_says_stop() {
+    if (iter_depth <= 1) return false;
     if (!pondering && ms_reached(now_ms(), search_deadline_ms)) return true;
     return poll_input && search_report->input_stops_search();
 }

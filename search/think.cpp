@@ -117,8 +117,9 @@ SearchResult search_position() {
     int best_score = 0;
     iter_depth = 1;
     while (iter_depth <= depth_limit) {
-        // Step 5.1. No iteration starts after half the budget.
-        if (ms_since(search_start_ms, now_ms()) >= time_per_move / 2) break;
+        // Step 5.1. No iteration starts after half the budget; the first
+        // always runs, so that the move played is a searched one.
+        if (iter_depth > 1 && ms_since(search_start_ms, now_ms()) >= time_per_move / 2) break;
 
         // Step 5.2. The window: a score just below the last one.
         int alpha = -INFINITE_SCORE, beta = INFINITE_SCORE;

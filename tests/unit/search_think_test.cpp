@@ -17,6 +17,7 @@
 #include "search/search.h"
 #include "search/think.h"
 #include "search/tt.h"
+#include "support/console_io.h"
 #include "support/search_fixture.h"
 
 namespace {
@@ -199,16 +200,30 @@ TEST(Think, TimeBudgetEndsTheSearch) {
 
 TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
     // White is in check; the first move generated (Ra1-b1) does not
-    // answer it.
-    for (int variant = 0; variant < 2; variant++) {
-        set_up_think("4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
-        if (variant == 0) depth_limit = 0;
-        else time_per_move = 1;
-        SCOPED_TRACE(variant);
-        const std::string out = think_output();
-        ASSERT_EQ(game_ply, 1);
-        EXPECT_FALSE(square_attacked(white_king_sq, BLACK)) << out;
-        EXPECT_EQ(out, "move e1d2  \n");
+    // answer it. A depth limit of 0 lets no iteration run.
+    set_up_think("4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
+    depth_limit = 0;
+    const std::string out = think_output();
+    ASSERT_EQ(game_ply, 1);
+    EXPECT_FALSE(square_attacked(white_king_sq, BLACK)) << out;
+    EXPECT_EQ(out, "move e1d2  \n");
+}
+
+TEST(Think, AnEmptyClockStillGetsTheFirstIteration) {
+    // The first move generated (Ra1-b1) leaves the queen en prise; the
+    // first iteration finds Qxd5 whatever the budget, and no input stops
+    // it either.
+    for (int budget_ms : {0, 1}) {
+        for (int input : {0, 1}) {
+            set_up_think("7k/8/8/3q4/8/8/8/R2Q2K1 w - - 0 1", PROTOCOL);
+            time_per_move = budget_ms;
+            feed_stdin(input ? "ping 1\n" : "");
+            poll_input = input;
+            SCOPED_TRACE(budget_ms);
+            SCOPED_TRACE(input);
+            EXPECT_EQ(think_output(), "move d1d5  \n");
+            poll_input = 0;
+        }
     }
 }
 

@@ -401,6 +401,16 @@ def budget_of_an_empty_clock(e):
 
 
 @case
+def time_1_still_searches(e):
+    # A hundredth of a second left: the first iteration still runs, and
+    # finds the queen en prise (the first move generated is Ra1-b1).
+    e.send("xboard\nnew\nlevel 40 5 0\nsetboard 7k/8/8/3q4/8/8/8/R2Q2K1 w - - 0 1\n"
+           "time 1\notim 100\ngo\n")
+    e.wait_for("move ", 10, "the move")
+    return [ENTERED, move(["d1d5"]), PROMPT]
+
+
+@case
 def edit_mode(e):
     e.send("xboard\nnew\nst 1\nedit\n#\nKe1\nPe2\nc\nKe8\n.\ngo\n")
     e.wait_for("move ", 10, "the move")
