@@ -291,6 +291,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
     // Step 5. Count the node and probe the table.
     nodes++;
+    count_poll_node();
     TableProbe table = probe_table(depth);
     hash_move_from = table.from;
     hash_move_to = table.to;
@@ -299,8 +300,9 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     int settled;
     if (table_settles(table, alpha, beta, null_allowed, settled)) return settled;
 
-    // Step 7. Poll the clock and input every 8192 nodes.
-    if ((nodes & 8191) == 0 && poll_says_stop()) {
+    // Step 7. Poll the clock and input when it is due; a poll that fell
+    // due in a node cut off above is made here.
+    if (poll_due() && poll_says_stop()) {
         stop_search = 1;
         return beta;
     }

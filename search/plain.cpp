@@ -6,12 +6,12 @@
 #include "search/search.h"
 
 int plain_search(int alpha, int beta, int depth) {
-    // Step 1. Count the node and start an empty variation. The node count
-    // is the one the full-width poll watches, so a count that lands here
-    // on the poll's turn polls here.
+    // Step 1. Count the node, start an empty variation and poll when it
+    // is due.
     nodes++;
+    count_poll_node();
     empty_pv_row();
-    if ((nodes & 8191) == 0 && poll_says_stop()) {
+    if (poll_due() && poll_says_stop()) {
         stop_search = 1;
         return beta;
     }

@@ -5,8 +5,10 @@
 #include "search/search.h"
 
 int quiesce(int alpha, int beta, int depth) {
-    // Step 1. Count the node and poll the clock and input now and then.
-    if ((++qnodes & 8191) == 0 && poll_says_stop()) {
+    // Step 1. Count the node and poll the clock and input when it is due.
+    qnodes++;
+    count_poll_node();
+    if (poll_due() && poll_says_stop()) {
         stop_search = 1;
         return beta;
     }

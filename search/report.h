@@ -22,15 +22,16 @@ struct SearchReport {
     // it has; stop_search tells whether the search was cut short in it.
     void (*iteration_done)(int depth, int score);
 
-    // input_stops_search() is asked every 8192 nodes while poll_input is
-    // 1: true ends the search (stop_search is set and every node returns).
-    // It may leave waiting input unread, for the front end's loop, or read
-    // and serve it itself and return false to go on; it may also change
-    // the limits for the rest of the search: setting pondering to 0 and
-    // search_deadline_ms (from now_ms() on) turns a search on the
-    // opponent's time into a timed one (no iteration starts once
-    // time_per_move / 2 has passed since search_start_ms, so move that
-    // too if the budget is to count from then).
+    // input_stops_search() is asked every POLL_NODES * INPUT_POLL_EVERY
+    // nodes of any kind (search/search.h), from the second iteration on,
+    // while poll_input is 1: true ends the search (stop_search is set and
+    // every node returns). It may leave waiting input unread, for the
+    // front end's loop, or read and serve it itself and return false to go
+    // on; it may also change the limits for the rest of the search:
+    // setting pondering to 0 and search_deadline_ms (from now_ms() on)
+    // turns a search on the opponent's time into a timed one (no iteration
+    // starts once time_per_move / 2 has passed since search_start_ms, so
+    // move that too if the budget is to count from then).
     bool (*input_stops_search)();
 
     // What think() reports of the game; ponder is true when the search

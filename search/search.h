@@ -32,14 +32,41 @@ extern int64_t null_tried, null_cutoffs;
 // bench clears it, since a closed or empty standard input reads as ready.
 extern int poll_input;
 
-// poll_says_stop() is the check every 8192 nodes: the deadline, unless the
-// engine thinks on the opponent's time, then the front end's input hook.
-// Nothing stops the first iteration: it is short, and it puts the best
-// move it finds at the front of the root list, so that even a nearly
-// empty clock plays a searched move.
+// The poll. Every node counts towards it, full-width and quiescence alike,
+// those cut off by the table included, so that the clock is read every
+// POLL_NODES nodes whatever the mix: the search then stops within a
+// fraction of a millisecond of its deadline. Waiting input is asked for
+// at every INPUT_POLL_EVERY-th poll, since that check costs a system call
+// (and under some systems a round trip to another process).
+inline constexpr int POLL_NODES = 1024;
+inline constexpr int INPUT_POLL_EVERY = 8;
+extern int poll_countdown;   // nodes until the next poll is due; it stays due until polled
+extern int input_countdown;  // polls until the next input check
+
+// count_poll_node() counts a node towards the next poll.
+inline void count_poll_node() { poll_countdown--; }
+
+// poll_due() tells whether enough nodes went by for a poll.
+inline bool poll_due() { return poll_countdown <= 0; }
+
+// reset_poll() starts the count of a search: a full interval to the first
+// poll, and the input check at the first poll.
+inline void reset_poll() {
+    poll_countdown = POLL_NODES;
+    input_countdown = 1;
+}
+
+// poll_says_stop() is the poll, once poll_due(): the deadline, unless the
+// engine thinks on the opponent's time, then now and then the front end's
+// input hook. Nothing stops the first iteration: it is short, and it puts
+// the best move it finds at the front of the root list, so that even a
+// nearly empty clock plays a searched move.
 inline bool poll_says_stop() {
+    poll_countdown = POLL_NODES;
     if (iter_depth <= 1) return false;
     if (!pondering && ms_reached(now_ms(), search_deadline_ms)) return true;
+    if (--input_countdown > 0) return false;
+    input_countdown = INPUT_POLL_EVERY;
     return poll_input && search_report->input_stops_search();
 }
 

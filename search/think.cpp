@@ -22,6 +22,8 @@ int64_t tt_probes, tt_hits, tt_stores;
 int64_t null_tried, null_cutoffs;
 
 int poll_input = 1;
+int poll_countdown = POLL_NODES;
+int input_countdown = 1;
 
 // Is the side that is not to move in check? Then the side to move could
 // take its king, and no search of the position makes sense. That is the
@@ -96,6 +98,7 @@ SearchResult search_position() {
     tt_hits = tt_probes = 0;
     lazy_evals = full_evals = 0;
     stop_search = 0;
+    reset_poll();
     search_start_ms = now_ms();
     search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(search_start_ms) +
                                               static_cast<uint32_t>(time_per_move));

@@ -22,6 +22,7 @@ void set_up_node_search(const char* fen) {
     first_root_move = 0;
     history_max = 0;
     search_deadline_ms = now_ms() + 1000000;
+    reset_poll();
     nodes = qnodes = tt_probes = tt_hits = null_tried = null_cutoffs = 0;
 }
 

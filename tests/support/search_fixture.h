@@ -6,7 +6,8 @@
 
 // set_up_node_search() loads the position and prepares the search state a
 // node reads (no input poll, no stop, a far deadline, iteration depth 10,
-// counters at 0), as think() would before its root moves.
+// counters at 0, a whole interval to the first poll), as think() would
+// before its root moves.
 void set_up_node_search(const char* fen);
 
 // set_up_think() loads the position for think() with the given xboard_mode,

@@ -6,6 +6,7 @@
 #include "interface/setup.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "search/tt.h"
 #include "support/search_fixture.h"
 
 namespace {
@@ -221,6 +222,49 @@ TEST(AlphaBeta, StopReturnsBetaAtOnce) {
     EXPECT_EQ(s, 150);
     EXPECT_EQ(ply, 1);
     EXPECT_EQ(game_ply, 0);
+}
+
+TEST(AlphaBeta, APollThatFallsDueInATableCutOffIsMadeByTheNextNode) {
+    set_up_node_search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    at_ply(1);
+    tt_store(BOUND_EXACT, 20, 50, 0, 0);
+    search_deadline_ms = now_ms() - 1;
+    poll_countdown = 1;
+    EXPECT_EQ(alpha_beta(-100, 100, 3, 1, 2), 50) << "the table's score";
+    EXPECT_EQ(stop_search, 0);
+    EXPECT_TRUE(poll_due()) << "the cut-off node counted";
+    EXPECT_EQ(quiesce(-100, 77, 0), 77);
+    EXPECT_EQ(stop_search, 1) << "the next node polled";
+}
+
+// Counts the input checks of a search and never stops it.
+int input_checks;
+bool count_input_check() {
+    input_checks++;
+    return false;
+}
+
+TEST(AlphaBeta, EveryNodeCountsTowardsThePoll) {
+    // A search full of quiescence nodes and table cut-offs: the input is
+    // checked once per POLL_NODES * INPUT_POLL_EVERY nodes of any kind.
+    SearchReport counting = *search_report;
+    counting.input_stops_search = count_input_check;
+    const SearchReport* saved = search_report;
+    set_search_report(counting);
+    for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                            "8/k7/3p4/p2P1p2/P2P1P2/8/8/K7 w - - 0 1"}) {
+        set_up_node_search(fen);
+        poll_input = 1;
+        input_checks = 0;
+        at_ply(0);
+        const int64_t per_check = POLL_NODES * INPUT_POLL_EVERY;
+        for (int depth = 1; depth < 30 && nodes + qnodes < 8 * per_check; depth++)
+            alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, depth, 0, 2);
+        EXPECT_GE(nodes + qnodes, 8 * per_check) << fen;
+        EXPECT_NEAR(input_checks, (nodes + qnodes) / per_check, 1) << fen;
+        poll_input = 0;
+    }
+    set_search_report(*saved);
 }
 
 TEST(AlphaBeta, PonderingIgnoresTheDeadline) {

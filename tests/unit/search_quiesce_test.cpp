@@ -90,12 +90,12 @@ TEST(Quiesce, ResultIsAtLeastTheStandPatScore) {
 TEST(Quiesce, PollStopsTheSearchWithBeta) {
     set_up_node_search(PAWN_OR_KNIGHT);
     search_deadline_ms = now_ms() - 1;
-    qnodes = 8191;
+    poll_countdown = 1;
     EXPECT_EQ(quiesce(-100, 77, 0), 77);
     EXPECT_EQ(stop_search, 1);
+    EXPECT_EQ(poll_countdown, POLL_NODES);
     // Between polls the clock is not read.
     stop_search = 0;
-    qnodes = 0;
     quiesce(-100, 77, 0);
     EXPECT_EQ(stop_search, 0);
 }
