@@ -6,6 +6,7 @@
 #include "interface/notation.h"
 #include "interface/output.h"
 #include "position/ordering.h"
+#include "search/limits.h"
 #include "search/search.h"
 
 // The protocol's promotion letters by type.
@@ -39,9 +40,11 @@ void print_protocol_move(int index) {
 
 static void root_move(int, int) {}
 
-// The interface shows the lines from depth 5 on.
+// The interface shows the lines from depth 5 on, and takes every line for
+// the engine's own evaluation: a search on the opponent's time scores the
+// opponent's moves, so its lines carry the score from the engine's side.
 static void new_best(int depth, int score) {
-    if (depth >= 5) print_protocol_thinking(depth, score);
+    if (depth >= 5) print_protocol_thinking(depth, pondering ? -score : score);
 }
 
 static void iteration_done(int, int) {}

@@ -391,6 +391,27 @@ TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
     EXPECT_EQ(ply, 0);
 }
 
+TEST(Think, PonderLinesInProtocolModeKeepTheEnginesPointOfView) {
+    // White, a queen and a rook up, ponders on Black's reply: every line,
+    // its own and those of the search on Black's move, shows White's
+    // advantage.
+    set_up_think("4k3/pp6/8/8/8/8/8/R2QK3 w - - 0 1", PROTOCOL);
+    ponder_enabled = 1;
+    depth_limit = 5;
+    const std::string out = think_output();
+    const size_t moved = out.find("move ");
+    ASSERT_NE(moved, std::string::npos) << out;
+    ASSERT_NE(out.find("\n5 ", moved), std::string::npos)
+        << "no line of the ponder search: " << out;
+    for (size_t at = 0; at < out.size();) {
+        const size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind("5 ", 0) != 0) continue;
+        EXPECT_GT(std::stoi(line.substr(2)), 500) << line;
+    }
+}
+
 TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
     set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
     ponder_enabled = 1;

@@ -461,6 +461,12 @@ def ponder_then_ping(e):
     after_move = e.text().split("move h8h7  \n", 1)[1]
     if not re.match(r"[0-9]+ ", after_move):
         raise Failure("no thinking on the opponent's time after the move:\n" + e.text())
+    # The interface takes every line for the engine's evaluation: Black,
+    # about to be mated, has a lost score on the opponent's time too.
+    for line in after_move.splitlines():
+        fields = line.split()
+        if len(fields) >= 4 and int(fields[1]) > 0:
+            raise Failure("a ponder line with the opponent's score: %r\n%s" % (line, e.text()))
     sent = e.send("ping 9\n")
     ponged = e.wait_for("pong 9\n", 5, "the pong")
     check_within("the pong during pondering", sent, ponged, 0, 1.5)
