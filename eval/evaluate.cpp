@@ -74,9 +74,10 @@ int middle_game(int alpha, int beta, int m) {
         white_shelter = king_shelter(WHITE);
         black_shelter = king_shelter(BLACK);
     }
-    // Step 5. The men of each side.
-    w += middle_game_men(WHITE);
-    b += middle_game_men(BLACK);
+    // Step 5. The men of each side, the pawns of both first.
+    middle_game_pawns(w, b);
+    w += middle_game_pieces(WHITE);
+    b += middle_game_pieces(BLACK);
     // Step 6. Piece-material imbalance.
     piece_imbalance(w, b, false);
     // Step 7. Outposts.
@@ -181,6 +182,12 @@ int middle_game_men(int colour) {
     const MenByType& men = men_of(colour);
     int v = 0;
     for (int i = 0; i < men.count[PAWN]; i++) v += middle_game_pawn(men.sq[PAWN][i], colour);
+    return v + middle_game_pieces(colour);
+}
+
+int middle_game_pieces(int colour) {
+    const MenByType& men = men_of(colour);
+    int v = 0;
     for (int i = 0; i < men.count[KNIGHT]; i++) v += middle_game_knight(men.sq[KNIGHT][i], colour);
     for (int i = 0; i < men.count[BISHOP]; i++) v += middle_game_bishop(men.sq[BISHOP][i], colour);
     for (int i = 0; i < men.count[ROOK]; i++) v += middle_game_rook(men.sq[ROOK][i], colour);

@@ -90,6 +90,8 @@ int endgame_man(int sq, int colour);
 // middle_game_men() and endgame_men() score all men of the side, type by
 // type, and return their sum.
 int middle_game_men(int colour);
+// middle_game_pieces() is middle_game_men() without the pawns.
+int middle_game_pieces(int colour);
 int endgame_men(int colour);
 
 // ---------------------------------------------------------------------------
@@ -111,6 +113,10 @@ void reset_piece_counts();
 
 // middle_game_pawn() scores one pawn of the given colour in the middle game.
 int middle_game_pawn(int sq, int colour);
+// middle_game_pawns() adds the middle-game terms of all pawns to White's sum
+// w and Black's sum b, the same as middle_game_pawn() pawn by pawn; what
+// the pawns alone decide comes from the pawn cache.
+void middle_game_pawns(int& w, int& b);
 // endgame_white_pawn() and endgame_black_pawn() score one pawn in the
 // endgame, counting it as a runner when the enemy king cannot catch it.
 int endgame_white_pawn(int sq);
