@@ -1,6 +1,9 @@
 // The working state of one evaluation and the preparation pass that
 // builds it from the board.
+#include <cstdint>
+
 #include "eval/terms.h"
+#include "position/scan.h"
 
 int white_piece_material, black_piece_material;
 int white_list[LIST_SLOTS], black_list[LIST_SLOTS];
@@ -27,45 +30,38 @@ void reset_working_state() {
 
 namespace {
 
-// The 64 squares of the board in increasing order.
-constexpr std::array<int, 64> make_board_squares() {
-    std::array<int, 64> t{};
-    int n = 0;
-    for (int sq = 21; sq <= 98; sq++)
-        if (table_layout::is_board_square(sq)) t[n++] = sq;
-    return t;
+// The board's men of Side as a set of 64 bits, bit 8 * (rank - 1) + file - 1.
+template <int Side>
+uint64_t men_bits() {
+    uint64_t bits = 0;
+    for (int rank = 0; rank < 8; rank++) bits |= uint64_t{rank_men<Side>(rank)} << (8 * rank);
+    return bits;
 }
-constexpr std::array<int, 64> board_squares = make_board_squares();
 
-void group_by_type(const int* list, int len, MenByType& men) {
+// list_men() puts the men of a bit set into the side's list in square
+// order and into the groups of their types.
+int list_men(uint64_t bits, int* list, MenByType& men) {
     for (int t = 0; t < 7; t++) men.count[t] = 0;
-    for (int i = 0; i < len; i++) {
-        const int sq = list[i];
+    int n = 0;
+    while (bits != 0) {
+        const int bit = __builtin_ctzll(bits);
+        bits &= bits - 1;
+        const int sq = 21 + 10 * (bit >> 3) + (bit & 7);
+        list[n++] = sq;
         const int type = type_of(board[sq]);
         men.sq[type][men.count[type]++] = sq;
     }
+    return n;
 }
 
 }  // namespace
 
 void prepare_evaluation() {
     for (int i = 0; i < LIST_SLOTS; i++) white_list[i] = black_list[i] = 0;
-    // Every square is written to both lists and kept where it holds a man
-    // of that colour, which spares a branch per square; a side has at most
-    // 16 men, so the last write lands in the 17th slot, cleared after.
-    int wl = 0, bl = 0;
-    for (const int sq : board_squares) {
-        const int code = board[sq];
-        white_list[wl] = sq;
-        wl += code > 0;
-        black_list[bl] = sq;
-        bl += code < 0;
-    }
-    white_list[wl] = black_list[bl] = 0;
-    white_list_len = wl;
-    black_list_len = bl;
-    group_by_type(white_list, wl, white_men);
-    group_by_type(black_list, bl, black_men);
+    // The board read rank by rank as sets of men, so that the empty squares
+    // cost no branches.
+    white_list_len = list_men(men_bits<WHITE>(), white_list, white_men);
+    black_list_len = list_men(men_bits<BLACK>(), black_list, black_men);
     for (int f = 0; f < 10; f++) {
         white_rear_pawn[f] = 8;
         black_rear_pawn[f] = 1;
