@@ -74,9 +74,10 @@ int middle_game(int alpha, int beta, int m) {
         white_shelter = king_shelter(WHITE);
         black_shelter = king_shelter(BLACK);
     }
-    // Step 5. The men of each side.
-    for (int i = 0; i < white_list_len; i++) w += middle_game_man(white_list[i], WHITE);
-    for (int i = 0; i < black_list_len; i++) b += middle_game_man(black_list[i], BLACK);
+    // Step 5. The men of each side, the pawns of both first.
+    middle_game_pawns(w, b);
+    w += middle_game_pieces(WHITE);
+    b += middle_game_pieces(BLACK);
     // Step 6. Piece-material imbalance.
     piece_imbalance(w, b, false);
     // Step 7. Outposts.
@@ -116,8 +117,8 @@ int endgame(int alpha, int beta, int m) {
     reset_piece_counts();
     // Step 5. The men of each side.
     int w = 0, b = 0;
-    for (int i = 0; i < white_list_len; i++) w += endgame_man(white_list[i], WHITE);
-    for (int i = 0; i < black_list_len; i++) b += endgame_man(black_list[i], BLACK);
+    w += endgame_men(WHITE);
+    b += endgame_men(BLACK);
     // Step 6. Pawnless endings are hard to win.
     if (shape == EndingShape::pawnless) m = pawnless_scaling(m);
     // Step 7. Piece-material imbalance.
@@ -175,6 +176,38 @@ int endgame_man(int sq, int colour) {
     case QUEEN: return endgame_queen(sq, colour);
     default: return endgame_king(sq, colour);
     }
+}
+
+int middle_game_men(int colour) {
+    const MenByType& men = men_of(colour);
+    int v = 0;
+    for (int i = 0; i < men.count[PAWN]; i++) v += middle_game_pawn(men.sq[PAWN][i], colour);
+    return v + middle_game_pieces(colour);
+}
+
+int middle_game_pieces(int colour) {
+    const MenByType& men = men_of(colour);
+    int v = 0;
+    for (int i = 0; i < men.count[KNIGHT]; i++) v += middle_game_knight(men.sq[KNIGHT][i], colour);
+    for (int i = 0; i < men.count[BISHOP]; i++) v += middle_game_bishop(men.sq[BISHOP][i], colour);
+    for (int i = 0; i < men.count[ROOK]; i++) v += middle_game_rook(men.sq[ROOK][i], colour);
+    for (int i = 0; i < men.count[QUEEN]; i++) v += middle_game_queen(men.sq[QUEEN][i], colour);
+    for (int i = 0; i < men.count[KING]; i++) v += middle_game_king(men.sq[KING][i], colour);
+    return v;
+}
+
+int endgame_men(int colour) {
+    const MenByType& men = men_of(colour);
+    int v = 0;
+    for (int i = 0; i < men.count[PAWN]; i++)
+        v += colour == WHITE ? endgame_white_pawn(men.sq[PAWN][i])
+                             : endgame_black_pawn(men.sq[PAWN][i]);
+    for (int i = 0; i < men.count[KNIGHT]; i++) v += endgame_knight(men.sq[KNIGHT][i], colour);
+    for (int i = 0; i < men.count[BISHOP]; i++) v += endgame_bishop(men.sq[BISHOP][i], colour);
+    for (int i = 0; i < men.count[ROOK]; i++) v += endgame_rook(men.sq[ROOK][i], colour);
+    for (int i = 0; i < men.count[QUEEN]; i++) v += endgame_queen(men.sq[QUEEN][i], colour);
+    for (int i = 0; i < men.count[KING]; i++) v += endgame_king(men.sq[KING][i], colour);
+    return v;
 }
 
 void store_eval(int score, int colour) {

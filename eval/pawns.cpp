@@ -4,11 +4,23 @@
 // blocks it and at the rooks behind it, and a pawn that the lone enemy king
 // cannot catch becomes a runner.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "eval/terms.h"
 
 namespace {
+
+// A passed pawn or a candidate as the pawn structure leaves it: its square,
+// its relative rank, and what it is.
+enum : int8_t { PAWN_PASSED = 1, PAWN_PHALANX = 2, PAWN_PROTECTED = 4 };
+struct SpecialPawn {
+    int8_t sq, q, flags;  // flags 0: neither passed nor a candidate
+};
+struct PawnShape {
+    int value;
+    SpecialPawn special;
+};
 
 // The facts below read the rear-pawn tables: a pawn stands ahead of a white
 // pawn on rank r on file f exactly when black_rear_pawn[f] exceeds r.
@@ -253,11 +265,18 @@ int linux_endgame_pawn(int sq, int colour) {
     return v;
 }
 
+// The middle-game pawn term in two parts: its shape, what the pawns alone
+// decide (the value and, for a passed pawn or a candidate, what the rest
+// needs), and the part that also reads the pieces: the passed-pawn value by
+// the enemy's pieces and the man in front. The shapes of a pawn structure
+// are kept in the pawn cache.
+
 // Windows: no phalanx, candidate, blocked or protected terms.
-int windows_middle_game_pawn(int sq, int colour) {
+PawnShape windows_pawn_shape(int sq, int colour) {
     const int f = file_of[sq], r = rank_of[sq];
     const int q = relative_rank(sq, colour);
 
+    PawnShape shape{};
     int v = pawn_table[relative_square(sq, colour)];
     if (is_doubled(f, r, colour)) v -= doubled_mg[f];
 
@@ -269,17 +288,25 @@ int windows_middle_game_pawn(int sq, int colour) {
         if (isolated) v -= 6;
         if (backward) v -= 4;
         if (adjacent_file_clear(f - 1, r, colour) && adjacent_file_clear(f + 1, r, colour)) {
-            v += passer_value(pieces_of(-colour), q);
+            shape.special = {static_cast<int8_t>(sq), static_cast<int8_t>(q), PAWN_PASSED};
             if (!isolated) v += 10;
         }
     }
-    return v;
+    shape.value = v;
+    return shape;
 }
 
-int linux_middle_game_pawn(int sq, int colour) {
+// The Windows passed pawn's bonus grows with its rank and with the enemy's
+// lack of pieces.
+int windows_pawn_pieces_part(const SpecialPawn& s, int colour) {
+    return passer_value(pieces_of(-colour), s.q);
+}
+
+PawnShape linux_pawn_shape(int sq, int colour) {
     const int f = file_of[sq], r = rank_of[sq];
     const int q = relative_rank(sq, colour);
 
+    PawnShape shape{};
     int v = pawn_table[relative_square(sq, colour)];
     if (is_doubled(f, r, colour)) v -= doubled_mg[f];
 
@@ -302,20 +329,93 @@ int linux_middle_game_pawn(int sq, int colour) {
         if (backward) v -= 8;
         const bool left = adjacent_file_clear(f - 1, r, colour);
         const bool right = adjacent_file_clear(f + 1, r, colour);
-        const int p = passer_value(pieces_of(-colour), q);
+        const int support = phalanx ? PAWN_PHALANX : is_protected(sq, colour) ? PAWN_PROTECTED : 0;
         if (left && right) {
-            v += p;
-            if (board[sq + 10 * colour] != EMPTY) v -= p / 2;
-            if (phalanx) v += p / 2;
-            else if (is_protected(sq, colour)) v += p / 4;
-            else if (!isolated) v += 10;
-        } else if (left || right) {
+            shape.special = {static_cast<int8_t>(sq), static_cast<int8_t>(q),
+                             static_cast<int8_t>(PAWN_PASSED | support)};
+            if (support == 0 && !isolated) v += 10;
+        } else if ((left || right) && support != 0) {
             // A candidate counts only with a neighbour to help it through.
-            if (phalanx) v += p / 2;
-            else if (is_protected(sq, colour)) v += p / 4;
+            shape.special = {static_cast<int8_t>(sq), static_cast<int8_t>(q),
+                             static_cast<int8_t>(support)};
         }
     }
+    shape.value = v;
+    return shape;
+}
+
+// Linux: the passed pawn's bonus P, halved when any man stands in front of
+// it, and half of P more beside a neighbour, a quarter when protected; a
+// candidate earns only the last two.
+int linux_pawn_pieces_part(const SpecialPawn& s, int colour) {
+    const int p = passer_value(pieces_of(-colour), s.q);
+    int v = 0;
+    if (s.flags & PAWN_PASSED) {
+        v += p;
+        if (board[s.sq + 10 * colour] != EMPTY) v -= p / 2;
+    }
+    if (s.flags & PAWN_PHALANX) v += p / 2;
+    else if (s.flags & PAWN_PROTECTED) v += p / 4;
     return v;
+}
+
+PawnShape pawn_shape(int sq, int colour) {
+    return windows_build ? windows_pawn_shape(sq, colour) : linux_pawn_shape(sq, colour);
+}
+
+int pawn_pieces_part(const SpecialPawn& s, int colour) {
+    return windows_build ? windows_pawn_pieces_part(s, colour) : linux_pawn_pieces_part(s, colour);
+}
+
+// The pawn cache: the shapes of both sides' pawns by the squares of all
+// pawns on the board, which are the whole key, so that an entry can never
+// stand for another structure. A zeroed entry is the structure without
+// pawns, whose shapes are indeed empty.
+constexpr int PAWN_CACHE_ENTRIES = 4096;
+
+struct PawnSideShape {
+    int value;     // the sum of the shapes' values
+    int specials;  // passed pawns and candidates
+    SpecialPawn special[8];
+};
+
+struct PawnCacheEntry {
+    uint64_t white, black;  // the pawns' squares, bit 8 * (rank - 1) + file - 1
+    PawnSideShape side[2];  // White, Black
+};
+
+PawnCacheEntry pawn_cache[PAWN_CACHE_ENTRIES];
+
+uint64_t pawn_squares(const MenByType& men) {
+    uint64_t bits = 0;
+    for (int i = 0; i < men.count[PAWN]; i++) {
+        const int sq = men.sq[PAWN][i];
+        bits |= uint64_t{1} << (8 * (rank_of[sq] - 1) + file_of[sq] - 1);
+    }
+    return bits;
+}
+
+void fill_shapes(PawnSideShape& out, int colour) {
+    const MenByType& men = men_of(colour);
+    out.value = out.specials = 0;
+    for (int i = 0; i < men.count[PAWN]; i++) {
+        const PawnShape shape = pawn_shape(men.sq[PAWN][i], colour);
+        out.value += shape.value;
+        if (shape.special.flags != 0) out.special[out.specials++] = shape.special;
+    }
+}
+
+const PawnCacheEntry& pawn_entry() {
+    const uint64_t white = pawn_squares(white_men), black = pawn_squares(black_men);
+    const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
+    PawnCacheEntry& e = pawn_cache[(mix >> 40) & (PAWN_CACHE_ENTRIES - 1)];
+    if (e.white != white || e.black != black) {
+        e.white = white;
+        e.black = black;
+        fill_shapes(e.side[0], WHITE);
+        fill_shapes(e.side[1], BLACK);
+    }
+    return e;
 }
 
 int endgame_pawn(int sq, int colour) {
@@ -325,8 +425,16 @@ int endgame_pawn(int sq, int colour) {
 }  // namespace
 
 int middle_game_pawn(int sq, int colour) {
-    return windows_build ? windows_middle_game_pawn(sq, colour)
-                         : linux_middle_game_pawn(sq, colour);
+    const PawnShape shape = pawn_shape(sq, colour);
+    return shape.value + (shape.special.flags != 0 ? pawn_pieces_part(shape.special, colour) : 0);
+}
+
+void middle_game_pawns(int& w, int& b) {
+    const PawnCacheEntry& e = pawn_entry();
+    w += e.side[0].value;
+    for (int i = 0; i < e.side[0].specials; i++) w += pawn_pieces_part(e.side[0].special[i], WHITE);
+    b += e.side[1].value;
+    for (int i = 0; i < e.side[1].specials; i++) b += pawn_pieces_part(e.side[1].special[i], BLACK);
 }
 
 int endgame_white_pawn(int sq) { return endgame_pawn(sq, WHITE); }

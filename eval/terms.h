@@ -15,6 +15,15 @@ inline constexpr int LIST_SLOTS = 17;
 extern int white_piece_material, black_piece_material;      // material without pawns
 extern int white_list[LIST_SLOTS], black_list[LIST_SLOTS];  // men in square order
 extern int white_list_len, black_list_len;
+// The same men grouped by type (PAWN .. KING), each group in square order:
+// the man loops score one type after the other, which gives the same sums
+// since no term of the loops reads what another type's terms record.
+inline constexpr int TYPE_SLOTS = 16;
+struct MenByType {
+    int count[7];
+    int sq[7][TYPE_SLOTS];
+};
+extern MenByType white_men, black_men;
 // Per file, the lowest rank of a white pawn (8 when none) and the highest
 // rank of a black pawn (1 when none); files 0 and 9 keep the defaults.
 extern int white_rear_pawn[10], black_rear_pawn[10];
@@ -63,6 +72,7 @@ inline int knights_of(int colour) { return colour == WHITE ? white_knights : bla
 inline int bishops_of(int colour) { return colour == WHITE ? white_bishops : black_bishops; }
 inline int rooks_of(int colour) { return colour == WHITE ? white_rooks : black_rooks; }
 inline PieceSlots& slots_of(int colour) { return colour == WHITE ? white_slots : black_slots; }
+inline const MenByType& men_of(int colour) { return colour == WHITE ? white_men : black_men; }
 inline bool own_pawn_on_file(int f, int colour) {
     return colour == WHITE ? white_rear_pawn[f] != 8 : black_rear_pawn[f] != 1;
 }
@@ -77,6 +87,12 @@ constexpr int square_at(char file, int rank) { return 10 * (rank + 1) + (file - 
 // with the terms of its type and stage.
 int middle_game_man(int sq, int colour);
 int endgame_man(int sq, int colour);
+// middle_game_men() and endgame_men() score all men of the side, type by
+// type, and return their sum.
+int middle_game_men(int colour);
+// middle_game_pieces() is middle_game_men() without the pawns.
+int middle_game_pieces(int colour);
+int endgame_men(int colour);
 
 // ---------------------------------------------------------------------------
 // prepare.cpp
@@ -97,6 +113,10 @@ void reset_piece_counts();
 
 // middle_game_pawn() scores one pawn of the given colour in the middle game.
 int middle_game_pawn(int sq, int colour);
+// middle_game_pawns() adds the middle-game terms of all pawns to White's sum
+// w and Black's sum b, the same as middle_game_pawn() pawn by pawn; what
+// the pawns alone decide comes from the pawn cache.
+void middle_game_pawns(int& w, int& b);
 // endgame_white_pawn() and endgame_black_pawn() score one pawn in the
 // endgame, counting it as a runner when the enemy king cannot catch it.
 int endgame_white_pawn(int sq);

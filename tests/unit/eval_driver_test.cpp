@@ -4,6 +4,9 @@
 // figures differ. The Windows build chooses the stage by whole material and
 // piece counts, has an opening flag without a move limit and its own
 // piece-material imbalance.
+#include <algorithm>
+#include <vector>
+
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -214,6 +217,47 @@ TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
     Counters before;
     EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 1);
+}
+
+// The preparation pass: each side's men in square order, the same men by
+// type in square order, the rear pawn of every file, and the list slots
+// after the last man cleared, as a plain walk over the board finds them.
+TEST(EvalDriver, PreparationPassListsEveryMan) {
+    const char* fens[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -",
+        "QQQQQQQK/QQQQQQQ1/8/8/8/8/8/k7 b - -",
+        "7k/8/8/8/8/8/8/K7 w - -",
+        "4k3/PPP3PP/8/8/8/8/ppp3pp/4K3 w - -",
+    };
+    for (const char* fen : fens) {
+        prepare(fen);
+        for (int colour : {WHITE, BLACK}) {
+            const int* list = colour == WHITE ? white_list : black_list;
+            const int len = colour == WHITE ? white_list_len : black_list_len;
+            const MenByType& men = men_of(colour);
+            std::vector<int> expected_list, expected_type[7];
+            int rear[10];
+            for (int f = 0; f < 10; f++) rear[f] = colour == WHITE ? 8 : 1;
+            for (int s = 21; s <= 98; s++) {
+                if (board[s] == EMPTY || board[s] == OFF_BOARD || board[s] * colour < 0) continue;
+                expected_list.push_back(s);
+                expected_type[board[s] * colour].push_back(s);
+                if (board[s] * colour != PAWN) continue;
+                const int f = file_of[s], r = rank_of[s];
+                rear[f] = colour == WHITE ? std::min(rear[f], r) : std::max(rear[f], r);
+            }
+            EXPECT_EQ(std::vector<int>(list, list + len), expected_list) << fen;
+            for (int i = len; i < LIST_SLOTS; i++) EXPECT_EQ(list[i], 0) << fen << " slot " << i;
+            for (int t = PAWN; t <= KING; t++)
+                EXPECT_EQ(std::vector<int>(men.sq[t], men.sq[t] + men.count[t]), expected_type[t])
+                    << fen << " type " << t;
+            for (int f = 0; f < 10; f++)
+                EXPECT_EQ(colour == WHITE ? white_rear_pawn[f] : black_rear_pawn[f], rear[f])
+                    << fen << " file " << f;
+        }
+    }
 }
 
 TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {

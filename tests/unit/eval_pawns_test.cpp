@@ -102,6 +102,41 @@ TEST(EvalPawns, MiddleGameTerm) {
     }
 }
 
+// The pawn cache keeps what the pawns alone decide: the sums it gives are
+// those of the single pawn terms, on a miss and on a hit, also when the
+// pieces (the enemy's piece count, a man in front of a passed pawn) differ
+// between two positions with the same pawns, which follow each other here.
+TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
+    const char* fens[] = {
+        "r6k/8/8/3PP3/8/8/8/1K6 w - -",
+        "rn5k/8/8/3PP3/8/8/8/1K6 w - -",
+        "7k/8/4n3/4P3/8/8/8/K7 w - -",
+        "7k/8/8/4P3/8/8/8/K7 w - -",
+        "7k/8/8/3p4/4P3/5P2/8/K7 w - -",
+        "7k/8/8/3pn3/4P3/5P2/8/K7 w - -",
+        "7k/8/8/4P3/3P4/8/8/K7 w - -",
+        "q6k/8/8/4P3/3P4/8/8/K7 w - -",
+        "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -",
+        "8/p4k2/1p6/8/4P3/1P6/P4K2/8 b - -",
+    };
+    for (const char* given : fens) {
+        for (const std::string& fen : {std::string(given), mirror_fen(given)}) {
+            for (int pass = 0; pass < 2; pass++) {
+                prepare(fen);
+                int white = 0, black = 0;
+                for (int i = 0; i < white_men.count[PAWN]; i++)
+                    white += middle_game_pawn(white_men.sq[PAWN][i], WHITE);
+                for (int i = 0; i < black_men.count[PAWN]; i++)
+                    black += middle_game_pawn(black_men.sq[PAWN][i], BLACK);
+                int w = 0, b = 0;
+                middle_game_pawns(w, b);
+                EXPECT_EQ(w, white) << fen << " pass " << pass;
+                EXPECT_EQ(b, black) << fen << " pass " << pass;
+            }
+        }
+    }
+}
+
 // The pawn's value with the side's pawns scored in list order before it,
 // as the man loop meets them (on Windows a passed pawn is scored against
 // the first one of its side).
