@@ -40,6 +40,8 @@ inline int side_in_check() {
 
 // movegen.cpp
 void gen_moves();
+void gen_moves_unordered();
+int count_legal_moves_unmade();
 void add_quiet_move(int from, int to);
 void add_capture(int from, int to);
 void add_ep_capture(int from, int to, int victim);
