@@ -3,6 +3,7 @@
 #include "eval/evaluate.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "search/tt.h"
 
 int quiesce(int alpha, int beta, int depth) {
     // Step 1. Count the node and poll the clock and input when it is due.
@@ -40,6 +41,8 @@ int quiesce(int alpha, int beta, int depth) {
         if (m.promotion != QUEEN && margin >= piece_value[m.captured]) continue;
         const int from = m.from, to = m.to;
         make_move(i);
+        // The child evaluates first thing: start loading its cache slot.
+        eval_cache_prefetch();
         if (!position_legal()) {
             unmake_move();
             continue;
