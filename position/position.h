@@ -49,6 +49,7 @@ void add_promotions(int from, int to);
 
 // captures.cpp
 void gen_captures();
+void gen_captures_above(int floor);
 
 // makemove.cpp
 void make_move(int index);
