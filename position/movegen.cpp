@@ -65,6 +65,9 @@ void add_promotions(int from, int to) {
 // that is not in check.
 enum GenMode { ORDERED, UNORDERED, COUNTED };
 
+// The history row of the man being generated, in the ordered mode.
+static const int* man_history;
+
 // The counter's state: the count, the king of the side to move, and the
 // man being generated: FREE, the king, or pinned along pin_step.
 static int counted;
@@ -87,7 +90,7 @@ static inline int legal_target(int to) {
 
 template <int Mode>
 static inline void quiet(int from, int to) {
-    if constexpr (Mode == ORDERED) add_quiet_move(from, to);
+    if constexpr (Mode == ORDERED) append(from, to, 0, quiet_score(from, to, man_history));
     else if constexpr (Mode == UNORDERED) append(from, to, 0, 0);
     else counted += legal_target(to);
 }
@@ -209,6 +212,7 @@ static void gen_side() {
     // The scan ends at the last man, as the counters tell.
     MenInScanOrder<Side> scan;
     for (int found = 0, j; found < men && (j = scan.next()) != 0; found++) {
+        if constexpr (Mode == ORDERED) man_history = history_row(j);
         if constexpr (Mode == COUNTED)
             man_restriction = j == count_king ? KING_MAN : pin_step_at[j];
         switch (board[j] * Side) {
