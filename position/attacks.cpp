@@ -1,5 +1,6 @@
 // Attack tests: whether a square is attacked by a side, and whether the
 // move just made (or about to be made) leaves the mover's king safe.
+#include "position/lines.h"
 #include "position/position.h"
 
 // attacked_by() runs the five tests in their fixed order: sliders first,
@@ -42,42 +43,6 @@ int square_attacked(int square, int by_side) {
 int position_legal() {
     if (side == WHITE) return !attacked_by(black_king_sq, WHITE);
     return !attacked_by(white_king_sq, BLACK);
-}
-
-// Line steps: line_steps.step[a][b] is the queen step that leads from
-// square a towards square b when both lie on one rank, file or diagonal,
-// else 0.
-struct LineSteps {
-    int8_t step[120][120];
-    constexpr LineSteps() : step() {
-        for (int a = 21; a <= 98; a++) {
-            for (int b = 21; b <= 98; b++) {
-                if (a == b || a % 10 == 0 || a % 10 == 9 || b % 10 == 0 || b % 10 == 9) continue;
-                const int dr = b / 10 - a / 10, df = b % 10 - a % 10;
-                int s = 0;
-                if (dr == 0) s = df > 0 ? 1 : -1;
-                else if (df == 0) s = dr > 0 ? 10 : -10;
-                else if (dr == df) s = dr > 0 ? 11 : -11;
-                else if (dr == -df) s = dr > 0 ? 9 : -9;
-                step[a][b] = static_cast<int8_t>(s);
-            }
-        }
-    }
-};
-static constexpr LineSteps line_steps;
-
-static inline bool is_diagonal(int step) {
-    return step == 9 || step == -9 || step == 11 || step == -11;
-}
-
-// slider_behind() walks from square s along step over empty cells and
-// tells whether the first man met is one of enemy's that slides along
-// that line.
-static inline bool slider_behind(int s, int step, int enemy) {
-    int t = s + step;
-    while (board[t] == EMPTY) t += step;
-    const int c = board[t] * enemy;  // positive for the enemy's men
-    return c == QUEEN || c == (is_diagonal(step) ? BISHOP : ROOK);
 }
 
 // move_legal() is position_legal() for the move just made, given whether

@@ -67,9 +67,14 @@ inline void mark_ordering_targets() {
 
 inline bool may_match_ordering_move(int to) { return ordering_targets[to >> 6] >> (to & 63) & 1; }
 
+// history_row() is the history of the man on the square, by target
+// square as board_index numbers them.
+inline const int* history_row(int from) { return history[board[from] + 6][board_index[from]]; }
+
 // quiet_score() ranks a non-capture: the table's move, the previous
-// principal variation, the killers, then the history of the moving man.
-inline int quiet_score(int from, int to) {
+// principal variation, the killers, then the history of the moving man
+// (the generator may hand in its history row, found once for the man).
+inline int quiet_score(int from, int to, const int* row) {
     if (may_match_ordering_move(to)) {
         if (is_hash_move(from, to)) return 90000;
         if (is_pv_move(from, to)) return 80000;
@@ -77,8 +82,9 @@ inline int quiet_score(int from, int to) {
         if (matches(killer1[ply], from, to)) return 30000;
         if (matches(killer2[ply], from, to)) return 20000;
     }
-    return history_entry(board[from], from, to);
+    return row[board_index[to]];
 }
+inline int quiet_score(int from, int to) { return quiet_score(from, to, history_row(from)); }
 
 // mvv_lva() prefers the most valuable victim taken by the least valuable man.
 inline int mvv_lva(int victim_type, int attacker_type) {

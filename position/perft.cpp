@@ -4,10 +4,13 @@
 #include "position/position.h"
 
 // perft() counts the moves of the last ply without making them, as the
-// usual perft programs do; the plies above are made and unmade.
+// usual perft programs do (without storing them either, unless the side
+// is in check); the plies above are made and unmade. Perft needs no
+// ordering, so its generator leaves the scores out.
 uint64_t perft(int depth) {
-    gen_moves();
     const int in_check = side_in_check();
+    if (depth <= 1 && !in_check) return static_cast<uint64_t>(count_legal_moves_unmade());
+    gen_moves_unordered();
     if (depth <= 1) return static_cast<uint64_t>(count_legal_moves(in_check));
     uint64_t nodes = 0;
     const int end = list_start[ply + 1];
@@ -21,7 +24,7 @@ uint64_t perft(int depth) {
 
 // perft_make_leaves() makes and unmakes every move down to the last ply and
 // runs the full legality test after each, so that its counts test make,
-// unmake and position_legal() as well as the generator.
+// unmake and position_legal() as well as the search's own generator.
 uint64_t perft_make_leaves(int depth) {
     gen_moves();
     uint64_t nodes = 0;

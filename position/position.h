@@ -40,6 +40,8 @@ inline int side_in_check() {
 
 // movegen.cpp
 void gen_moves();
+void gen_moves_unordered();
+int count_legal_moves_unmade();
 void add_quiet_move(int from, int to);
 void add_capture(int from, int to);
 void add_ep_capture(int from, int to, int victim);
@@ -47,6 +49,7 @@ void add_promotions(int from, int to);
 
 // captures.cpp
 void gen_captures();
+void gen_captures_above(int floor);
 
 // makemove.cpp
 void make_move(int index);

@@ -166,6 +166,8 @@ static inline bool null_move_cuts(int alpha, int beta, int depth, const TablePro
     NullMoveUndo undo;
     make_null_move(undo);
     const int reduced = depth - null_move_reduction(depth, white_pieces, black_pieces);
+    // A reply with depth left probes the table first thing.
+    if (reduced > 0) tt_prefetch();
     int s = windows_build ? null_reply_windows(alpha, beta, reduced)
                           : null_reply_linux(alpha, beta, reduced);
     unmake_null_move(undo);
@@ -374,6 +376,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         // A child with depth left, or in check, probes the table first
         // thing: start loading its slot.
         if (depth > 1) tt_prefetch();
+        eval_cache_prefetch();
         if (!move_legal(in_check)) {
             unmake_move();
             continue;

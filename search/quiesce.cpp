@@ -3,6 +3,7 @@
 #include "eval/evaluate.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "search/tt.h"
 
 int quiesce(int alpha, int beta, int depth) {
     // Step 1. Count the node and poll the clock and input when it is due.
@@ -24,22 +25,25 @@ int quiesce(int alpha, int beta, int depth) {
     empty_pv_row();
     if (ply >= MAX_PLY - 1) return alpha;
 
-    // Step 5.
-    gen_captures();
-    const int begin = list_start[ply], end = list_start[ply + 1];
-
-    // Step 6. With pieces on both sides a capture that cannot lift the
+    // Step 6 (before step 5, so that the generator can leave out what it
+    // rules out). With pieces on both sides a capture that cannot lift the
     // stand-pat score to alpha even with 150 to spare is not worth trying.
     const int margin = white_pieces >= 2 && black_pieces >= 2 ? alpha - stand - 150 : 0;
+
+    // Step 5. The captures of men worth more than the margin, and the
+    // queen promotions.
+    gen_captures_above(margin);
+    const int begin = list_start[ply], end = list_start[ply + 1];
 
     // Step 7. Captures, best first.
     int order_score;
     MovePicker picker(begin, end);
     for (int i; (i = picker.pick(order_score)) >= 0;) {
         const Move& m = move_list[i];
-        if (m.promotion != QUEEN && margin >= piece_value[m.captured]) continue;
         const int from = m.from, to = m.to;
         make_move(i);
+        // The child evaluates first thing: start loading its cache slot.
+        eval_cache_prefetch();
         if (!position_legal()) {
             unmake_move();
             continue;

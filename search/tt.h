@@ -17,6 +17,15 @@ inline uint32_t tt_index() {
 // a probe that follows soon: the table is far larger than the caches.
 inline void tt_prefetch() { __builtin_prefetch(&tt[tt_index()]); }
 
+// eval_cache_prefetch() starts loading the evaluation cache's slot of the
+// current position (the same index rule over the cache's entries), which
+// the evaluation reads before anything else.
+inline void eval_cache_prefetch() {
+    const uint64_t key = static_cast<uint64_t>(key_hi) << 32 | key_lo;
+    __builtin_prefetch(
+        &eval_cache[key % static_cast<uint64_t>(position_tuning.eval_cache_entries)]);
+}
+
 // tt_probe() gives the entry of the current position, or nullptr when its
 // slot holds another key. The caller counts probes and hits.
 const TtEntry* tt_probe();

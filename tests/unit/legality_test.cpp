@@ -1,7 +1,8 @@
 // The short legality and check tests against the full attack test, over
 // perft walks of positions rich in pins, checks, en passant and castling:
 // move_legal() and move_gives_check() after every move, and
-// count_legal_moves() at every node, must agree with position_legal() and
+// count_legal_moves() and (out of check) count_legal_moves_unmade() at
+// every node, must agree with position_legal() and
 // side_in_check() exactly.
 #include <gtest/gtest.h>
 
@@ -41,6 +42,9 @@ void walk(int depth, Walk& w) {
         if (::testing::Test::HasFatalFailure()) return;
     }
     ASSERT_EQ(count_legal_moves(in_check), legal);
+    if (!in_check) {
+        ASSERT_EQ(count_legal_moves_unmade(), legal);
+    }
 }
 
 TEST(Legality, ShortTestsAgreeWithTheFullTest) {

@@ -172,6 +172,25 @@ TEST_F(Generator, CapturesOnlyQueenPromotionsAndTableOrder) {
     EXPECT_EQ(generated(gen_captures)[1].score, 80000);
 }
 
+// With a floor the capture generator leaves out the captures of men worth
+// no more than it, keeps every promotion, and keeps the order of the rest.
+TEST_F(Generator, CapturesAboveAFloorKeepTheOrderOfTheRest) {
+    const char* fen = "1n2k3/P7/2p1r3/2nQ4/4p3/8/8/4K3 w - - 0 1";
+    const auto all = generated(gen_captures, fen);
+    ASSERT_EQ(names(all), "d5c5 d5c6 d5e4 d5e6 a7a8 a7b8 ");
+    for (int floor : {0, piece_value[PAWN], piece_value[KNIGHT], piece_value[ROOK], 5000}) {
+        std::vector<Move> expected;
+        for (const Move& m : all)
+            if (m.promotion == QUEEN || piece_value[m.captured] > floor) expected.push_back(m);
+        ply = 0;
+        gen_captures_above(floor);
+        const std::vector<Move> got(move_list + list_start[0], move_list + list_start[1]);
+        EXPECT_EQ(names(got), names(expected)) << "floor " << floor;
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i].score, expected[i].score);
+    }
+}
+
 TEST_F(Generator, NoEnPassantInCaptureGenerator) {
     EXPECT_TRUE(generated(gen_captures, "4k3/8/8/3Pp3/8/8/8/4K3 w - e6 0 1").empty());
 }
