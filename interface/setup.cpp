@@ -70,12 +70,17 @@ bool setup_playable(bool require_side_not_to_move_safe) {
     return true;
 }
 
-void finish_setup() {
+// Empty game record and a fresh key for the position on the board.
+static void start_record() {
     list_start[0] = 0;
     ply = 0;
     fifty_count = 0;
     game_ply = 0;
     compute_key();
+}
+
+void finish_setup() {
+    start_record();
     clear_hash_tables();
 }
 
@@ -99,7 +104,9 @@ static bool ep_consistent(int sq) {
            board[sq + 10] == PAWN;
 }
 
-bool load_fen(const char* text) {
+// Puts the men, side, rights and en passant square of a FEN text on the
+// board and tells whether the engine can play the position.
+static bool place_fen(const char* text) {
     const size_t len = std::strlen(text);
     size_t i = 0;
     bool off_board_write = false;
@@ -161,10 +168,6 @@ bool load_fen(const char* text) {
 
     recount_material();
     const bool playable = !off_board_write && setup_playable(true);
-    if (!playable) {
-        std::printf("tellusererror Illegal position\n");
-        new_game();
-    }
 
     // Knights and bishops at home count as undeveloped for the evaluation.
     static constexpr struct {
@@ -175,6 +178,21 @@ bool load_fen(const char* text) {
     };
     for (auto h : home)
         if (board[h.sq] == h.code) touched[h.sq] = 0;
+    return playable;
+}
+
+bool load_fen(const char* text) {
+    const bool playable = place_fen(text);
+    if (!playable) {
+        std::printf("tellusererror Illegal position\n");
+        new_game();
+    }
     finish_setup();
     return playable;
+}
+
+bool setup_fen(const char* text) {
+    if (!place_fen(text)) return false;
+    start_record();
+    return true;
 }

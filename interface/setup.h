@@ -8,6 +8,12 @@
 // the caller's to reset.
 bool load_fen(const char* text);
 
+// setup_fen() sets up the position of a FEN text like load_fen, but keeps
+// the hash tables and prints nothing. It returns false
+// when the position cannot be played; the board then holds no usable
+// position and the caller must set up another.
+bool setup_fen(const char* text);
+
 // empty_board() clears the 64 squares and keeps the border.
 void empty_board();
 

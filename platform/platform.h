@@ -35,6 +35,11 @@ int key_waiting();
 int protocol_input_waiting();
 int console_input_waiting();
 
+// read_input() reads what standard input holds, at most size bytes, and
+// waits for at least one; 0 at the end of the input. It bypasses the
+// stdin stream, so a reader that uses it must use it alone.
+int read_input(char* buffer, int size);
+
 // set_text_colour() sets the console's character attribute for the text
 // printed next (the Windows board's colours); the Linux console has no
 // board, so there it only reports to the hook.

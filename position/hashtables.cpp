@@ -7,18 +7,19 @@
 #include "platform/platform.h"
 #include "position/position.h"
 
-static constexpr int TT_ENTRIES = position_tuning.tt_entries;
-static constexpr int EVAL_CACHE_ENTRIES = position_tuning.eval_cache_entries;
-
-// allocate_hash_tables() sets the table sizes and, the first time only,
-// allocates both blocks; without memory the program cannot play.
+// allocate_hash_tables() allocates both blocks at their default sizes the
+// first time only (later new games keep the tables, and any size they
+// were given since); without memory the program cannot play.
 void allocate_hash_tables() {
-    tt_entries = TT_ENTRIES;
-    eval_cache_entries = EVAL_CACHE_ENTRIES;
-    if (tt == nullptr) tt = static_cast<TtEntry*>(allocate_table(sizeof(TtEntry) * TT_ENTRIES));
-    if (eval_cache == nullptr)
+    if (tt == nullptr) {
+        tt_entries = DEFAULT_TT_ENTRIES;
+        tt = static_cast<TtEntry*>(allocate_table(sizeof(TtEntry) * DEFAULT_TT_ENTRIES));
+    }
+    if (eval_cache == nullptr) {
+        eval_cache_entries = DEFAULT_EVAL_CACHE_ENTRIES;
         eval_cache = static_cast<EvalCacheEntry*>(
-            allocate_table(sizeof(EvalCacheEntry) * EVAL_CACHE_ENTRIES));
+            allocate_table(sizeof(EvalCacheEntry) * DEFAULT_EVAL_CACHE_ENTRIES));
+    }
     if (tt == nullptr || eval_cache == nullptr) {
         std::printf("Sin memoria suficiente para las hash.\n");
         std::fflush(stdout);
@@ -31,6 +32,26 @@ void clear_hash_tables() {
     if (tt == nullptr || eval_cache == nullptr) return;  // not yet allocated: nothing stored
     std::memset(tt, 0, sizeof(TtEntry) * static_cast<size_t>(tt_entries));
     std::memset(eval_cache, 0, sizeof(EvalCacheEntry) * static_cast<size_t>(eval_cache_entries));
+}
+
+bool resize_hash_tables(int tt_count, int eval_cache_count) {
+    if (tt_count < 1 || eval_cache_count < 1) return false;
+    // Both new blocks first: the old tables go only once both are had.
+    void* new_tt = allocate_table(sizeof(TtEntry) * static_cast<size_t>(tt_count));
+    void* new_cache =
+        new_tt ? allocate_table(sizeof(EvalCacheEntry) * static_cast<size_t>(eval_cache_count))
+               : nullptr;
+    if (new_tt == nullptr || new_cache == nullptr) {
+        release_table(new_tt);
+        return false;
+    }
+    free_hash_tables();
+    tt = static_cast<TtEntry*>(new_tt);
+    eval_cache = static_cast<EvalCacheEntry*>(new_cache);
+    tt_entries = tt_count;
+    eval_cache_entries = eval_cache_count;
+    clear_hash_tables();
+    return true;
 }
 
 void free_hash_tables() {

@@ -23,10 +23,8 @@ static constexpr int start_board[120] = {
 };
 // clang-format on
 
-void new_game() {
-    for (int a = 0; a < 99; a++)
-        for (int b = 0; b < 99; b++)
-            distance[a][b] = std::max(std::abs(a % 10 - b % 10), std::abs(a / 10 - b / 10));
+// The men, counters and history of the start position, without its key.
+static void place_start_position() {
     for (int s = 0; s < 120; s++) board[s] = start_board[s];
     white_king_sq = E1;
     black_king_sq = E8;
@@ -34,15 +32,27 @@ void new_game() {
     for (int s = 21; s <= 98; s++) touched[s] = 0;
     game_ply = 0;
     fifty_count = 0;
-    init_keys();
     side = WHITE;
     ep_square = 0;
-    compute_key();
-    allocate_hash_tables();
-    clear_hash_tables();
     white_material = black_material = START_MATERIAL;
     white_pieces = black_pieces = 7;
     white_pawns = black_pawns = 8;
     list_start[0] = 0;
     ply = 0;
+}
+
+void set_start_position() {
+    place_start_position();
+    compute_key();
+}
+
+void new_game() {
+    for (int a = 0; a < 99; a++)
+        for (int b = 0; b < 99; b++)
+            distance[a][b] = std::max(std::abs(a % 10 - b % 10), std::abs(a / 10 - b / 10));
+    place_start_position();
+    init_keys();
+    compute_key();
+    allocate_hash_tables();
+    clear_hash_tables();
 }

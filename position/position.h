@@ -21,11 +21,21 @@ void compute_key();
 // empty hash tables; the search limits and the front ends' state are
 // reset by the front ends themselves.
 void new_game();
+// set_start_position() puts the men of the start position on the board
+// with an empty game record, keeping the keys, the tables and the limits.
+void set_start_position();
 
 // hashtables.cpp
+// The table sizes that the first new game allocates.
+inline constexpr int DEFAULT_TT_ENTRIES = position_tuning.tt_entries;
+inline constexpr int DEFAULT_EVAL_CACHE_ENTRIES = position_tuning.eval_cache_entries;
 void allocate_hash_tables();
 void clear_hash_tables();
 void free_hash_tables();
+// resize_hash_tables() gives both tables the numbers of entries asked for,
+// empty. When the memory cannot be had it returns false and the old
+// tables stay as they were, contents included.
+bool resize_hash_tables(int tt_count, int eval_cache_count);
 
 // attacks.cpp
 int square_attacked(int square, int by_side);

@@ -1,0 +1,175 @@
+// The words of UCI command lines and the limits they set.
+#include "interface/ucicommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "interface/timecontrol.h"
+#include "position/position.h"
+
+static bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::vector<std::string> split_words(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && is_blank(line[i])) i++;
+        const size_t start = i;
+        while (i < line.size() && !is_blank(line[i])) i++;
+        if (i > start) words.emplace_back(line, start, i - start);
+    }
+    return words;
+}
+
+static constexpr long long NUMBER_LIMIT = 1000000000000000LL;
+
+bool parse_number(const std::string& word, long long& out) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
+    if (i == word.size()) return false;
+    long long v = 0;
+    for (; i < word.size(); i++) {
+        if (word[i] < '0' || word[i] > '9') return false;
+        v = std::min(v * 10 + (word[i] - '0'), NUMBER_LIMIT);
+    }
+    out = negative ? -v : v;
+    return true;
+}
+
+std::string quote_word(const std::string& word) {
+    std::string q = "'";
+    for (size_t i = 0; i < word.size() && i < 80; i++)
+        q += std::isprint(static_cast<unsigned char>(word[i])) ? word[i] : '?';
+    if (word.size() > 80) q += "...";
+    return q + "'";
+}
+
+GoLimits parse_go(const std::vector<std::string>& words, size_t first,
+                  std::vector<std::string>& complaints) {
+    GoLimits g;
+    // The figures by name, with the smallest value that makes sense.
+    struct Figure {
+        const char* name;
+        long long* field;
+        long long least;
+    };
+    const Figure figures[] = {
+        {"wtime", &g.wtime, 0}, {"btime", &g.btime, 0},         {"winc", &g.winc, 0},
+        {"binc", &g.binc, 0},   {"movestogo", &g.movestogo, 1}, {"movetime", &g.movetime, 0},
+        {"depth", &g.depth, 1}, {"nodes", &g.nodes, 1},         {"mate", &g.mate, 1},
+    };
+    bool in_searchmoves = false;
+    for (size_t i = first; i < words.size(); i++) {
+        const std::string& w = words[i];
+        const Figure* figure = nullptr;
+        for (const Figure& f : figures)
+            if (w == f.name) figure = &f;
+        if (figure) {
+            in_searchmoves = false;
+            long long v;
+            if (i + 1 >= words.size() || !parse_number(words[i + 1], v)) {
+                complaints.push_back("go: " + w + " needs a number, ignored");
+                continue;
+            }
+            i++;
+            if (v < figure->least) {
+                // A clock that has run below zero is an empty clock; the
+                // other figures make no sense below their least value.
+                if (figure->least == 0) {
+                    v = 0;
+                } else {
+                    complaints.push_back("go: " + w + " " + words[i] + " is out of range, ignored");
+                    continue;
+                }
+            }
+            *figure->field = v;
+        } else if (w == "infinite") {
+            in_searchmoves = false;
+            g.infinite = true;
+        } else if (w == "ponder") {
+            in_searchmoves = false;
+            g.ponder = true;
+        } else if (w == "searchmoves") {
+            in_searchmoves = true;
+        } else if (in_searchmoves) {
+            g.searchmoves.push_back(w);
+        } else {
+            complaints.push_back("go: unknown word " + quote_word(w) + " ignored");
+        }
+    }
+    return g;
+}
+
+static int clamp_to_int(long long v, long long low, long long high) {
+    return static_cast<int>(std::clamp(v, low, high));
+}
+
+int clock_budget(const GoLimits& limits, int side_to_move, int overhead_ms) {
+    const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
+    const long long other = side_to_move == WHITE ? limits.btime : limits.wtime;
+    const long long increment = side_to_move == WHITE ? limits.winc : limits.binc;
+    ClockSettings clock;
+    clock.increment_ms = clamp_ms(increment, 1);
+    clock.opponent_time_ms = clamp_ms(other < 0 ? own : other, 1);
+    clock.move_overhead_ms = overhead_ms;
+    // The interface counts the moves to go itself: a period of that many
+    // moves with none of them made yet leaves exactly those.
+    if (limits.movestogo > 0) clock.moves_per_control = clamp_to_int(limits.movestogo, 1, 1000000);
+    const int budget = time_budget(clock, std::max(own, 0LL) / 10, 0);
+    return clamp_to_int(budget, 1, UNLIMITED_TIME_MS);
+}
+
+SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms) {
+    SearchPlan plan;
+    plan.time_ms = UNLIMITED_TIME_MS;
+    plan.depth = limits.depth > 0 ? clamp_to_int(limits.depth, 1, MAX_PLY) : MAX_PLY;
+    plan.nodes = limits.nodes;
+    plan.mate_moves = clamp_to_int(limits.mate, 0, MAX_PLY);
+    plan.ponder = limits.ponder;
+    plan.wait_for_stop = limits.infinite || limits.ponder;
+    if (limits.infinite) return plan;
+
+    const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
+    if (own >= 0) plan.time_ms = clock_budget(limits, side_to_move, overhead_ms);
+    if (limits.movetime >= 0) {
+        const int fixed = clamp_to_int(limits.movetime - overhead_ms, 1, UNLIMITED_TIME_MS);
+        plan.time_ms = std::min(plan.time_ms, fixed);
+    }
+    return plan;
+}
+
+bool parse_setoption(const std::vector<std::string>& words, size_t first, OptionSetting& out) {
+    out = OptionSetting();
+    size_t i = first;
+    if (i >= words.size() || words[i] != "name") return false;
+    for (i++; i < words.size() && words[i] != "value"; i++)
+        out.name += (out.name.empty() ? "" : " ") + words[i];
+    if (i < words.size()) {
+        out.has_value = true;
+        for (i++; i < words.size(); i++) out.value += (out.value.empty() ? "" : " ") + words[i];
+    }
+    return !out.name.empty();
+}
+
+bool same_name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string score_text(int score) {
+    char text[32];
+    if (score > MATE_BOUND) {
+        std::snprintf(text, sizeof text, "mate %d", (MATE_SCORE + 1 - score) / 2);
+    } else if (score < -MATE_BOUND) {
+        std::snprintf(text, sizeof text, "mate %d", -((MATE_SCORE + score) / 2));
+    } else {
+        std::snprintf(text, sizeof text, "cp %d", score);
+    }
+    return text;
+}

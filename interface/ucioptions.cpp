@@ -1,0 +1,94 @@
+// The UCI options: Hash, Clear Hash, Ponder, Move Overhead and Threads.
+#include "interface/ucioptions.h"
+
+#include <cstdio>
+
+#include "interface/timecontrol.h"
+#include "position/position.h"
+
+static constexpr int MAX_HASH_MB = 32768;
+static constexpr int MAX_MOVE_OVERHEAD_MS = 5000;
+
+static constexpr long long DEFAULT_TABLE_BYTES =
+    static_cast<long long>(sizeof(TtEntry)) * DEFAULT_TT_ENTRIES +
+    static_cast<long long>(sizeof(EvalCacheEntry)) * DEFAULT_EVAL_CACHE_ENTRIES;
+
+int default_hash_mb() { return static_cast<int>((DEFAULT_TABLE_BYTES + (1 << 19)) >> 20); }
+
+void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count) {
+    tt_count = DEFAULT_TT_ENTRIES;
+    eval_cache_count = DEFAULT_EVAL_CACHE_ENTRIES;
+    if (megabytes == default_hash_mb()) return;
+    const long long bytes = static_cast<long long>(megabytes) << 20;
+    tt_count = static_cast<int>(DEFAULT_TT_ENTRIES * bytes / DEFAULT_TABLE_BYTES);
+    eval_cache_count = static_cast<int>(DEFAULT_EVAL_CACHE_ENTRIES * bytes / DEFAULT_TABLE_BYTES);
+    if (tt_count < 1) tt_count = 1;
+    if (eval_cache_count < 1) eval_cache_count = 1;
+}
+
+UciSettings default_uci_settings() {
+    UciSettings s;
+    s.hash_mb = default_hash_mb();
+    s.move_overhead_ms = DEFAULT_MOVE_OVERHEAD_MS;
+    return s;
+}
+
+void print_uci_options() {
+    std::printf("option name Hash type spin default %d min 1 max %d\n", default_hash_mb(),
+                MAX_HASH_MB);
+    std::printf("option name Clear Hash type button\n");
+    std::printf("option name Ponder type check default false\n");
+    std::printf("option name Move Overhead type spin default %d min 0 max %d\n",
+                DEFAULT_MOVE_OVERHEAD_MS, MAX_MOVE_OVERHEAD_MS);
+    std::printf("option name Threads type spin default 1 min 1 max 1\n");
+}
+
+// Reads the value of a spin option within its range.
+static std::string spin_value(const OptionSetting& s, long long low, long long high,
+                              long long& out) {
+    if (!s.has_value || !parse_number(s.value, out))
+        return "option " + s.name + " needs a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high) + ", unchanged";
+    if (out < low || out > high)
+        return "option " + s.name + " value " + quote_word(s.value) + " is out of range " +
+               std::to_string(low) + " to " + std::to_string(high) + ", unchanged";
+    return "";
+}
+
+std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
+    long long v = 0;
+    std::string refused;
+    if (same_name(s.name, "Hash")) {
+        refused = spin_value(s, 1, MAX_HASH_MB, v);
+        if (!refused.empty()) return refused;
+        int tt_count, cache_count;
+        hash_entries_for(static_cast<int>(v), tt_count, cache_count);
+        // Interfaces send the size they were told at every start: the
+        // tables of that size stay, contents and all.
+        if (tt_count == tt_entries && cache_count == eval_cache_entries) {
+            settings.hash_mb = static_cast<int>(v);
+            return "";
+        }
+        if (!resize_hash_tables(tt_count, cache_count))
+            return "option Hash: no memory for " + std::to_string(v) + " MB, the tables stay at " +
+                   std::to_string(settings.hash_mb) + " MB";
+        settings.hash_mb = static_cast<int>(v);
+    } else if (same_name(s.name, "Clear Hash")) {
+        clear_hash_tables();
+    } else if (same_name(s.name, "Ponder")) {
+        if (s.has_value && same_name(s.value, "true")) settings.ponder = true;
+        else if (s.has_value && same_name(s.value, "false")) settings.ponder = false;
+        else return "option Ponder needs true or false, unchanged";
+    } else if (same_name(s.name, "Move Overhead")) {
+        refused = spin_value(s, 0, MAX_MOVE_OVERHEAD_MS, v);
+        if (!refused.empty()) return refused;
+        settings.move_overhead_ms = static_cast<int>(v);
+    } else if (same_name(s.name, "Threads")) {
+        // One thread is all the engine has; the option is there because
+        // interfaces and tournament managers set it.
+        return spin_value(s, 1, 1, v);
+    } else {
+        return "no option named " + quote_word(s.name) + ", ignored";
+    }
+    return "";
+}

@@ -1,0 +1,36 @@
+// The options a UCI interface can set: their announcement at the
+// handshake and their effect.
+#pragma once
+
+#include <string>
+
+#include "interface/ucicommand.h"
+
+// The settings behind the options.
+struct UciSettings {
+    int hash_mb;           // megabytes of the transposition table and evaluation cache together
+    bool ponder = false;   // the interface will let the engine think on its time
+    int move_overhead_ms;  // the clock reserve the budget keeps for the interface's lag
+};
+
+// default_uci_settings() gives the settings the program starts with: the
+// tables at their usual sizes.
+UciSettings default_uci_settings();
+
+// default_hash_mb() is the megabytes of the two tables at their usual
+// sizes, rounded to the nearest.
+int default_hash_mb();
+
+// hash_entries_for() divides a number of megabytes between the two tables
+// in the proportion of their usual sizes, within that many megabytes; the
+// default gives exactly the usual sizes.
+void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count);
+
+// print_uci_options() writes the "option" lines of the handshake.
+void print_uci_options();
+
+// set_uci_option() obeys "setoption". It returns what the interface should
+// be told ("" when the option was set quietly): unknown names, values out
+// of range or no value, and memory that could not be had are refused with
+// the reason, and the setting stays as it was.
+std::string set_uci_option(const OptionSetting& setting, UciSettings& settings);

@@ -1,0 +1,141 @@
+// Set-up of the position that a UCI interface sends, with the game's moves.
+#include "interface/uciposition.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "interface/setup.h"
+#include "interface/ucicommand.h"
+#include "position/position.h"
+
+static constexpr char PROMOTION_LETTERS[] = " pnbrqk";
+
+std::string uci_move_text(int from, int to, int promotion) {
+    std::string text;
+    for (int sq : {from, to}) {
+        text += static_cast<char>('a' - 1 + sq % 10);
+        text += static_cast<char>('0' - 1 + sq / 10);
+    }
+    if (promotion > 0 && promotion <= KING) text += PROMOTION_LETTERS[promotion];
+    return text;
+}
+
+// The square of a file letter and a rank digit, either case, or 0.
+static int square_of(char file, char rank) {
+    file = static_cast<char>(std::tolower(static_cast<unsigned char>(file)));
+    if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return 0;
+    return (file - 'a' + 1) + 10 * (rank - '1' + 2);
+}
+
+int find_uci_move(const std::string& text, std::string& why) {
+    const bool shaped = text.size() == 4 || text.size() == 5;
+    const int from = shaped ? square_of(text[0], text[1]) : 0;
+    const int to = shaped ? square_of(text[2], text[3]) : 0;
+    int promotion = 0;
+    if (text.size() == 5) {
+        switch (std::tolower(static_cast<unsigned char>(text[4]))) {
+        case 'n': promotion = KNIGHT; break;
+        case 'b': promotion = BISHOP; break;
+        case 'r': promotion = ROOK; break;
+        case 'q': promotion = QUEEN; break;
+        default: promotion = -1; break;
+        }
+    }
+    if (from == 0 || to == 0 || promotion < 0) {
+        why = "is no move";
+        return -1;
+    }
+    gen_moves();
+    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
+        const Move& m = move_list[i];
+        if (m.from != from || m.to != to || m.promotion != promotion) continue;
+        make_move(i);
+        const bool legal = position_legal();
+        unmake_move();
+        if (legal) return i;
+        break;
+    }
+    why = "is not legal here";
+    return -1;
+}
+
+// How many records a long game keeps when it forgets its oldest moves:
+// enough for every repetition and for the evaluation's count of moves.
+static constexpr int KEPT_RECORDS = 256;
+
+// Drops the oldest records of the game, keeping the last ones; the search
+// looks back no further than the last capture or pawn move.
+static void forget_oldest_moves() {
+    const int keep = std::min(std::max(fifty_count, KEPT_RECORDS), MAX_GAME_PLIES / 2);
+    std::memmove(&game_history[0], &game_history[game_ply - keep], sizeof(GameRecord) * keep);
+    game_ply = keep;
+}
+
+bool play_uci_move(const std::string& text, std::string& why) {
+    ply = 0;
+    if (game_ply >= MAX_GAME_PLIES - 1) forget_oldest_moves();
+    const int index = find_uci_move(text, why);
+    if (index < 0) return false;
+    make_move(index);
+    ply = 0;
+    return true;
+}
+
+// Sets up the base of a recorded position; false when its FEN is refused.
+static bool set_up_base(const UciPosition& p) {
+    if (p.start) {
+        set_start_position();
+        return true;
+    }
+    // A FEN without its side to move is White's move, whatever went before.
+    side = WHITE;
+    return setup_fen(p.fen.c_str());
+}
+
+// Sets up a position that was accepted before, with its moves.
+static void restore(const UciPosition& p) {
+    set_up_base(p);
+    std::string why;
+    for (const std::string& m : p.moves) play_uci_move(m, why);
+}
+
+void apply_position(const std::vector<std::string>& words, size_t first, UciPosition& current,
+                    std::vector<std::string>& complaints) {
+    UciPosition wanted;
+    size_t i = first;
+    if (i < words.size() && words[i] == "startpos") {
+        i++;
+    } else if (i < words.size() && words[i] == "fen") {
+        wanted.start = false;
+        for (i++; i < words.size() && words[i] != "moves"; i++)
+            wanted.fen += (wanted.fen.empty() ? "" : " ") + words[i];
+    } else {
+        complaints.push_back("position: startpos or fen expected, the position is unchanged");
+        return;
+    }
+    if (!set_up_base(wanted)) {
+        complaints.push_back("position: illegal FEN " + quote_word(wanted.fen) +
+                             ", the position is unchanged");
+        restore(current);
+        return;
+    }
+    if (i < words.size() && words[i] != "moves") {
+        complaints.push_back(
+            "position: 'moves' expected, the words after the position are ignored");
+        i = words.size();
+    }
+    size_t n = 0;
+    for (i++; i < words.size(); i++) {
+        std::string why;
+        n++;
+        if (!play_uci_move(words[i], why)) {
+            complaints.push_back("position: move " + std::to_string(n) + " " +
+                                 quote_word(words[i]) + " " + why +
+                                 ", the position stands after the moves before it");
+            break;
+        }
+        wanted.moves.push_back(words[i]);
+    }
+    current = std::move(wanted);
+}
