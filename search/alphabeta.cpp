@@ -278,6 +278,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     // Step 1. Node entry: the window as it came, and an empty variation.
     const bool pv_node = beta - alpha > 1;
     empty_pv_row();
+    if (ply > sel_depth) sel_depth = ply;
 
     // Step 2. Mate-distance pruning: no line from here can beat a mate
     // already found nearer the root.

@@ -5,6 +5,8 @@ int time_per_move = DEFAULT_TIME_PER_MOVE_MS;
 int depth_limit = DEFAULT_DEPTH_LIMIT;
 uint8_t pondering;
 uint8_t ponder_enabled;
+Move root_choices[MAX_ROOT_CHOICES];
+int root_choice_count;
 
 void reset_search_limits() {
     time_per_move = DEFAULT_TIME_PER_MOVE_MS;

@@ -26,7 +26,13 @@ extern uint8_t pondering;
 // ponder_enabled: think() goes on to search on the opponent's time after
 // playing its move.
 extern uint8_t ponder_enabled;
-// A node limit would join these; the search has none yet.
+// The root moves the next search may choose among ("go searchmoves"):
+// while root_choice_count is above 0 only the generated root moves that
+// equal one of root_choices in from, to and promotion are searched, in
+// the generator's order. The front end names legal moves only.
+inline constexpr int MAX_ROOT_CHOICES = 256;
+extern Move root_choices[MAX_ROOT_CHOICES];
+extern int root_choice_count;
 
 // reset_search_limits() gives the limits of a new game: the default budget
 // and depth, no pondering after the move. new_game() leaves the limits

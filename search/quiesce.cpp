@@ -13,6 +13,7 @@ int quiesce(int alpha, int beta, int depth) {
         stop_search = 1;
         return beta;
     }
+    if (ply > sel_depth) sel_depth = ply;
 
     // Step 2. Stand pat: the side to move need not capture.
     const int stand = evaluate(alpha, beta);

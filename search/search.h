@@ -19,6 +19,7 @@ extern int32_t search_deadline_ms;  // search_start_ms + time_per_move, wrapping
 extern int stop_search;             // set by the poll; every node then returns at once
 extern uint8_t first_root_move;     // 1 while the move at index 0 of the root list is searched
 extern int history_max;             // largest entry of history in this search
+extern int sel_depth;               // the deepest ply a node of this search reached
 extern int last_best_score;         // best root score of the last search that chose a move
 
 // Counters. nodes and qnodes are the full-width and quiescence nodes of the

@@ -14,6 +14,7 @@ int32_t search_deadline_ms;
 int stop_search;
 uint8_t first_root_move;
 int history_max;
+int sel_depth;
 int last_best_score;
 
 int64_t nodes, qnodes;
@@ -55,6 +56,24 @@ static bool skipped_root_move(int j) {
     return m.from == best.from && m.to == best.to && m.promotion == best.promotion;
 }
 
+// Leaves only the root moves the front end allows, in their order; with
+// no restriction the list stays as generated.
+static void keep_root_choices() {
+    if (root_choice_count == 0) return;
+    int kept = list_start[0];
+    for (int j = list_start[0]; j < list_start[1]; j++) {
+        const Move& m = move_list[j];
+        for (int k = 0; k < root_choice_count; k++) {
+            const Move& c = root_choices[k];
+            if (m.from == c.from && m.to == c.to && m.promotion == c.promotion) {
+                move_list[kept++] = m;
+                break;
+            }
+        }
+    }
+    list_start[1] = kept;
+}
+
 // Root principal variation: the root move followed by the reply's row.
 static void set_root_pv(int j) { set_pv_row(move_list[j].from, move_list[j].to); }
 
@@ -77,6 +96,7 @@ SearchResult search_position() {
     std::memset(history, 0, sizeof history);
     history_max = 0;
     gen_moves();
+    keep_root_choices();
 
     // Step 2. Count the legal root moves.
     int legal_moves = 0;
@@ -98,11 +118,13 @@ SearchResult search_position() {
     tt_hits = tt_probes = 0;
     lazy_evals = full_evals = 0;
     stop_search = 0;
+    sel_depth = 0;
     reset_poll();
     search_start_ms = now_ms();
     search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(search_start_ms) +
                                               static_cast<uint32_t>(time_per_move));
     gen_moves();
+    keep_root_choices();
     const int root_end = list_start[1];
     // The move at index 0 is the one played, whatever cuts the search
     // short, so it must be legal from the start.
