@@ -15,6 +15,7 @@
 #include "interface/session.h"
 #include "interface/testpositions.h"
 #include "interface/tuning.h"
+#include "interface/uci.h"
 #include "interface/xboard.h"
 #include "position/position.h"
 #include "search/limits.h"
@@ -103,6 +104,8 @@ void console_command(char* line) {
     if (std::strcmp(line, "XBOARD") == 0) {
         set_xboard_mode(1);
         xboard_loop();
+    } else if (std::strcmp(line, "UCI") == 0) {
+        uci_loop();
     } else if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
                std::strcmp(line, "EXIT") == 0) {
         exit_program();

@@ -1,0 +1,482 @@
+// The UCI front end: the handshake and options, positions with their
+// moves, and searches under the interface's limits with their "info" and
+// "bestmove" lines. While a search runs the loop still listens: "isready"
+// is answered at once, "stop", "ponderhit" and "quit" act at once, and any
+// other line waits for the search to end.
+#include "interface/uci.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "interface/session.h"
+#include "interface/timecontrol.h"
+#include "interface/ucicommand.h"
+#include "interface/ucioptions.h"
+#include "interface/uciposition.h"
+#include "platform/platform.h"
+#include "position/position.h"
+#include "search/limits.h"
+#include "search/report.h"
+#include "search/search.h"
+#include "search/think.h"
+#include "search/tt.h"
+
+#if VERDALO_WINDOWS
+static constexpr const char* ENGINE_NAME = "Verdalo II 1.02 QZ";
+#else
+static constexpr const char* ENGINE_NAME = "Verdalo II 1.02";
+#endif
+
+// The longest line read; a game of several thousand moves fits.
+static constexpr size_t MAX_LINE = 1 << 20;
+// currmove lines come at most this often.
+static constexpr int CURRMOVE_INTERVAL_MS = 1000;
+
+static UciSettings settings;
+static UciPosition current_position;
+
+// ---- Input -------------------------------------------------------------
+
+static std::string pending;               // bytes read and not yet served
+static bool input_ended = false;          // the interface closed the input
+static bool skipping_long_line = false;   // the rest of an overlong line is dropped
+static std::deque<std::string> deferred;  // lines that came during a search
+
+static void say(const std::string& text) {
+    std::printf("info string %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+// Takes in one read of standard input. A line that grows past MAX_LINE
+// is dropped, up to its line end.
+static void read_more() {
+    static size_t open_line = 0;  // bytes of pending after its last line end
+    char chunk[4096];
+    const int got = read_input(chunk, sizeof chunk);
+    if (got <= 0) {
+        input_ended = true;
+        open_line = 0;
+        return;
+    }
+    for (int i = 0; i < got; i++) {
+        if (skipping_long_line) {
+            if (chunk[i] == '\n') skipping_long_line = false;
+            continue;
+        }
+        pending += chunk[i];
+        open_line = chunk[i] == '\n' ? 0 : open_line + 1;
+        if (open_line > MAX_LINE) {
+            pending.resize(pending.size() - open_line);
+            open_line = 0;
+            skipping_long_line = true;
+            say("a line longer than " + std::to_string(MAX_LINE) + " bytes is ignored");
+        }
+    }
+}
+
+// next_line() hands out the next line of input. With wait it blocks until
+// one is there; without, it only reads what has already arrived. False
+// when there is no line (at the end of the input, for good).
+static bool next_line(std::string& line, bool wait) {
+    for (;;) {
+        const size_t end = pending.find('\n');
+        if (end != std::string::npos) {
+            line.assign(pending, 0, end);
+            pending.erase(0, end + 1);
+            return true;
+        }
+        if (input_ended) {
+            // A last line without its line end still counts.
+            if (pending.empty()) return false;
+            line.swap(pending);
+            pending.clear();
+            return true;
+        }
+        if (!wait && !protocol_input_waiting()) return false;
+        read_more();
+    }
+}
+
+[[noreturn]] static void quit() {
+    free_hash_tables();
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+// ---- The search and its reports ----------------------------------------
+
+static SearchPlan plan;
+static int32_t go_start_ms;           // when "go" came
+static int32_t last_currmove_ms;      // when the last currmove line went
+static bool stop_asked;               // "stop" (or a line that means it) came
+static std::vector<FromTo> shown_pv;  // the variation of the last line shown
+static int shown_best_from, shown_best_to;
+
+static int32_t elapsed_ms() { return ms_since(go_start_ms, now_ms()); }
+
+// Permille of the transposition table in use, from its first thousand
+// entries (the table has no ages: an entry once written stays in use).
+static int hashfull() {
+    const int sample = tt_entries < 1000 ? tt_entries : 1000;
+    int used = 0;
+    for (int i = 0; i < sample; i++)
+        if (tt[i].bound != 0) used++;
+    return sample > 0 ? used * 1000 / sample : 0;
+}
+
+// legal_follow_up() finds the legal move from, to in the position on the
+// board (a promotion becomes a queen, as the search's own do) and gives
+// its index, or -1. It generates at the current ply, above the root list.
+static int legal_follow_up(int from, int to) {
+    gen_moves();
+    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
+        const Move& m = move_list[i];
+        if (m.from != from || m.to != to || (m.promotion != 0 && m.promotion != QUEEN)) continue;
+        make_move(i);
+        const bool legal = position_legal();
+        unmake_move();
+        return legal ? i : -1;
+    }
+    return -1;
+}
+
+// pv_text() plays the variation through on the board, above the root
+// list, and gives the moves that are legal in turn; the first one that is
+// not (a variation row can hold an old line's end) ends it.
+static std::string pv_text(const std::vector<FromTo>& pv) {
+    std::string text;
+    const int root_ply = ply;
+    ply = 1;
+    int made = 0;
+    for (const FromTo& step : pv) {
+        const int i = legal_follow_up(step.from, step.to);
+        if (i < 0) break;
+        text += (made ? " " : "") + uci_move_text(move_list[i]);
+        make_move(i);
+        made++;
+    }
+    while (made-- > 0) unmake_move();
+    ply = root_ply;
+    return text;
+}
+
+// Copies the root's variation row as it stands.
+static void keep_pv() {
+    shown_pv.clear();
+    for (int i = 0; i < MAX_PLY && pv_table[0][i].from != 0; i++)
+        shown_pv.push_back(pv_table[0][i]);
+}
+
+static void print_info(int depth, int score, const char* bound) {
+    const int32_t ms = elapsed_ms();
+    const long long total = nodes + qnodes;
+    const long long nps = total * 1000 / (ms > 0 ? ms : 1);
+    const std::string pv = pv_text(shown_pv);
+    std::printf(
+        "info depth %d seldepth %d score %s%s nodes %lld nps %lld time %d hashfull %d%s%s\n", depth,
+        sel_depth > depth ? sel_depth : depth, score_text(score).c_str(), bound, total, nps,
+        static_cast<int>(ms), hashfull(), pv.empty() ? "" : " pv ", pv.c_str());
+    std::fflush(stdout);
+}
+
+static void report_root_move(int depth, int index) {
+    const int32_t now = now_ms();
+    if (ms_since(go_start_ms, now) < CURRMOVE_INTERVAL_MS ||
+        ms_since(last_currmove_ms, now) < CURRMOVE_INTERVAL_MS)
+        return;
+    // The driver names every root move before it tries it, illegal ones too.
+    make_move(index);
+    const bool legal = position_legal();
+    unmake_move();
+    if (!legal) return;
+    last_currmove_ms = now;
+    std::printf("info depth %d currmove %s currmovenumber %d\n", depth,
+                uci_move_text(move_list[index]).c_str(), index + 1);
+    std::fflush(stdout);
+}
+
+static void report_new_best(int depth, int score) {
+    if (!stop_search) {
+        keep_pv();
+        shown_best_from = pv_table[0][0].from;
+        shown_best_to = pv_table[0][0].to;
+        print_info(depth, score, "");
+        return;
+    }
+    // A search cut short gives the move it was on the lower edge of its
+    // window. A new best move has then proved at least that much; the move
+    // that stood first, or any move before one was shown, proves nothing.
+    const FromTo& first = pv_table[0][0];
+    if (shown_best_from == 0 || (first.from == shown_best_from && first.to == shown_best_to))
+        return;
+    keep_pv();
+    shown_best_from = first.from;
+    shown_best_to = first.to;
+    print_info(depth, score, " lowerbound");
+}
+
+static void report_iteration_done(int depth, int score) {
+    if (!stop_search) print_info(depth, score, "");
+}
+
+// The clock of "go ponder" takes over: the budget runs from now.
+static void start_clock_after_ponderhit() {
+    plan.wait_for_stop = false;
+    if (!pondering) return;
+    pondering = 0;
+    time_per_move = plan.time_ms;
+    search_start_ms = now_ms();
+    search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(search_start_ms) +
+                                              static_cast<uint32_t>(time_per_move));
+}
+
+// Lines that end the search at once because the interface has gone on
+// without a "stop": it wants a new search.
+static bool means_stop(const std::string& word) {
+    return word == "go" || word == "position" || word == "ucinewgame";
+}
+
+static bool report_input_stops_search() {
+    if (plan.nodes > 0 && nodes + qnodes >= plan.nodes) return true;
+    std::string line;
+    while (next_line(line, false)) {
+        const std::vector<std::string> words = split_words(line);
+        if (words.empty()) continue;
+        const std::string& w = words[0];
+        if (w == "isready") {
+            std::printf("readyok\n");
+            std::fflush(stdout);
+        } else if (w == "stop") {
+            stop_asked = true;
+            return true;
+        } else if (w == "ponderhit") {
+            start_clock_after_ponderhit();
+        } else if (w == "quit") {
+            quit();
+        } else {
+            deferred.push_back(line);
+            if (means_stop(w)) {
+                stop_asked = true;
+                return true;
+            }
+        }
+    }
+    // The interface has gone: end the search; the loop then ends too.
+    return input_ended;
+}
+
+static void nothing() {}
+static void nothing_ponder(bool) {}
+static void nothing_index(int, bool) {}
+static void nothing_mate(int, bool) {}
+
+static const SearchReport uci_report = {
+    report_root_move, report_new_best, report_iteration_done, report_input_stops_search,
+    nothing,          nothing_ponder,  nothing_ponder,        nothing_index,
+    nothing,          nothing,         nothing_mate,
+};
+
+// After a search that must not end by itself (infinite, or on the
+// opponent's time), waits for the line that lets it: "stop" or
+// "ponderhit" ("quit" ends the program, and a new command or the end of
+// the input counts as "stop").
+static void wait_for_stop() {
+    std::string line;
+    while (plan.wait_for_stop && !stop_asked) {
+        if (!next_line(line, true)) return;
+        const std::vector<std::string> words = split_words(line);
+        if (words.empty()) continue;
+        const std::string& w = words[0];
+        if (w == "isready") {
+            std::printf("readyok\n");
+            std::fflush(stdout);
+        } else if (w == "stop" || w == "ponderhit") {
+            return;
+        } else if (w == "quit") {
+            quit();
+        } else {
+            deferred.push_back(line);
+            if (means_stop(w)) return;
+        }
+    }
+}
+
+// The restriction of "go searchmoves": the legal moves named, as the
+// search's root filter. Moves that are no legal moves here are named in a
+// complaint; when none is left the search takes every move.
+static void restrict_root(const std::vector<std::string>& names) {
+    root_choice_count = 0;
+    for (const std::string& name : names) {
+        std::string why;
+        ply = 0;
+        const int i = find_uci_move(name, why);
+        if (i < 0) {
+            say("go: searchmoves " + quote_word(name) + " " + why + ", left out");
+            continue;
+        }
+        if (root_choice_count < MAX_ROOT_CHOICES) root_choices[root_choice_count++] = move_list[i];
+    }
+    if (!names.empty() && root_choice_count == 0)
+        say("go: searchmoves names no legal move, every move is searched");
+}
+
+// Counts the legal moves of the side to move.
+static int legal_move_count() {
+    ply = 0;
+    gen_moves();
+    int count = 0;
+    for (int i = list_start[0]; i < list_start[1]; i++) {
+        make_move(i);
+        if (position_legal()) count++;
+        unmake_move();
+    }
+    return count;
+}
+
+// The reply the engine expects to its move: the variation's second move,
+// or else the table's move in the position after it; "" when neither is
+// a legal move there.
+static std::string expected_reply(const Move& best) {
+    std::string reply;
+    // The chosen move is still first in the root list; the replies are
+    // generated above it.
+    ply = 0;
+    make_move(0);
+    int i = -1;
+    if (shown_pv.size() >= 2 && shown_pv[0].from == best.from && shown_pv[0].to == best.to)
+        i = legal_follow_up(shown_pv[1].from, shown_pv[1].to);
+    if (i < 0) {
+        const TtEntry* e = tt_probe();
+        if (e && e->move_from != 0) i = legal_follow_up(e->move_from, e->move_to);
+    }
+    if (i >= 0) reply = uci_move_text(move_list[i]);
+    unmake_move();
+    ply = 0;
+    return reply;
+}
+
+static void go(const std::vector<std::string>& words) {
+    std::vector<std::string> complaints;
+    const GoLimits limits = parse_go(words, 1, complaints);
+    for (const std::string& c : complaints) say(c);
+    plan = plan_search(limits, side, settings.move_overhead_ms);
+
+    go_start_ms = last_currmove_ms = now_ms();
+    stop_asked = false;
+    shown_pv.clear();
+    shown_best_from = shown_best_to = 0;
+
+    std::string best_text = "0000", reply;
+    if (legal_move_count() == 0) {
+        // Mated or stalemated: nothing to search, and no move to give.
+        std::printf("info depth 0 score %s\n", side_in_check() ? "mate 0" : "cp 0");
+        std::fflush(stdout);
+    } else {
+        restrict_root(limits.searchmoves);
+        depth_limit = plan.depth;
+        pondering = plan.ponder ? 1 : 0;
+        time_per_move = plan.ponder ? UNLIMITED_TIME_MS : plan.time_ms;
+        const SearchResult result = search_position();
+        root_choice_count = 0;
+        pondering = 0;
+        if (result.outcome == SearchOutcome::MOVE_CHOSEN) {
+            best_text = uci_move_text(result.move);
+            reply = expected_reply(result.move);
+        }
+    }
+    wait_for_stop();
+    if (reply.empty()) std::printf("bestmove %s\n", best_text.c_str());
+    else std::printf("bestmove %s ponder %s\n", best_text.c_str(), reply.c_str());
+    std::fflush(stdout);
+}
+
+// ---- Commands ------------------------------------------------------------
+
+static void handshake() {
+    std::printf("id name %s\n", ENGINE_NAME);
+    std::printf("id author the Verdalo developers\n");
+    print_uci_options();
+    std::printf("uciok\n");
+    std::fflush(stdout);
+}
+
+static void new_uci_game() {
+    clear_hash_tables();
+    set_start_position();
+    current_position = UciPosition();
+}
+
+static void serve(const std::string& line) {
+    const std::vector<std::string> words = split_words(line);
+    if (words.empty()) return;
+    const std::string& w = words[0];
+    if (w == "uci") {
+        handshake();
+    } else if (w == "isready") {
+        std::printf("readyok\n");
+        std::fflush(stdout);
+    } else if (w == "setoption") {
+        OptionSetting s;
+        if (!parse_setoption(words, 1, s)) {
+            say("setoption: 'name' and an option name expected, ignored");
+            return;
+        }
+        const std::string answer = set_uci_option(s, settings);
+        if (!answer.empty()) say(answer);
+    } else if (w == "ucinewgame") {
+        new_uci_game();
+    } else if (w == "position") {
+        std::vector<std::string> complaints;
+        apply_position(words, 1, current_position, complaints);
+        for (const std::string& c : complaints) say(c);
+    } else if (w == "go") {
+        go(words);
+    } else if (w == "quit") {
+        quit();
+    } else if (w == "stop" || w == "ponderhit" || w == "debug" || w == "register") {
+        // Nothing runs to stop; debugging output and registration are none
+        // of this engine's.
+    } else {
+        say("unknown command " + quote_word(w) + " ignored");
+    }
+}
+
+// Everything a session starts from: the settings, the start position,
+// empty tables and an empty input.
+static void start_session() {
+    set_xboard_mode(1);
+    set_search_report(uci_report);
+    settings = default_uci_settings();
+    if (tt_entries != DEFAULT_TT_ENTRIES || eval_cache_entries != DEFAULT_EVAL_CACHE_ENTRIES)
+        resize_hash_tables(DEFAULT_TT_ENTRIES, DEFAULT_EVAL_CACHE_ENTRIES);
+    new_uci_game();
+    pending.clear();
+    deferred.clear();
+    input_ended = skipping_long_line = false;
+}
+
+void uci_serve_until_end() {
+    start_session();
+    std::string line;
+    for (;;) {
+        if (!deferred.empty()) {
+            line = deferred.front();
+            deferred.pop_front();
+        } else if (!next_line(line, true)) {
+            return;
+        }
+        serve(line);
+    }
+}
+
+void uci_loop() {
+    // The console's prompt came before "uci" and is still open: end it,
+    // so that the interface reads the engine's name as a line of its own.
+    std::printf("\n");
+    handshake();
+    uci_serve_until_end();
+    quit();
+}

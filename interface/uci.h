@@ -1,0 +1,13 @@
+// The UCI front end: the engine under a UCI interface.
+#pragma once
+
+// uci_loop() answers the "uci" that selected the mode and then serves the
+// interface's commands for the rest of the run: options, positions and
+// searches with their reports. It never returns: "quit" and the end of the
+// input end the program with status 0.
+[[noreturn]] void uci_loop();
+
+// uci_serve_until_end() serves UCI commands from standard input, from a
+// fresh session (default options, the start position, empty tables), and
+// returns at the end of the input; "quit" still ends the program.
+void uci_serve_until_end();
