@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3 clang-format
+packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3 clang-format polyglot
           xboard xvfb xauth fairymax clang g++-mingw-w64-x86-64 wine wine64)
 missing=()
 for p in "${packages[@]}"; do
@@ -39,7 +39,7 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALO_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE release-only </dev/null
 
-echo "== fuzzing the protocol loop, the FEN reader and edit mode (60 s)"
+echo "== fuzzing the protocol and UCI loops, the FEN reader and edit mode (60 s)"
 # This is the clang build: the whole engine library is compiled with it.
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVERDALO_SANITIZE=ON -DVERDALO_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \

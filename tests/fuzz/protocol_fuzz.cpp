@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary bytes as the interface's input to the protocol
-// loop, as FEN text to the set-up reader, and as edit-mode words. Every
+// loop and to the UCI loop, as FEN text to the set-up reader, and as
+// edit-mode words. Every
 // set-up the readers accept is then searched briefly, so that a position
 // they let through but the engine cannot play shows up here too.
 //
@@ -17,6 +18,7 @@
 #include "interface/edit.h"
 #include "interface/session.h"
 #include "interface/setup.h"
+#include "interface/uci.h"
 #include "interface/xboard.h"
 #include "position/position.h"
 #include "search/limits.h"
@@ -58,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const int reader = data[0] % 3;
+    const int reader = data[0] % 4;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     start_new_game();
@@ -93,6 +95,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         depth_limit = 3;
         think();
         break;
+    case 3: {
+        // "quit" ends the process, and a large "Hash" would take the
+        // machine's memory: both words are kept out of the input.
+        for (size_t at; (at = text.find("quit")) != std::string::npos;) text[at + 3] = 'T';
+        for (size_t i = 0; i + 4 <= text.size(); i++)
+            if ((text[i] | 0x20) == 'h' && (text[i + 1] | 0x20) == 'a' &&
+                (text[i + 2] | 0x20) == 's' && (text[i + 3] | 0x20) == 'h')
+                text[i + 1] = 'e';
+        size_t kept = 0;
+        for (int lines = 0; lines < MAX_LINES && kept != std::string::npos; lines++) {
+            kept = text.find('\n', kept);
+            if (kept != std::string::npos) kept++;
+        }
+        if (kept != std::string::npos) text.resize(kept);
+        feed_stdin(text);
+        uci_serve_until_end();
+        check_position();
+        // Back to the protocol's report for the other readers.
+        set_xboard_mode(1);
+        break;
+    }
     default:
         feed_stdin(text);
         edit_position();

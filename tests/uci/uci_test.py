@@ -1,0 +1,611 @@
+#!/usr/bin/env python3
+"""UCI protocol tests: start the built engine, select UCI with "uci", drive
+it over pipes as a UCI interface does, and check what it answers.
+
+    uci_test.py [--host HOST] [--bench BENCH] ENGINE CASE   run one case
+    uci_test.py --list                                      name the cases
+
+With --host (the Windows pipe host, tests/windows/host.cpp) the engine is
+the Windows program, started under wine through real Windows pipes.
+--bench names the build's verdalo-bench, which the node-count case runs.
+
+Every case checks the whole output too: after the start-up text that comes
+before "uci" (the console prompt, and the Windows board), every line must
+be a UCI line (id, option, uciok, readyok, info, bestmove); no console text
+ever. Every info line must be well formed.
+"""
+import os
+import re
+import resource
+import subprocess
+import sys
+import threading
+import time
+
+PROMPT = "Su jugada: "
+OPTIONS = [
+    "option name Hash type spin default %(hash)d min 1 max 32768",
+    "option name Clear Hash type button",
+    "option name Ponder type check default false",
+    "option name Move Overhead type spin default 50 min 0 max 5000",
+    "option name Threads type spin default 1 min 1 max 1",
+]
+
+START_MOVES = set("a2a3 b2b3 c2c3 d2d3 e2e3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 e2e4 "
+                  "f2f4 g2g4 h2h4 b1a3 b1c3 g1f3 g1h3".split())
+AFTER_E4_E5_MOVES = set("a2a3 b2b3 c2c3 d2d3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 f2f4 g2g4 "
+                        "h2h4 b1a3 b1c3 g1e2 g1f3 g1h3 f1e2 f1d3 f1c4 f1b5 f1a6 d1e2 d1f3 "
+                        "d1g4 d1h5 e1e2".split())
+# Black to move has one legal move, Kh7.
+ONE_MOVE_FEN = "7k/8/5K2/8/8/8/8/6R1 b - - 0 1"
+# White mates in one (Ra8), and in two (Qg1 Kh7 Qg7, or Kf7, a
+# discovered check, Kh7 Qh1).
+MATE_IN_ONE_FEN = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
+MATE_IN_TWO_FEN = "7k/8/5K2/8/8/8/8/Q7 w - - 0 1"
+# Black, in check, has only Kb8, and Qh8 mates.
+MATED_IN_ONE_FEN = "k7/8/1K6/8/8/8/8/7Q b - - 0 1"
+CHECKMATED_FEN = "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1"
+STALEMATE_FEN = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"
+# The first bench position (the start position as a FEN).
+BENCH_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+
+MOVE = r"[a-h][1-8][a-h][1-8][nbrq]?"
+INFO_PARTS = [
+    r"depth \d+", r"seldepth \d+", r"score (?:cp -?\d+|mate -?\d+)(?: lowerbound| upperbound)?",
+    r"nodes \d+", r"nps \d+", r"time \d+", r"hashfull \d+", r"currmove %s" % MOVE,
+    r"currmovenumber \d+", r"pv(?: %s)+" % MOVE,
+]
+INFO_LINE = re.compile(r"info(?: string .*|(?: (?:%s))+)" % "|".join(INFO_PARTS))
+UCI_LINE = re.compile(r"id name .+|id author .+|option name .+|uciok|readyok|"
+                      r"bestmove (?:%s|0000)(?: ponder %s)?" % (MOVE, MOVE))
+
+
+class Failure(Exception):
+    pass
+
+
+class Engine:
+    """The engine under test on the far side of two pipes."""
+
+    def __init__(self, path, host=None, memory_limit=None):
+        command = ["wine", host, path] if host else [path]
+        env = dict(os.environ, WINEDEBUG="-all")
+
+        def limit():
+            if memory_limit:
+                resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
+
+        self.windows = host is not None
+        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, bufsize=0, env=env,
+                                     preexec_fn=limit)
+        self.output = bytearray()
+        self.cond = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        self.stderr = b""
+        self.err_reader = threading.Thread(target=self._read_err, daemon=True)
+        self.err_reader.start()
+        self.mark = 0  # where the next wait_for starts looking
+
+    def _read(self):
+        fd = self.proc.stdout.fileno()
+        while True:
+            chunk = os.read(fd, 65536)
+            with self.cond:
+                if not chunk:
+                    self.cond.notify_all()
+                    return
+                self.output += chunk.replace(b"\r\n", b"\n")
+                self.cond.notify_all()
+
+    def _read_err(self):
+        self.stderr = self.proc.stderr.read()
+
+    def send(self, text, raw=False):
+        data = text if raw else text.encode("latin-1")
+        try:
+            self.proc.stdin.write(data)
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            raise Failure("the engine ended before it read %r; output:\n%s" %
+                          (data[:200], self.text()))
+        return time.monotonic()
+
+    def text(self):
+        with self.cond:
+            return self.output.decode("latin-1")
+
+    def wait_for(self, regex, timeout, what):
+        """Waits for the pattern in the output after the last match; gives
+        the match and the time it was seen."""
+        deadline = time.monotonic() + timeout * (3 if self.windows else 1)
+        with self.cond:
+            while True:
+                m = re.compile(regex, re.M).search(self.output.decode("latin-1"), self.mark)
+                if m:
+                    self.mark = m.end()
+                    return m, time.monotonic()
+                left = deadline - time.monotonic()
+                if left <= 0 or (self.proc.poll() is not None and not self.reader.is_alive()):
+                    raise Failure("waited %.1f s for %s; output so far:\n%s" %
+                                  (timeout, what, self.output.decode("latin-1")))
+                self.cond.wait(min(left, 0.05))
+
+    def quiet_for(self, regex, seconds, what):
+        """Checks that the pattern does not show after the last match for
+        that long."""
+        time.sleep(seconds)
+        if re.compile(regex, re.M).search(self.text(), self.mark):
+            raise Failure("%s came too early; output:\n%s" % (what, self.text()))
+
+    def finish(self, timeout=20, close=True):
+        if close:
+            try:
+                self.proc.stdin.close()
+            except BrokenPipeError:
+                pass
+        try:
+            status = self.proc.wait(timeout * (3 if self.windows else 1))
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            raise Failure("the engine did not end; output:\n%s" % self.text())
+        self.reader.join(5)
+        self.err_reader.join(5)
+        return status
+
+
+def check_lines(e, hash_mb):
+    """Every line after the start-up text is a UCI line."""
+    text = e.text()
+    start = text.find("id name")
+    if start < 0:
+        raise Failure("no handshake; output:\n" + text)
+    before = text[:start]
+    if e.windows:
+        if not before.endswith(PROMPT + "\n"):
+            raise Failure("the start-up text does not end with the prompt: %r" % before)
+    elif before != PROMPT + "\n":
+        raise Failure("start-up text %r, expected the prompt and a line end" % before)
+    for line in text[start:].split("\n")[:-1]:
+        if not (UCI_LINE.fullmatch(line) or INFO_LINE.fullmatch(line)):
+            raise Failure("not a UCI line: %r; output:\n%s" % (line, text))
+    if not text.endswith("\n") and text[start:]:
+        raise Failure("the output ends inside a line: %r" % text[-80:])
+
+
+def start(engine, host, **kw):
+    e = Engine(engine, host, **kw)
+    e.send("uci\n")
+    e.wait_for("^uciok\n", 20, "uciok")
+    return e
+
+
+def bestmove(e, timeout, moves=None, what="the best move"):
+    m, when = e.wait_for(r"^bestmove (%s|0000)(?: ponder (%s))?\n" % (MOVE, MOVE), timeout, what)
+    if moves is not None and m.group(1) not in moves:
+        raise Failure("bestmove %s is not among %s; output:\n%s" %
+                      (m.group(1), " ".join(sorted(moves)), e.text()))
+    return m.group(1), m.group(2), when
+
+
+def infos(e):
+    return [l for l in e.text().split("\n") if l.startswith("info ") and " score " in l]
+
+
+def last_score(e):
+    lines = infos(e)
+    if not lines:
+        raise Failure("no info line with a score; output:\n" + e.text())
+    return re.search(r" score (\S+ -?\d+)", lines[-1]).group(1)
+
+
+def complaint(e, words, timeout=10):
+    e.wait_for(r"^info string .*%s.*\n" % words, timeout, "an info string about " + words)
+
+
+def within(what, start, end, low, high, windows):
+    took = end - start
+    if windows:
+        high = high * 2 + 2
+    if not low <= took <= high:
+        raise Failure("%s took %.2f s, expected %.2f to %.2f s" % (what, took, low, high))
+
+
+CASES = {}
+
+
+def case(fn):
+    CASES[fn.__name__] = fn
+    return fn
+
+
+@case
+def handshake(e, args):
+    # Any case selects the mode; the handshake may be asked again.
+    e.send("isready\nuci\n")
+    e.wait_for("^readyok\n", 5, "readyok")
+    m, _ = e.wait_for(r"^id name (.*)\nid author .+\n((?:option .*\n)*)uciok\n", 5, "handshake")
+    name = "Verdalo II 1.02 QZ" if e.windows else "Verdalo II 1.02"
+    if m.group(1) != name:
+        raise Failure("id name %r, expected %r" % (m.group(1), name))
+    options = [o % {"hash": 24 if e.windows else 19} for o in OPTIONS]
+    if m.group(2).split("\n")[:-1] != options:
+        raise Failure("options:\n%s\nexpected:\n%s" % (m.group(2), "\n".join(options)))
+
+
+@case
+def castling_and_promotions(e, args):
+    # Each later move is legal only if the earlier one was read right: the
+    # rook stands on f1 after e1g1, a knight (not a queen) on e8 after e7e8n.
+    e.send("position startpos moves e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1 f8e7 f1e1\n"
+           "position fen 8/4P3/8/8/8/8/k7/6K1 w - - 0 1 moves e7e8n a2a3 e8f6\n"
+           "position fen 8/4P3/8/8/8/8/k7/6K1 w - - 0 1 moves e7e8q a2a3 e8a4\n"
+           "position fen 8/4P3/8/8/8/8/k7/6K1 w - - 0 1 moves e7e8r a2a3 e8e1\n"
+           "position fen 8/4P3/8/8/8/8/k7/6K1 w - - 0 1 moves e7e8b a2a3 e8h5\n"
+           "position fen r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1 moves e8c8 e1g1 d8d1\n"
+           "isready\n")
+    e.wait_for("^readyok\n", 10, "readyok")
+    if "info string" in e.text():
+        raise Failure("a move was refused:\n" + e.text())
+    # After e7e8n the knight cannot go to a4.
+    e.send("position fen 8/4P3/8/8/8/8/k7/6K1 w - - 0 1 moves e7e8n a2a3 e8a4\n")
+    complaint(e, "move 3 'e8a4' is not legal")
+
+
+@case
+def en_passant_and_long_game(e, args):
+    # En passant as the pawn's move (the pawn on d6 can then take c7);
+    # then a game of 3000 plies, knights going back and forth, is taken
+    # whole.
+    e.send("position startpos moves e2e4 a7a6 e4e5 d7d5 e5d6 a6a5 d6c7\nisready\n")
+    e.wait_for("^readyok\n", 10, "readyok")
+    shuffle = "g1f3 g8f6 f3g1 f6g8 " * 750
+    e.send("position startpos moves %s\ngo depth 3\n" % shuffle)
+    bestmove(e, 30, {"g1f3"} | START_MOVES)
+    if "info string" in e.text():
+        raise Failure("a move was refused:\n" + e.text())
+
+
+@case
+def repetition_is_seen(e, args):
+    # White is two rooks down, but Qe8+ Kh7 Qh5+ Kg8 repeats: the game's
+    # moves already hold the position once, so the search scores the
+    # checks as a draw.
+    e.send("position fen 6k1/6p1/5p2/7Q/8/rr6/8/6K1 w - - 0 1 moves h5e8 g8h7 e8h5 h7g8\n"
+           "go depth 6\n")
+    bestmove(e, 30)
+    if last_score(e) != "cp 0":
+        raise Failure("the repetition draw is not seen:\n" + e.text())
+
+
+@case
+def go_depth(e, args):
+    e.send("position startpos\ngo depth 5\n")
+    bestmove(e, 30, START_MOVES)
+    depths = [int(re.search(r"^info depth (\d+)", l).group(1)) for l in infos(e)]
+    if sorted(set(depths)) != [1, 2, 3, 4, 5]:
+        raise Failure("iterations %s, expected 1 to 5:\n%s" % (depths, e.text()))
+
+
+@case
+def go_nodes(e, args):
+    e.send("position startpos\ngo nodes 30000\n")
+    sent = time.monotonic()
+    bestmove(e, 10, START_MOVES)
+    nodes = [int(re.search(r" nodes (\d+)", l).group(1)) for l in infos(e)]
+    # The limit is looked at every 8192 nodes of either kind.
+    if nodes and max(nodes) > 30000 + 2 * 8192:
+        raise Failure("searched %d nodes for a limit of 30000:\n%s" % (max(nodes), e.text()))
+
+
+@case
+def go_movetime(e, args):
+    e.send("position startpos\n")
+    sent = e.send("go movetime 800\n")
+    _, _, when = bestmove(e, 10, START_MOVES)
+    within("movetime 800", sent, when, 0.2, 1.3, e.windows)
+
+
+@case
+def go_clock(e, args):
+    # 5 seconds left, 2 moves to go: at most a half of the clock.
+    e.send("position startpos moves e2e4\n")
+    sent = e.send("go wtime 5000 btime 5000 movestogo 2\n")
+    _, _, when = bestmove(e, 10)
+    within("a budget from the clock", sent, when, 0.0, 3.0, e.windows)
+    sent = e.send("position startpos\ngo wtime 20000 btime 20000 winc 200 binc 200\n")
+    _, _, when = bestmove(e, 10, START_MOVES)
+    within("an incremental budget", sent, when, 0.0, 2.5, e.windows)
+
+
+@case
+def infinite_isready_stop(e, args):
+    e.send("position startpos\ngo infinite\n")
+    e.quiet_for("^bestmove", 1.5, "a bestmove of an infinite search")
+    sent = e.send("isready\n")
+    _, when = e.wait_for("^readyok\n", 5, "readyok during the search")
+    within("readyok during the search", sent, when, 0, 0.5, e.windows)
+    e.quiet_for("^bestmove", 0.5, "a bestmove after isready")
+    sent = e.send("stop\n")
+    _, _, when = bestmove(e, 5, START_MOVES)
+    within("bestmove after stop", sent, when, 0, 0.5, e.windows)
+
+
+@case
+def infinite_ended_by_itself_waits(e, args):
+    # One legal move: the search ends at its second iteration, but an
+    # infinite search gives its move only after "stop".
+    e.send("position fen %s\ngo infinite\n" % ONE_MOVE_FEN)
+    e.quiet_for("^bestmove", 1.0, "a bestmove before stop")
+    e.send("stop\n")
+    bestmove(e, 5, {"h8h7"})
+
+
+@case
+def ponder_then_ponderhit(e, args):
+    e.send("position startpos moves e2e4 e7e5\ngo ponder wtime 3000 btime 3000\n")
+    e.quiet_for("^bestmove", 1.5, "a bestmove while pondering")
+    sent = e.send("ponderhit\n")
+    _, _, when = bestmove(e, 10, AFTER_E4_E5_MOVES)
+    # The budget of 3 seconds runs from the ponderhit.
+    within("bestmove after ponderhit", sent, when, 0.0, 2.0, e.windows)
+
+
+@case
+def ponder_then_stop(e, args):
+    e.send("position startpos moves e2e4 e7e5\ngo ponder wtime 60000 btime 60000\n")
+    e.quiet_for("^bestmove", 1.0, "a bestmove while pondering")
+    sent = e.send("stop\n")
+    _, _, when = bestmove(e, 5, AFTER_E4_E5_MOVES)
+    within("bestmove after stop", sent, when, 0, 0.5, e.windows)
+
+
+@case
+def bestmove_with_ponder_move(e, args):
+    e.send("position startpos moves e2e4\ngo depth 6\n")
+    move, reply, _ = bestmove(e, 30)
+    if reply is None:
+        raise Failure("no ponder move:\n" + e.text())
+
+
+@case
+def mate_scores(e, args):
+    e.send("position fen %s\ngo mate 1\n" % MATE_IN_ONE_FEN)
+    bestmove(e, 30, {"a1a8"})
+    if last_score(e) != "mate 1":
+        raise Failure("score %s, expected mate 1:\n%s" % (last_score(e), e.text()))
+    e.send("position fen %s\ngo mate 2\n" % MATE_IN_TWO_FEN)
+    bestmove(e, 30)
+    if last_score(e) != "mate 2":
+        raise Failure("score %s, expected mate 2:\n%s" % (last_score(e), e.text()))
+    e.send("position fen %s\ngo depth 4\n" % MATED_IN_ONE_FEN)
+    bestmove(e, 30)
+    if last_score(e) != "mate -1":
+        raise Failure("score %s, expected mate -1:\n%s" % (last_score(e), e.text()))
+
+
+@case
+def no_move_to_give(e, args):
+    e.send("position fen %s\ngo depth 3\n" % CHECKMATED_FEN)
+    bestmove(e, 10, {"0000"})
+    e.send("position fen %s\ngo depth 3\n" % STALEMATE_FEN)
+    bestmove(e, 10, {"0000"})
+    e.send("position fen %s\ngo infinite\n" % STALEMATE_FEN)
+    e.quiet_for("^bestmove", 0.5, "a bestmove before stop")
+    e.send("stop\n")
+    bestmove(e, 5, {"0000"})
+
+
+@case
+def searchmoves(e, args):
+    e.send("position startpos\ngo depth 5 searchmoves a2a3 h2h3\n")
+    bestmove(e, 30, {"a2a3", "h2h3"})
+    for l in infos(e):
+        if not re.search(r" pv (a2a3|h2h3)", l):
+            raise Failure("a variation outside searchmoves: %s" % l)
+    # Moves that are no legal moves are named and left out.
+    e.send("position startpos\ngo depth 3 searchmoves e2e5 b1c3 zz\n")
+    complaint(e, "e2e5")
+    bestmove(e, 30, {"b1c3"})
+
+
+@case
+def options(e, args):
+    e.send("setoption name Hash value 16\nsetoption name hash value 19\n"
+           "setoption name Clear Hash\nsetoption name Ponder value true\n"
+           "setoption name Move Overhead value 100\nsetoption name Threads value 1\nisready\n")
+    e.wait_for("^readyok\n", 20, "readyok")
+    if "info string" in e.text():
+        raise Failure("a good option was refused:\n" + e.text())
+    for line, words in [("setoption name Hash value 0", "out of range"),
+                        ("setoption name Hash value 99999", "out of range"),
+                        ("setoption name Hash value lots", "whole number"),
+                        ("setoption name Hash", "whole number"),
+                        ("setoption name Move Overhead value -5", "out of range"),
+                        ("setoption name Ponder value maybe", "true or false"),
+                        ("setoption name Threads value 4", "out of range"),
+                        ("setoption name Style value Risky", "no option named 'Style'"),
+                        ("setoption Hash 16", "name")]:
+        e.send(line + "\n")
+        complaint(e, words)
+    e.send("position startpos\ngo depth 4\n")
+    bestmove(e, 30, START_MOVES)
+
+
+@case
+def hash_refused_without_memory(e, args):
+    # Under a 1 GB address-space limit 8 GB cannot be had: the old tables
+    # stay and the engine plays on.
+    e.send("setoption name Hash value 8192\n")
+    complaint(e, "no memory")
+    e.send("position startpos\ngo depth 5\n")
+    bestmove(e, 30, START_MOVES)
+
+
+@case
+def bad_positions(e, args):
+    # A FEN that cannot be played leaves the position as it was: the one
+    # with a single legal move.
+    for fen in ["8/8/8/8/8/8/8/8 w - - 0 1",                       # no king
+                "4k3/8/8/8/8/8/8/4KK2 w - - 0 1",                  # two white kings
+                "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",                 # black in check, white to move
+                "garbage", "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/P7 w"]:
+        e.send("position fen %s\ngo depth 2\n" % ONE_MOVE_FEN)
+        bestmove(e, 10, {"h8h7"})
+        e.send("position fen %s\n" % fen)
+        complaint(e, "illegal FEN")
+        e.send("go depth 2\n")
+        bestmove(e, 10, {"h8h7"})
+    e.send("position\n")
+    complaint(e, "startpos or fen expected")
+    e.send("position startpos e2e4\n")
+    complaint(e, "'moves' expected")
+
+
+@case
+def bad_moves(e, args):
+    # The position stands after the last move that could be played.
+    for moves, number, why in [("e2e4 e7e5 e1e3 g8f6", 3, "is not legal"),
+                               ("e2e4 e7e5 e2 g8f6", 3, "is no move"),
+                               ("e2e4 e7e5 e2e4e5", 3, "is no move"),
+                               ("e2e4 e7e5 z9z9", 3, "is no move"),
+                               ("e2e4 e7e5 0000", 3, "is no move"),
+                               ("e2e4 e7e5 e7e5", 3, "is not legal"),
+                               ("e2e4 e7e5 g1f3q", 3, "is not legal")]:
+        e.send("position startpos moves %s\n" % moves)
+        complaint(e, "move %d .* %s" % (number, why))
+        e.send("go depth 1\n")
+        bestmove(e, 10, AFTER_E4_E5_MOVES)
+
+
+@case
+def bad_go_numbers(e, args):
+    e.send("position startpos\n")
+    for go, words in [("go depth -5 movetime 300", "out of range"),
+                      ("go depth abc movetime 300", "needs a number"),
+                      ("go nodes 0 movetime 300", "out of range"),
+                      ("go mate depth 2", "needs a number"),
+                      ("go movestogo 0 wtime 1000 btime 1000", "out of range"),
+                      ("go frobnicate depth 2", "unknown word")]:
+        e.send(go + "\n")
+        complaint(e, words)
+        bestmove(e, 30, START_MOVES)
+    # An empty or negative clock still gives a legal move, quickly; absurd
+    # figures are held to what the engine can do.
+    e.mark = len(e.output)
+    for go in ["go wtime -100 btime 5000", "go wtime 0 btime 0", "go movetime -1",
+               "go depth 99999999999999999999999 movetime 300",
+               "go wtime 99999999999999999 btime 99999999999999999 movetime 300"]:
+        sent = e.send(go + "\n")
+        _, _, when = bestmove(e, 10, START_MOVES)
+        within(go, sent, when, 0, 1.5, e.windows)
+
+
+@case
+def bad_bytes_and_long_lines(e, args):
+    e.send(b"\x00\xff\xfe binary \x01\x02\n\xc3\xa9t\xc3\xa9\nisready\n", raw=True)
+    e.wait_for("^readyok\n", 10, "readyok after binary bytes")
+    e.send("x" * (3 << 20) + " isready\nisready\n")
+    complaint(e, "longer than")
+    e.wait_for("^readyok\n", 10, "readyok after an overlong line")
+    e.send("position startpos moves e2e4\nfoo bar\nisready\n")
+    complaint(e, "unknown command 'foo'")
+    e.wait_for("^readyok\n", 10, "readyok")
+
+
+@case
+def end_of_input_exits_0(e, args):
+    e.send("position startpos\n")
+    status = e.finish()
+    if status != 0:
+        raise Failure("exit status %s at the end of the input, expected 0" % status)
+    return True
+
+
+@case
+def end_of_input_during_a_search(e, args):
+    e.send("position startpos\ngo infinite\n")
+    time.sleep(0.5)
+    status = e.finish()
+    if status != 0:
+        raise Failure("exit status %s, expected 0" % status)
+    return True
+
+
+@case
+def quit_during_a_search(e, args):
+    e.send("position startpos\ngo infinite\n")
+    time.sleep(0.5)
+    sent = e.send("quit\n")
+    status = e.finish(5, close=False)
+    within("the end after quit", sent, time.monotonic(), 0, 1.0, e.windows)
+    if status != 0:
+        raise Failure("exit status %s after quit, expected 0" % status)
+    if "bestmove" in e.text():
+        raise Failure("quit gave a bestmove:\n" + e.text())
+    return True
+
+
+@case
+def new_command_ends_a_search(e, args):
+    # An interface that goes on without "stop" ends the infinite search;
+    # its new search then runs.
+    e.send("position startpos\ngo infinite\n")
+    time.sleep(0.5)
+    e.send("position startpos moves e2e4 e7e5\ngo depth 3\n")
+    bestmove(e, 5, START_MOVES)
+    bestmove(e, 30, AFTER_E4_E5_MOVES)
+
+
+@case
+def depth_nodes_match_the_bench(e, args):
+    # The bench searches its first position to depth 6 after a new game;
+    # the same search under UCI visits the same nodes.
+    if not args.bench:
+        raise Failure("--bench is needed")
+    command = ["wine", args.bench, "6"] if e.windows else [args.bench, "6"]
+    out = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                         timeout=600, env=dict(os.environ, WINEDEBUG="-all")).stdout
+    expected = int(re.search(r"position  1: .* nodes +(\d+)", out).group(1))
+    e.send("ucinewgame\nposition fen %s\ngo depth 6\n" % BENCH_FEN)
+    bestmove(e, 120)
+    got = int(re.search(r" nodes (\d+)", [l for l in infos(e) if l.startswith("info depth 6 ")][-1])
+              .group(1))
+    if got != expected:
+        raise Failure("go depth 6 searched %d nodes, the bench %d" % (got, expected))
+
+
+def main(argv):
+    if argv[1:] == ["--list"]:
+        print("\n".join(CASES))
+        return 0
+    import argparse
+    p = argparse.ArgumentParser()
+    p.add_argument("--host")
+    p.add_argument("--bench")
+    p.add_argument("engine")
+    p.add_argument("case")
+    args = p.parse_args(argv[1:])
+    memory = (1 << 30) if args.case == "hash_refused_without_memory" else None
+    e = start(args.engine, args.host, memory_limit=memory)
+    try:
+        ended = CASES[args.case](e, args)
+        if not ended:
+            e.send("quit\n")
+            status = e.finish()
+            if status != 0:
+                raise Failure("exit status %s after quit, expected 0" % status)
+        check_lines(e, None)
+    except Failure as f:
+        print("FAIL %s: %s" % (args.case, f))
+        if e.proc.poll() is None:
+            e.proc.kill()
+        return 1
+    print("ok %s" % args.case)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
