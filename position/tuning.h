@@ -20,5 +20,17 @@ inline constexpr PositionTuning windows_position_tuning =
     {{0, 100, 315, 320, 500, 975, 2000}, 524288, 524288};
 // clang-format on
 
+#if VERDALO_FUZZ
+// The fuzz build clears its tables for every input; small ones keep that
+// cheap, and its searches are a few dozen nodes long.
+constexpr PositionTuning with_fuzz_tables(PositionTuning t) {
+    t.tt_entries = 4096;
+    t.eval_cache_entries = 1024;
+    return t;
+}
+inline constexpr PositionTuning position_tuning =
+    with_fuzz_tables(windows_build ? windows_position_tuning : linux_position_tuning);
+#else
 inline constexpr PositionTuning position_tuning =
     windows_build ? windows_position_tuning : linux_position_tuning;
+#endif

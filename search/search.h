@@ -38,8 +38,16 @@ extern int poll_input;
 // POLL_NODES nodes whatever the mix: the search then stops within a
 // fraction of a millisecond of its deadline. Waiting input is asked for
 // at every INPUT_POLL_EVERY-th poll, since that check costs a system call
-// (and under some systems a round trip to another process).
+// (and under some systems a round trip to another process). The fuzz
+// build polls every 16 nodes and ends each search, its first iteration
+// too, after FUZZ_NODE_BUDGET nodes, so that the fuzzer tries thousands of
+// inputs a second whatever limits an input sets.
+#if VERDALO_FUZZ
+inline constexpr int POLL_NODES = 16;
+inline constexpr int64_t FUZZ_NODE_BUDGET = 64;
+#else
 inline constexpr int POLL_NODES = 1024;
+#endif
 inline constexpr int INPUT_POLL_EVERY = 8;
 extern int poll_countdown;   // nodes until the next poll is due; it stays due until polled
 extern int input_countdown;  // polls until the next input check
@@ -64,6 +72,9 @@ inline void reset_poll() {
 // nearly empty clock plays a searched move.
 inline bool poll_says_stop() {
     poll_countdown = POLL_NODES;
+#if VERDALO_FUZZ
+    if (nodes + qnodes >= FUZZ_NODE_BUDGET) return true;
+#endif
     if (iter_depth <= 1) return false;
     if (!pondering && ms_reached(now_ms(), search_deadline_ms)) return true;
     if (--input_countdown > 0) return false;

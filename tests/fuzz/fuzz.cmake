@@ -1,10 +1,26 @@
-# The fuzz target, built only by a clang configuration with
-# -DVERDALO_FUZZ=ON and -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link (so that
-# libFuzzer sees the engine's coverage); tests/run.sh runs it for a bounded
-# time.
+# The fuzz targets, built only by a clang configuration with
+# -DVERDALO_FUZZ=ON (which also gives the engine its fuzz-build hooks and
+# coverage); with -DVERDALO_WIN32=ON as well they are built with the
+# Windows rules. tests/run.sh runs each for a few seconds,
+# tools/fuzz_campaign.sh for as long as it is asked. Each target NAME has
+# its source NAME_fuzz.cpp, its dictionary NAME.dict and its seed corpus
+# corpus/NAME/.
 if(VERDALO_FUZZ)
-  add_executable(verdalo-fuzz ${CMAKE_CURRENT_LIST_DIR}/protocol_fuzz.cpp)
-  target_link_libraries(verdalo-fuzz PRIVATE verdalo_engine)
-  target_compile_options(verdalo-fuzz PRIVATE -fsanitize=fuzzer)
-  target_link_options(verdalo-fuzz PRIVATE -fsanitize=fuzzer)
+  # A UCI front end gets its target the same way: add "uci" here with
+  # uci_fuzz.cpp, uci.dict and corpus/uci/.
+  set(FUZZ_TARGETS fen edit console xboard)
+  add_library(verdalo_fuzz_harness STATIC ${CMAKE_CURRENT_LIST_DIR}/harness.cpp)
+  target_link_libraries(verdalo_fuzz_harness PUBLIC verdalo_engine)
+  # The checks are no part of what is fuzzed: no coverage for them, so
+  # that neither their branches guide the fuzzer nor their tracing slows it.
+  target_compile_options(verdalo_fuzz_harness PRIVATE -fno-sanitize=fuzzer-no-link)
+  add_custom_target(verdalo-fuzz-all)
+  foreach(target ${FUZZ_TARGETS})
+    add_executable(fuzz-${target} ${CMAKE_CURRENT_LIST_DIR}/${target}_fuzz.cpp)
+    target_link_libraries(fuzz-${target} PRIVATE verdalo_fuzz_harness)
+    target_include_directories(fuzz-${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+    target_compile_options(fuzz-${target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz-${target} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(verdalo-fuzz-all fuzz-${target})
+  endforeach()
 endif()

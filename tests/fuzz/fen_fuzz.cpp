@@ -1,0 +1,40 @@
+// Fuzz target: arbitrary bytes as the FEN text of a set-up (what "setboard"
+// hands the reader after its word, and the test list's entries). The
+// reader must either set up a position the engine can play, or refuse it
+// and set up the initial position; the engine then searches it and must
+// answer with a legal move, and every move must make and unmake cleanly.
+//
+// The first byte chooses the output style (protocol or console) and
+// whether the engine ponders after its move; the rest is the FEN text.
+#include <cstdint>
+#include <string>
+
+#include "harness.h"
+#include "interface/setup.h"
+#include "position/position.h"
+#include "search/think.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::init();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const uint8_t flags = data[0];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    fuzz::begin_input("");
+    xboard_mode = flags & 1;
+    load_fen(text.c_str());
+    // A set-up that the reader lets through must be one the engine can
+    // search: the side not to move is never in check.
+    if (!position_legal())
+        fuzz::fail("the FEN reader accepted a position with the side not to move in check");
+    fuzz::check_sound("after the FEN set-up");
+    if (game_ply != 0) fuzz::fail("a set-up left moves in the game record");
+    ponder_enabled = (flags & 2) ? 1 : 0;
+    think();
+    fuzz::end_input();
+    return 0;
+}

@@ -1,0 +1,349 @@
+// The fuzz targets' shared input, output and invariant checks.
+#include "harness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "interface/setup.h"
+#include "position/position.h"
+
+namespace fuzz {
+
+namespace {
+
+// The input of the current run, served line by line.
+std::string input_text;
+size_t input_at = 0;
+bool line_checks = true;
+// Whether edit mode may be reading the input: from a line that holds the
+// word "edit" in any case (the protocol's word, the console's) until a
+// later line that holds a word beginning with "." (edit mode's last). The
+// position is incomplete in between. Any doubt counts as edit mode.
+bool in_edit = false;
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void follow_edit_mode(size_t begin, size_t end) {
+    if (in_edit) {
+        for (size_t i = begin; i < end; i++)
+            if (input_text[i] == '.' && (i == begin || is_blank(input_text[i - 1])))
+                in_edit = false;
+        return;
+    }
+    for (size_t i = begin; i + 4 <= end; i++)
+        if ((input_text[i] | 0x20) == 'e' && (input_text[i + 1] | 0x20) == 'd' &&
+            (input_text[i + 2] | 0x20) == 'i' && (input_text[i + 3] | 0x20) == 't')
+            in_edit = true;
+}
+
+// The output of the current run and the line being written.
+std::string printed;
+std::string open_line;
+
+// The state that make_move() changes and unmake_move() must restore.
+struct Snapshot {
+    int board[120];
+    int touched[120];
+    int side, ep_square, white_king_sq, black_king_sq, fifty_count, game_ply, ply;
+    uint32_t key_lo, key_hi;
+    int material[6];
+    uint8_t castled_white, castled_black;
+};
+
+Snapshot take_snapshot() {
+    Snapshot s;
+    std::memcpy(s.board, board, sizeof board);
+    std::memcpy(s.touched, touched, sizeof touched);
+    s.side = side;
+    s.ep_square = ep_square;
+    s.white_king_sq = white_king_sq;
+    s.black_king_sq = black_king_sq;
+    s.fifty_count = fifty_count;
+    s.game_ply = game_ply;
+    s.ply = ply;
+    s.key_lo = key_lo;
+    s.key_hi = key_hi;
+    const int m[6] = {white_material, black_material, white_pieces,
+                      black_pieces,   white_pawns,    black_pawns};
+    std::memcpy(s.material, m, sizeof m);
+    s.castled_white = castled_white;
+    s.castled_black = castled_black;
+    return s;
+}
+
+bool same(const Snapshot& a, const Snapshot& b) {
+    return std::memcmp(a.board, b.board, sizeof a.board) == 0 &&
+           std::memcmp(a.touched, b.touched, sizeof a.touched) == 0 && a.side == b.side &&
+           a.ep_square == b.ep_square && a.white_king_sq == b.white_king_sq &&
+           a.black_king_sq == b.black_king_sq && a.fifty_count == b.fifty_count &&
+           a.game_ply == b.game_ply && a.ply == b.ply && a.key_lo == b.key_lo &&
+           a.key_hi == b.key_hi && std::memcmp(a.material, b.material, sizeof a.material) == 0 &&
+           a.castled_white == b.castled_white && a.castled_black == b.castled_black;
+}
+
+// Whether an en passant square is one that the last move, a double step,
+// left behind: empty, with the pawn that stepped just past it.
+bool ep_square_sound() {
+    if (ep_square == 0) return true;
+    if (ep_square == -1) return ply > 0;  // a null move in the search
+    if (side == WHITE)
+        return ep_square >= 71 && ep_square <= 78 && board[ep_square] == EMPTY &&
+               board[ep_square - 10] == -PAWN;
+    return ep_square >= 41 && ep_square <= 48 && board[ep_square] == EMPTY &&
+           board[ep_square + 10] == PAWN;
+}
+
+// Reads a square of the engine's output ("e4"), 0 when it is none.
+int square_at(const char* text) {
+    if (text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8') return 0;
+    return (text[0] - 'a' + 1) + 10 * (text[1] - '1' + 2);
+}
+
+// The engine announces a move: it must be one of the legal moves of the
+// position on the board, which the engine has not changed yet. The moves
+// are generated on the row above the root's list, which the search no
+// longer needs once it announces.
+void check_reply(int from, int to, int promotion, const char* line) {
+    if (ply != 0) fail("a move announced away from the root", line);
+    check_sound("when a move is announced");
+    if (!position_legal()) fail("a move announced where the side not to move is in check", line);
+    const Snapshot before = take_snapshot();
+    ply = 1;
+    gen_moves();
+    bool found = false;
+    for (int i = list_start[1]; i < list_start[2] && !found; i++) {
+        const Move& m = move_list[i];
+        if (m.from != from || m.to != to || m.promotion != promotion) continue;
+        make_move(i);
+        found = position_legal() != 0;
+        unmake_move();
+    }
+    ply = 0;
+    if (!same(before, take_snapshot())) fail("checking the reply changed the position", line);
+    if (!found) fail("the engine announced a move that is not legal here", line);
+}
+
+int promotion_of(char letter) {
+    switch (letter) {
+    case 'n':
+    case 'C': return KNIGHT;
+    case 'b':
+    case 'A': return BISHOP;
+    case 'r':
+    case 'T': return ROOK;
+    case 'q':
+    case 'D': return QUEEN;
+    default: return 0;
+    }
+}
+
+// One whole output line (between line ends or carriage returns): its
+// length, and the move it announces, if any.
+void finish_line(char end) {
+    if (open_line.size() + 1 > MAX_OUTPUT_LINE)
+        fail("an output line is too long", open_line.c_str());
+    if (end == '\n' && open_line.compare(0, 5, "move ") == 0) {
+        // The protocol's move line: "move e2e4", "move e7e8q", two blanks.
+        const char* m = open_line.c_str() + 5;
+        const int from = square_at(m), to = from ? square_at(m + 2) : 0;
+        if (!from || !to) fail("a move line without a move", open_line.c_str());
+        const int promotion = promotion_of(m[4]);
+        if (m[4] != ' ' && promotion == 0)
+            fail("a move line with a stray letter", open_line.c_str());
+        check_reply(from, to, promotion, open_line.c_str());
+    }
+    const size_t at = open_line.find("Mi jugada: ");
+    if (end == '\n' && at != std::string::npos) {
+        // The console's move: man letter, from, '-' or 'x', to, promotion.
+        const char* m = open_line.c_str() + at + 11;
+        if (std::strlen(m) < 6) fail("a console move too short", open_line.c_str());
+        const int from = square_at(m + 1), to = square_at(m + 4);
+        if (!from || !to || (m[3] != '-' && m[3] != 'x'))
+            fail("a console move without its squares", open_line.c_str());
+        if ((m[3] == 'x') !=
+            (board[to] != EMPTY || (to == ep_square && type_of(board[from]) == PAWN)))
+            fail("a console move that marks its capture wrongly", open_line.c_str());
+        static constexpr char letters[] = " PCATDR";
+        if (type_of(board[from]) > KING || m[0] != letters[type_of(board[from])])
+            fail("a console move that names the wrong man", open_line.c_str());
+        check_reply(from, to, promotion_of(m[6]), open_line.c_str());
+    }
+    open_line.clear();
+}
+
+ssize_t write_output(void*, const char* data, size_t size) {
+    printed.append(data, size);
+    for (size_t i = 0; i < size; i++) {
+        if (data[i] == '\n' || data[i] == '\r') finish_line(data[i]);
+        else open_line.push_back(data[i]);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+// Serves the input at most one line per read, so that the checks run
+// whenever the engine has taken in a whole line and asks for more.
+ssize_t read_input(void*, char* buffer, size_t size) {
+    if (line_checks && !in_edit && input_at > 0 && input_text[input_at - 1] == '\n')
+        check_sound("between input lines");
+    const size_t begin = input_at;
+    size_t n = 0;
+    while (n < size && input_at < input_text.size()) {
+        const char c = input_text[input_at++];
+        buffer[n++] = c;
+        if (c == '\n') break;
+    }
+    follow_edit_mode(begin, input_at);
+    return static_cast<ssize_t>(n);
+}
+
+}  // namespace
+
+void fail(const char* what, const char* detail) {
+    std::fprintf(stderr, "\nINVARIANT BROKEN: %s\n  %s\n", what, detail);
+    std::fprintf(stderr, "  side %d ep %d kings %d %d game_ply %d ply %d\n", side, ep_square,
+                 white_king_sq, black_king_sq, game_ply, ply);
+    for (int r = 9; r >= 2; r--) {
+        std::fputs("  ", stderr);
+        for (int f = 1; f <= 8; f++) std::fprintf(stderr, "%3d", board[10 * r + f]);
+        std::fputs("\n", stderr);
+    }
+    std::abort();
+}
+
+void init() {
+    // The engine's input check sees a pipe that never holds data, so a
+    // search ends by its node budget, the same for every run.
+    int fds[2];
+    if (pipe(fds) != 0 || dup2(fds[0], STDIN_FILENO) < 0) std::abort();
+    cookie_io_functions_t out{nullptr, write_output, nullptr, nullptr};
+    FILE* caught = fopencookie(nullptr, "w", out);
+    if (!caught) std::abort();
+    // Line buffered: each line reaches the checks when it is printed.
+    std::setvbuf(caught, nullptr, _IOLBF, 4096);
+    stdout = caught;
+    stdin = nullptr;
+    new_game();
+}
+
+void begin_input(const std::string& text, bool check_between_lines) {
+    std::fflush(stdout);
+    line_checks = check_between_lines;
+    in_edit = false;
+    printed.clear();
+    open_line.clear();
+    input_text = text;
+    input_at = 0;
+    if (stdin) std::fclose(stdin);
+    cookie_io_functions_t in{read_input, nullptr, nullptr, nullptr};
+    stdin = fopencookie(nullptr, "r", in);
+    if (!stdin) std::abort();
+
+    new_game();
+    xboard_mode = 1;
+    two_player = 0;
+    pondering = 0;
+    ponder_enabled = 0;
+}
+
+void check_sound(const char* when) {
+    int kings[2] = {0, 0}, men[2] = {0, 0}, pawns[2] = {0, 0};
+    for (int s = 0; s < 120; s++) {
+        const int c = board[s];
+        if (!on_board(s)) {
+            if (c != OFF_BOARD) fail("a border square changed", when);
+            continue;
+        }
+        if (c < -KING || c > KING) fail("a square holds no man's code", when);
+        if (c == EMPTY) continue;
+        const int colour = c > 0 ? 0 : 1;
+        men[colour]++;
+        if (type_of(c) == KING) kings[colour]++;
+        if (type_of(c) == PAWN) {
+            pawns[colour]++;
+            if (s <= H1 || s >= A8) fail("a pawn on the first or last rank", when);
+        }
+        if (touched[s] < 0) fail("a negative move count on a square", when);
+    }
+    if (kings[0] != 1 || kings[1] != 1) fail("not one king a side", when);
+    if (board[white_king_sq] != KING || board[black_king_sq] != -KING)
+        fail("a king is not where the state says", when);
+    if (men[0] > 16 || men[1] > 16 || pawns[0] > 8 || pawns[1] > 8)
+        fail("more men than a game can have", when);
+    if (side != WHITE && side != BLACK) fail("no side to move", when);
+    if (!ep_square_sound()) fail("an en passant square that no double step left", when);
+    if (game_ply < 0 || game_ply > MAX_GAME_PLIES + MAX_PLY) fail("game_ply out of range", when);
+    if (ply < 0 || ply >= MAX_PLY) fail("ply out of range", when);
+    if (fifty_count < 0) fail("a negative fifty-move count", when);
+    if (castled_white > 1 || castled_black > 1) fail("a castling flag neither 0 nor 1", when);
+
+    const uint32_t lo = key_lo, hi = key_hi;
+    compute_key();
+    if (lo != key_lo || hi != key_hi) fail("the key is not the key of the position", when);
+
+    const int counters[6] = {white_material, black_material, white_pieces,
+                             black_pieces,   white_pawns,    black_pawns};
+    recount_material();
+    const int fresh[6] = {white_material, black_material, white_pieces,
+                          black_pieces,   white_pawns,    black_pawns};
+    if (std::memcmp(counters, fresh, sizeof counters) != 0)
+        fail("the material counters are not those of the board", when);
+}
+
+void check_moves() {
+    if (ply != 0) fail("the input left the search away from the root");
+    const Snapshot root = take_snapshot();
+    gen_moves();
+    const int begin = list_start[0], end = list_start[1];
+    if (end - begin >= MAX_MOVES_PER_PLY) fail("more moves than a ply's share of the list");
+    for (int i = begin; i < end; i++) {
+        const Move m = move_list[i];
+        if (!on_board(m.from) || board[m.from] * side <= 0) fail("a move of no man of the mover");
+        if (!on_board(m.to) || board[m.to] * side > 0) fail("a move onto the mover's own man");
+        make_move(i);
+        if (position_legal()) {
+            const Snapshot after = take_snapshot();
+            gen_moves();
+            for (int j = list_start[1]; j < list_start[2]; j++) {
+                make_move(j);
+                unmake_move();
+                if (!same(after, take_snapshot())) fail("unmake did not restore a reply");
+            }
+        }
+        unmake_move();
+        if (!same(root, take_snapshot())) fail("unmake did not restore the position");
+    }
+}
+
+void end_input() {
+    std::fflush(stdout);
+    if (!open_line.empty()) finish_line('\0');
+    ply = 0;
+    check_sound("after the input");
+    check_moves();
+    check_sound("after making and unmaking every move");
+}
+
+std::string keep_lines(std::string text, int max_lines) {
+    size_t kept = 0;
+    for (int lines = 0; lines < max_lines && kept != std::string::npos; lines++) {
+        kept = text.find('\n', kept);
+        if (kept != std::string::npos) kept++;
+    }
+    if (kept != std::string::npos) text.resize(kept);
+    return text;
+}
+
+std::string without_word(std::string text, const char* word) {
+    const size_t n = std::strlen(word);
+    for (size_t at; (at = text.find(word)) != std::string::npos;) text[at + n - 1] ^= 0x20;
+    return text;
+}
+
+const std::string& output() { return printed; }
+
+}  // namespace fuzz

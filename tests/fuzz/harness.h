@@ -1,0 +1,63 @@
+// What every fuzz target shares: the engine's standard input served from
+// the fuzzer's bytes in memory, its standard output caught line by line,
+// and the invariants the engine must keep whatever it was fed.
+//
+// The checks run at three moments: at every line boundary of the input
+// (the engine is between commands or polling), at every move the engine
+// announces (the position is still the one it moves in), and at the end of
+// each input. A broken invariant is printed on standard error and aborts,
+// so that libFuzzer keeps the input as a finding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// The longest output line accepted, line end included. XBoard copies an
+// engine's line into buffers of 512 bytes (its MSG_SIZ) and cuts what is
+// longer; the console has no stricter rule, so the same bound holds there.
+inline constexpr size_t MAX_OUTPUT_LINE = 512;
+
+// Most lines of one input that a session target feeds: each may start a
+// search, and a few dozen keep every input quick.
+inline constexpr int MAX_SESSION_LINES = 48;
+
+// init() catches standard output and makes the engine's input check see an
+// empty pipe, so that only the node budget ends a search. Call it once,
+// from LLVMFuzzerInitialize.
+void init();
+
+// begin_input() starts a fresh game and serves text as standard input;
+// with check_between_lines the position is checked whenever the engine
+// asks for input after a whole line, except while edit mode may be reading.
+void begin_input(const std::string& text, bool check_between_lines = true);
+
+// end_input() checks the position after the input with every invariant,
+// make and unmake of every move and reply included.
+void end_input();
+
+// check_sound() checks the position's structure: board, kings, counters,
+// key, side, en passant square, capacities. Aborts when one is broken.
+void check_sound(const char* when);
+
+// check_moves() makes and unmakes every pseudo-legal move of the position
+// (and every reply after the legal ones) and checks that each unmake
+// restores the board, the counters and the key exactly. Only at ply 0.
+void check_moves();
+
+// fail() reports a broken invariant and aborts.
+[[noreturn]] void fail(const char* what, const char* detail = "");
+
+// keep_lines() cuts text after its first max_lines lines.
+std::string keep_lines(std::string text, int max_lines);
+
+// without_word() breaks every occurrence of word in text (its last letter
+// is changed), for words that would end the process.
+std::string without_word(std::string text, const char* word);
+
+// output() is what the engine printed during the current input.
+const std::string& output();
+
+}  // namespace fuzz
