@@ -40,11 +40,12 @@ extern int poll_input;
 // at every INPUT_POLL_EVERY-th poll, since that check costs a system call
 // (and under some systems a round trip to another process). The fuzz
 // build polls every 16 nodes and ends each search, its first iteration
-// too, after FUZZ_NODE_BUDGET nodes, so that the fuzzer tries thousands of
-// inputs a second whatever limits an input sets.
+// too, after fuzz_node_budget nodes (the fuzz targets set it), so that
+// the fuzzer tries thousands of inputs a second whatever limits an input
+// sets.
 #if VERDALO_FUZZ
 inline constexpr int POLL_NODES = 16;
-inline constexpr int64_t FUZZ_NODE_BUDGET = 64;
+inline int64_t fuzz_node_budget = 32;
 #else
 inline constexpr int POLL_NODES = 1024;
 #endif
@@ -73,7 +74,7 @@ inline void reset_poll() {
 inline bool poll_says_stop() {
     poll_countdown = POLL_NODES;
 #if VERDALO_FUZZ
-    if (nodes + qnodes >= FUZZ_NODE_BUDGET) return true;
+    if (nodes + qnodes >= fuzz_node_budget) return true;
 #endif
     if (iter_depth <= 1) return false;
     if (!pondering && ms_reached(now_ms(), search_deadline_ms)) return true;

@@ -39,16 +39,30 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALO_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE release-only </dev/null
 
-echo "== fuzzing the protocol and UCI loops, the FEN reader and edit mode (60 s)"
-# This is the clang build: the whole engine library is compiled with it.
+echo "== fuzzing every input reader, both builds' rules (60 s)"
+# Each target starts from its stored corpus; what it adds stays in the
+# build. tools/fuzz_campaign.py runs the long campaigns. These are clang
+# builds: the whole engine library is compiled with it.
+fuzz_run() {  # build dir, target, seconds
+  mkdir -p "$1/corpus/$2"
+  local status=0
+  "$1/tests/fuzz-$2" -max_total_time="$3" -max_len=2048 -timeout=20 \
+      -dict="tests/fuzz/$2.dict" -print_final_stats=1 -artifact_prefix="$1/" \
+      "$1/corpus/$2" "tests/fuzz/corpus/$2" </dev/null >"$1/fuzz-$2.log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then tail -n 60 "$1/fuzz-$2.log"; return "$status"; fi
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$1/fuzz-$2.log"
+}
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVERDALO_SANITIZE=ON -DVERDALO_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+      -DVERDALO_SANITIZE=ON -DVERDALO_FUZZ=ON -DVERDALO_WERROR=ON >/dev/null
+cmake --build build/fuzz -j "$jobs" --target verdalo-fuzz-all
+cmake -S . -B build/fuzz-win -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVERDALO_SANITIZE=ON -DVERDALO_FUZZ=ON -DVERDALO_WIN32=ON \
       -DVERDALO_WERROR=ON >/dev/null
-cmake --build build/fuzz -j "$jobs" --target verdalo-fuzz
-rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
-build/fuzz/tests/verdalo-fuzz -max_total_time=60 -max_len=1024 -timeout=60 \
-      -dict=tests/fuzz/protocol.dict -print_final_stats=1 \
-      build/fuzz/corpus tests/fuzz/corpus </dev/null
+cmake --build build/fuzz-win -j "$jobs" --target verdalo-fuzz-all
+for t in fen edit console xboard; do
+  echo "-- $t, Linux rules";   fuzz_run build/fuzz "$t" 10
+  echo "-- $t, Windows rules"; fuzz_run build/fuzz-win "$t" 5
+done
 
 echo "== Windows build, tested under wine"
 export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all

@@ -13,6 +13,7 @@
 
 #include "harness.h"
 #include "interface/console.h"
+#include "interface/session.h"
 #include "position/position.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // it instead.
     text = fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES) + "\n\n";
     fuzz::begin_input(text);
-    xboard_mode = 0;
+    fuzz::choose_budget(data, size);
+    set_xboard_mode(0);
     char line[CONSOLE_LINE_SIZE];
     for (int i = 0; i < fuzz::MAX_SESSION_LINES + 2; i++) {
         bool cut = false;

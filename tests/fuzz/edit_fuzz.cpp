@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "interface/edit.h"
 #include "interface/moveentry.h"
+#include "interface/session.h"
 #include "position/position.h"
 #include "search/think.h"
 
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     fuzz::begin_input(fuzz::keep_lines(text, 4 * fuzz::MAX_SESSION_LINES), false);
-    xboard_mode = flags & 1;
+
+    fuzz::choose_budget(data, size);
+    set_xboard_mode(flags & 1);
     if (flags & 2) {
         // Edit mode without "#" adds men to the position on the board.
         static const char* const opening[] = {"e2e4", "d7d5", "e4d5", "g8f6"};

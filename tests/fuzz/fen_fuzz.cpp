@@ -10,8 +10,10 @@
 #include <string>
 
 #include "harness.h"
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
+#include "search/limits.h"
 #include "search/think.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -25,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     fuzz::begin_input("");
-    xboard_mode = flags & 1;
+
+    fuzz::choose_budget(data, size);
+    set_xboard_mode(flags & 1);
     load_fen(text.c_str());
     // A set-up that the reader lets through must be one the engine can
     // search: the side not to move is never in check.

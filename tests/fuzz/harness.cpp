@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"
+#include "search/limits.h"
+#include "search/search.h"
 
 namespace fuzz {
 
@@ -243,11 +246,19 @@ void begin_input(const std::string& text, bool check_between_lines) {
     stdin = fopencookie(nullptr, "r", in);
     if (!stdin) std::abort();
 
-    new_game();
-    xboard_mode = 1;
+    start_new_game();
+    set_xboard_mode(1);
     two_player = 0;
     pondering = 0;
     ponder_enabled = 0;
+}
+
+void choose_budget(const uint8_t* data, size_t size) {
+    // Most searches end after a few dozen nodes; one input in sixteen
+    // searches a thousand, deep enough for the search's own rules.
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; i++) h = (h ^ data[i]) * 16777619u;
+    fuzz_node_budget = h % 16 == 0 ? 1024 : 32;
 }
 
 void check_sound(const char* when) {
@@ -300,12 +311,17 @@ void check_moves() {
     gen_moves();
     const int begin = list_start[0], end = list_start[1];
     if (end - begin >= MAX_MOVES_PER_PLY) fail("more moves than a ply's share of the list");
+    bool replies_checked = false;
     for (int i = begin; i < end; i++) {
         const Move m = move_list[i];
         if (!on_board(m.from) || board[m.from] * side <= 0) fail("a move of no man of the mover");
         if (!on_board(m.to) || board[m.to] * side > 0) fail("a move onto the mover's own man");
         make_move(i);
-        if (position_legal()) {
+        // The replies of one legal move are enough to try the other side's
+        // moves; trying those of every move would cost more than the rest
+        // of the input.
+        if (!replies_checked && position_legal()) {
+            replies_checked = true;
             const Snapshot after = take_snapshot();
             gen_moves();
             for (int j = list_start[1]; j < list_start[2]; j++) {

@@ -34,6 +34,10 @@ void init();
 // asks for input after a whole line, except while edit mode may be reading.
 void begin_input(const std::string& text, bool check_between_lines = true);
 
+// choose_budget() sets the node budget of every search of this input from
+// its bytes: mostly a few dozen nodes, now and then a thousand.
+void choose_budget(const uint8_t* data, size_t size);
+
 // end_input() checks the position after the input with every invariant,
 // make and unmake of every move and reply included.
 void end_input();
@@ -43,7 +47,7 @@ void end_input();
 void check_sound(const char* when);
 
 // check_moves() makes and unmakes every pseudo-legal move of the position
-// (and every reply after the legal ones) and checks that each unmake
+// (and every reply after the first legal one) and checks that each unmake
 // restores the board, the counters and the key exactly. Only at ply 0.
 void check_moves();
 

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // ends the fuzzing too: the word is kept out of the input.
     text = fuzz::without_word(text, "quit");
     fuzz::begin_input(fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES));
+    fuzz::choose_budget(data, size);
     xboard_loop();
     fuzz::end_input();
     return 0;

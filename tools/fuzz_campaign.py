@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""A fuzzing campaign: every fuzz target, in both builds' rules, for a given
+time on N cores; then the corpora merged and, if asked, stored.
+
+  tools/fuzz_campaign.py --minutes 30 --jobs 6 [--store] [--no-build]
+
+Builds build/fuzz (Linux rules) and build/fuzz-win (Windows rules over the
+Linux services) with clang, unless --no-build. Each (rules, target) pair is
+one libFuzzer process seeded with tests/fuzz/corpus/<target>/ and its own
+dictionary; with fewer cores than pairs the pairs share the time, so the
+campaign takes about the time asked. The working corpora and the findings
+live on tmpfs (--work, /dev/shm by default). At the end it prints per pair
+the inputs tried, inputs a second, coverage (edges and features), corpus
+size and findings (crash, leak, timeout, out-of-memory files), then the
+totals. With --store the merged, minimized corpus of each target replaces
+tests/fuzz/corpus/<target>/.
+
+Not part of the test command: tests/run.sh runs each target for a few
+seconds only.
+"""
+import argparse
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TARGETS = ["fen", "edit", "console", "xboard"]
+# Longest input of each target: FEN text fits one protocol line, the
+# sessions are a few dozen lines.
+MAX_LEN = {"fen": 256, "edit": 1024, "console": 2048, "xboard": 2048, "uci": 2048}
+RULES = {"linux": "build/fuzz", "windows": "build/fuzz-win"}
+
+
+def configure_and_build(rules, build_dir, jobs):
+    args = ["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_CXX_COMPILER=clang++",
+            "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DVERDALO_SANITIZE=ON", "-DVERDALO_FUZZ=ON"]
+    if rules == "windows":
+        args.append("-DVERDALO_WIN32=ON")
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build_dir, "-j", str(jobs), "--target", "verdalo-fuzz-all"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def available_targets(build_dir):
+    found = []
+    for t in TARGETS + ["uci"]:
+        if os.path.exists(os.path.join(build_dir, "tests", "fuzz-" + t)) and t not in found:
+            found.append(t)
+    return found
+
+
+def findings_in(directory):
+    if not os.path.isdir(directory):
+        return []
+    return sorted(f for f in os.listdir(directory)
+                  if f.split("-")[0] in ("crash", "leak", "timeout", "oom", "slow"))
+
+
+def run_one(job):
+    """Runs one fuzzer process; returns its figures parsed from the log."""
+    os.makedirs(job["corpus"], exist_ok=True)
+    os.makedirs(job["findings"], exist_ok=True)
+    args = [job["binary"], "-max_total_time=%d" % job["seconds"], "-max_len=%d" % job["max_len"],
+            "-timeout=10", "-rss_limit_mb=2048", "-print_final_stats=1",
+            "-artifact_prefix=" + job["findings"] + "/", job["corpus"], job["seeds"]]
+    if os.path.exists(job["dict"]):
+        args.insert(1, "-dict=" + job["dict"])
+    start = time.time()
+    with open(job["log"], "w") as log:
+        subprocess.run(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+    elapsed = time.time() - start
+    text = open(job["log"], errors="replace").read()
+    figures = {"inputs": 0, "rate": 0, "cov": 0, "ft": 0, "seconds": elapsed}
+    m = re.search(r"stat::number_of_executed_units:\s*(\d+)", text)
+    if m:
+        figures["inputs"] = int(m.group(1))
+    else:
+        runs = re.findall(r"^#(\d+)\s", text, re.M)
+        figures["inputs"] = int(runs[-1]) if runs else 0
+    figures["rate"] = figures["inputs"] / elapsed if elapsed > 0 else 0
+    covs = re.findall(r"cov: (\d+) ft: (\d+)", text)
+    if covs:
+        figures["cov"], figures["ft"] = int(covs[-1][0]), int(covs[-1][1])
+    figures["findings"] = findings_in(job["findings"])
+    return job, figures
+
+
+def merge_corpus(binary, target, dirs, out_dir, max_len):
+    """Minimizes the union of dirs into out_dir with libFuzzer's merge."""
+    if os.path.exists(out_dir):
+        shutil.rmtree(out_dir)
+    os.makedirs(out_dir)
+    existing = [d for d in dirs if os.path.isdir(d) and os.listdir(d)]
+    subprocess.run([binary, "-merge=1", "-max_len=%d" % max_len, "-timeout=10", out_dir] + existing,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return out_dir
+
+
+def dir_size(d):
+    return sum(os.path.getsize(os.path.join(d, f)) for f in os.listdir(d)), len(os.listdir(d))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--minutes", type=float, default=10, help="wall time of the campaign")
+    p.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="cores to use")
+    p.add_argument("--rules", default="linux,windows", help="rule sets: linux,windows")
+    p.add_argument("--targets", default="", help="targets (default: every target built)")
+    p.add_argument("--work", default="", help="working directory (default: a new one in /dev/shm)")
+    p.add_argument("--no-build", action="store_true", help="use the fuzz builds as they are")
+    p.add_argument("--store", action="store_true",
+                   help="store the merged corpora in tests/fuzz/corpus/<target>/")
+    a = p.parse_args()
+
+    rules = [r for r in a.rules.split(",") if r]
+    work = a.work or tempfile.mkdtemp(prefix="verdalo-fuzz-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    os.makedirs(work, exist_ok=True)
+    print("campaign: %.1f min on %d cores, work in %s" % (a.minutes, a.jobs, work), flush=True)
+
+    jobs = []
+    for r in rules:
+        build_dir = os.path.join(ROOT, RULES[r])
+        if not a.no_build:
+            configure_and_build(r, build_dir, a.jobs)
+        targets = a.targets.split(",") if a.targets else available_targets(build_dir)
+        for t in targets:
+            jobs.append({"rules": r, "target": t, "binary": os.path.join(build_dir, "tests", "fuzz-" + t),
+                         "corpus": os.path.join(work, r + "-" + t, "corpus"),
+                         "findings": os.path.join(work, r + "-" + t, "findings"),
+                         "log": os.path.join(work, r + "-" + t, "log.txt"),
+                         "seeds": os.path.join(ROOT, "tests", "fuzz", "corpus", t),
+                         "dict": os.path.join(ROOT, "tests", "fuzz", t + ".dict"),
+                         "max_len": MAX_LEN.get(t, 2048)})
+    if not jobs:
+        sys.exit("no fuzz targets built")
+    # Every pair gets the same share of the cores for the whole campaign.
+    share = max(1, int(a.minutes * 60 * min(a.jobs, len(jobs)) / len(jobs)))
+    for j in jobs:
+        j["seconds"] = share
+        os.makedirs(os.path.dirname(j["log"]), exist_ok=True)
+    print("%d fuzzers, %d s each, %d at a time" % (len(jobs), share, min(a.jobs, len(jobs))), flush=True)
+
+    results = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(a.jobs, len(jobs))) as pool:
+        for job, figures in pool.map(run_one, jobs):
+            results.append((job, figures))
+            print("  done %-8s %-8s %10d inputs %7.0f/s" % (job["rules"], job["target"], figures["inputs"],
+                                                            figures["rate"]), flush=True)
+
+    print()
+    print("%-8s %-8s %11s %8s %6s %7s %7s  %s" % ("rules", "target", "inputs", "per s", "cov", "ft",
+                                                 "corpus", "findings"))
+    total_inputs = 0
+    total_findings = 0
+    for job, f in results:
+        size = len(os.listdir(job["corpus"])) if os.path.isdir(job["corpus"]) else 0
+        total_inputs += f["inputs"]
+        total_findings += len(f["findings"])
+        print("%-8s %-8s %11d %8.0f %6d %7d %7d  %s" % (job["rules"], job["target"], f["inputs"], f["rate"],
+                                                       f["cov"], f["ft"], size, len(f["findings"])))
+        for name in f["findings"]:
+            print("    " + os.path.join(job["findings"], name))
+    print("total: %d inputs, %d findings" % (total_inputs, total_findings))
+
+    # One merged corpus per target, from both rule sets and the seeds.
+    print()
+    by_target = {}
+    for job, _ in results:
+        by_target.setdefault(job["target"], []).append(job)
+    for t, tjobs in by_target.items():
+        merged = os.path.join(work, "merged-" + t)
+        dirs = [os.path.join(ROOT, "tests", "fuzz", "corpus", t)] + [j["corpus"] for j in tjobs]
+        merge_corpus(tjobs[0]["binary"], t, dirs, merged, tjobs[0]["max_len"])
+        size, count = dir_size(merged)
+        print("merged %-8s %5d inputs %8d bytes  %s" % (t, count, size, merged))
+        if a.store:
+            stored = os.path.join(ROOT, "tests", "fuzz", "corpus", t)
+            shutil.rmtree(stored, ignore_errors=True)
+            shutil.copytree(merged, stored)
+            print("  stored in " + stored)
+    sys.exit(1 if total_findings else 0)
+
+
+if __name__ == "__main__":
+    main()
