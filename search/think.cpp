@@ -138,8 +138,9 @@ SearchResult search_position() {
         }
     }
 
-    // Step 5. Iterative deepening.
-    int best_score = 0;
+    // Step 5. Iterative deepening. A side without a legal move here is
+    // mated: lost also when no iteration runs (a depth limit of 0).
+    int best_score = legal_moves == 0 ? -INFINITE_SCORE : 0;
     iter_depth = 1;
     while (iter_depth <= depth_limit) {
         // Step 5.1. No iteration starts after half the budget; the first

@@ -227,6 +227,25 @@ TEST(Think, AnEmptyClockStillGetsTheFirstIteration) {
     }
 }
 
+TEST(Think, MatedSideResignsWithoutAnyIteration) {
+    // Black is mated; with no depth for a first iteration (the console's
+    // level 13 with 0 plies), or no budget, it must still resign, not
+    // play the first move generated (Kh8-g8).
+    for (int variant = 0; variant < 2; variant++) {
+        for (Mode mode : {PROTOCOL, CONSOLE}) {
+            set_up_think("R6k/8/6K1/8/8/8/8/8 b - - 0 1", mode);
+            if (variant == 0) depth_limit = 0;
+            else time_per_move = 0;
+            SCOPED_TRACE(variant);
+            const std::string out = think_output();
+            EXPECT_EQ(game_ply, 0) << out;
+            EXPECT_TRUE(
+                ends_with(out, mode == PROTOCOL ? "1-0 {Black resigns}\n" : "\nABANDONO!!\n"))
+                << out;
+        }
+    }
+}
+
 TEST(Think, IllegalPositionIsNotSearched) {
     // Black to move in check, then the move handed to White as "C" would.
     for (Mode mode : {PROTOCOL, CONSOLE}) {
