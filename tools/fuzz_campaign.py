@@ -61,20 +61,21 @@ def findings_in(directory):
                   if f.split("-")[0] in ("crash", "leak", "timeout", "oom", "slow"))
 
 
-def run_one(job):
-    """Runs one fuzzer process; returns its figures parsed from the log."""
+def run_one(task):
+    """Runs one stretch of one fuzzer; returns its figures parsed from the log."""
+    job, seconds, log_path = task
     os.makedirs(job["corpus"], exist_ok=True)
     os.makedirs(job["findings"], exist_ok=True)
-    args = [job["binary"], "-max_total_time=%d" % job["seconds"], "-max_len=%d" % job["max_len"],
+    args = [job["binary"], "-max_total_time=%d" % seconds, "-max_len=%d" % job["max_len"],
             "-timeout=10", "-rss_limit_mb=2048", "-print_final_stats=1",
             "-artifact_prefix=" + job["findings"] + "/", job["corpus"], job["seeds"]]
     if os.path.exists(job["dict"]):
         args.insert(1, "-dict=" + job["dict"])
     start = time.time()
-    with open(job["log"], "w") as log:
+    with open(log_path, "w") as log:
         subprocess.run(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     elapsed = time.time() - start
-    text = open(job["log"], errors="replace").read()
+    text = open(log_path, errors="replace").read()
     figures = {"inputs": 0, "rate": 0, "cov": 0, "ft": 0, "seconds": elapsed}
     m = re.search(r"stat::number_of_executed_units:\s*(\d+)", text)
     if m:
@@ -86,7 +87,6 @@ def run_one(job):
     covs = re.findall(r"cov: (\d+) ft: (\d+)", text)
     if covs:
         figures["cov"], figures["ft"] = int(covs[-1][0]), int(covs[-1][1])
-    figures["findings"] = findings_in(job["findings"])
     return job, figures
 
 
@@ -138,19 +138,38 @@ def main():
                          "max_len": MAX_LEN.get(t, 2048)})
     if not jobs:
         sys.exit("no fuzz targets built")
-    # Every pair gets the same share of the cores for the whole campaign.
-    share = max(1, int(a.minutes * 60 * min(a.jobs, len(jobs)) / len(jobs)))
-    for j in jobs:
-        j["seconds"] = share
-        os.makedirs(os.path.dirname(j["log"]), exist_ok=True)
-    print("%d fuzzers, %d s each, %d at a time" % (len(jobs), share, min(a.jobs, len(jobs))), flush=True)
+    # Every pair gets the same share of the cores. With more pairs than
+    # cores the shares are run in stretches of about a minute, taken in
+    # turn, so that every core stays busy until the end; each stretch
+    # starts from the pair's corpus so far.
+    workers = min(a.jobs, len(jobs))
+    share = max(1, int(a.minutes * 60 * workers / len(jobs)))
+    stretches = 1 if len(jobs) <= workers else max(1, round(share / 60))
+    tasks = []
+    for k in range(stretches):
+        for j in jobs:
+            os.makedirs(os.path.dirname(j["log"]), exist_ok=True)
+            seconds = share // stretches + (1 if k < share % stretches else 0)
+            tasks.append((j, seconds, "%s.%d" % (j["log"], k)))
+    print("%d fuzzers, %d s each in %d stretches, %d at a time" % (len(jobs), share, stretches, workers),
+          flush=True)
 
+    totals = {id(j): {"inputs": 0, "seconds": 0.0, "cov": 0, "ft": 0} for j in jobs}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+        for job, figures in pool.map(run_one, tasks):
+            t = totals[id(job)]
+            t["inputs"] += figures["inputs"]
+            t["seconds"] += figures["seconds"]
+            t["cov"] = max(t["cov"], figures["cov"])
+            t["ft"] = max(t["ft"], figures["ft"])
+            print("  %-8s %-8s %10d inputs %7.0f/s  cov %d" % (job["rules"], job["target"], figures["inputs"],
+                                                              figures["rate"], figures["cov"]), flush=True)
     results = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=min(a.jobs, len(jobs))) as pool:
-        for job, figures in pool.map(run_one, jobs):
-            results.append((job, figures))
-            print("  done %-8s %-8s %10d inputs %7.0f/s" % (job["rules"], job["target"], figures["inputs"],
-                                                            figures["rate"]), flush=True)
+    for j in jobs:
+        f = totals[id(j)]
+        f["rate"] = f["inputs"] / f["seconds"] if f["seconds"] > 0 else 0
+        f["findings"] = findings_in(j["findings"])
+        results.append((j, f))
 
     print()
     print("%-8s %-8s %11s %8s %6s %7s %7s  %s" % ("rules", "target", "inputs", "per s", "cov", "ft",

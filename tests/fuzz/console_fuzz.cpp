@@ -5,7 +5,8 @@
 // that the words that end the program are passed over (they end the
 // fuzzing too), and so is "TEST": it searches its own fixed list of
 // positions, twenty searches that no input changes (its own tests cover
-// them), and would make every input that holds it twenty times slower.
+// them), and would make every input that holds it twenty times slower;
+// "AUTO" (thirty moves of the engine) is obeyed once an input.
 // The invariants are those of the protocol target.
 #include <cstdint>
 #include <cstring>
@@ -36,11 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_input(text);
     fuzz::choose_budget(data, size);
     set_xboard_mode(0);
+    bool auto_played = false;
     char line[CONSOLE_LINE_SIZE];
     for (int i = 0; i < fuzz::MAX_SESSION_LINES + 2; i++) {
         bool cut = false;
         if (!read_line_upper("Su jugada: ", line, CONSOLE_LINE_SIZE, &cut)) break;
         if (cut || passed_over(line)) continue;
+        if (std::strcmp(line, "AUTO") == 0) {
+            if (auto_played) continue;
+            auto_played = true;
+        }
         console_command(line);
     }
     fuzz::end_input();

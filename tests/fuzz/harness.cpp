@@ -254,11 +254,11 @@ void begin_input(const std::string& text, bool check_between_lines) {
 }
 
 void choose_budget(const uint8_t* data, size_t size) {
-    // Most searches end after a few dozen nodes; one input in sixteen
-    // searches a thousand, deep enough for the search's own rules.
+    // Most searches end after a few dozen nodes; one input in 32 searches
+    // 512, enough for a few iterations and the search's own rules.
     uint32_t h = 2166136261u;
     for (size_t i = 0; i < size; i++) h = (h ^ data[i]) * 16777619u;
-    fuzz_node_budget = h % 16 == 0 ? 1024 : 32;
+    fuzz_node_budget = h % 32 == 0 ? 512 : 32;
 }
 
 void check_sound(const char* when) {

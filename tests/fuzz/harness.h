@@ -22,7 +22,7 @@ inline constexpr size_t MAX_OUTPUT_LINE = 512;
 
 // Most lines of one input that a session target feeds: each may start a
 // search, and a few dozen keep every input quick.
-inline constexpr int MAX_SESSION_LINES = 48;
+inline constexpr int MAX_SESSION_LINES = 32;
 
 // init() catches standard output and makes the engine's input check see an
 // empty pipe, so that only the node budget ends a search. Call it once,
@@ -35,7 +35,7 @@ void init();
 void begin_input(const std::string& text, bool check_between_lines = true);
 
 // choose_budget() sets the node budget of every search of this input from
-// its bytes: mostly a few dozen nodes, now and then a thousand.
+// its bytes: mostly a few dozen nodes, now and then several hundred.
 void choose_budget(const uint8_t* data, size_t size);
 
 // end_input() checks the position after the input with every invariant,
