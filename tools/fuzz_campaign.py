@@ -90,13 +90,19 @@ def run_one(task):
     return job, figures
 
 
-def merge_corpus(binary, target, dirs, out_dir, max_len):
-    """Minimizes the union of dirs into out_dir with libFuzzer's merge."""
+def merge_corpus(binary, dirs, out_dir, max_len, edges_only=False, keep=None):
+    """Minimizes the union of dirs into out_dir with libFuzzer's merge: by
+    every feature, or with edges_only by the edges alone (a far smaller set,
+    for the stored seeds). The inputs of keep stay whatever they add."""
     if os.path.exists(out_dir):
         shutil.rmtree(out_dir)
-    os.makedirs(out_dir)
+    if keep and os.path.isdir(keep):
+        shutil.copytree(keep, out_dir)
+    else:
+        os.makedirs(out_dir)
     existing = [d for d in dirs if os.path.isdir(d) and os.listdir(d)]
-    subprocess.run([binary, "-merge=1", "-max_len=%d" % max_len, "-timeout=10", out_dir] + existing,
+    extra = ["-use_counters=0"] if edges_only else []
+    subprocess.run([binary, "-merge=1", "-max_len=%d" % max_len, "-timeout=10"] + extra + [out_dir] + existing,
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return out_dir
 
@@ -194,14 +200,21 @@ def main():
     for t, tjobs in by_target.items():
         merged = os.path.join(work, "merged-" + t)
         dirs = [os.path.join(ROOT, "tests", "fuzz", "corpus", t)] + [j["corpus"] for j in tjobs]
-        merge_corpus(tjobs[0]["binary"], t, dirs, merged, tjobs[0]["max_len"])
+        merge_corpus(tjobs[0]["binary"], dirs, merged, tjobs[0]["max_len"])
         size, count = dir_size(merged)
         print("merged %-8s %5d inputs %8d bytes  %s" % (t, count, size, merged))
         if a.store:
+            # The stored seeds keep what they hold and gain the inputs
+            # that reach new edges (few, so the store stays small); the
+            # full corpus stays in the working directory.
             stored = os.path.join(ROOT, "tests", "fuzz", "corpus", t)
+            seeds = os.path.join(work, "seeds-" + t)
+            merge_corpus(tjobs[0]["binary"], [merged], seeds, tjobs[0]["max_len"], edges_only=True,
+                         keep=stored)
             shutil.rmtree(stored, ignore_errors=True)
-            shutil.copytree(merged, stored)
-            print("  stored in " + stored)
+            shutil.copytree(seeds, stored)
+            size, count = dir_size(stored)
+            print("  stored %5d inputs %8d bytes in %s" % (count, size, stored))
     sys.exit(1 if total_findings else 0)
 
 
