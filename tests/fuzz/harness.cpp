@@ -32,16 +32,16 @@ bool is_blank(char c) {
 }
 
 void follow_edit_mode(size_t begin, size_t end) {
-    if (in_edit) {
-        for (size_t i = begin; i < end; i++)
-            if (input_text[i] == '.' && (i == begin || is_blank(input_text[i - 1])))
-                in_edit = false;
-        return;
-    }
-    for (size_t i = begin; i + 4 <= end; i++)
-        if ((input_text[i] | 0x20) == 'e' && (input_text[i + 1] | 0x20) == 'd' &&
+    bool names_edit = false, ends_edit = false;
+    for (size_t i = begin; i < end; i++) {
+        if (i + 4 <= end && (input_text[i] | 0x20) == 'e' && (input_text[i + 1] | 0x20) == 'd' &&
             (input_text[i + 2] | 0x20) == 'i' && (input_text[i + 3] | 0x20) == 't')
-            in_edit = true;
+            names_edit = true;
+        if (input_text[i] == '.' && (i == begin || is_blank(input_text[i - 1]))) ends_edit = true;
+    }
+    // A line that may start edit mode keeps it open whatever else it holds.
+    if (names_edit) in_edit = true;
+    else if (ends_edit) in_edit = false;
 }
 
 // The output of the current run and the line being written.
