@@ -48,6 +48,10 @@ int enter_move(char* text, bool protocol_letters) {
     for (int i = list_start[0]; i < list_start[1]; i++) {
         const Move& m = move_list[i];
         if (m.from != from || m.to != to) continue;
+        // A king is never taken. Where the side not to move stands in
+        // check (edit mode and a switch of the side to move allow that),
+        // its capture is refused like any other move that is not legal.
+        if (m.captured == KING) break;
         if (m.promotion == 0 || m.promotion == wanted) {
             chosen = i;
             break;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "interface/console.h"
 #include "interface/moveentry.h"
 #include "interface/setup.h"
 #include "position/position.h"
@@ -158,6 +159,24 @@ TEST(EnterMove, AMoveThatLeavesTheKingAttackedIsAnnouncedAndTakenBack) {
     load_fen("r1bqkbnr/pppnpppp/3p4/1B6/3PP3/8/PPP2PPP/RNBQK1NR b KQkq - 0 1");
     EXPECT_EQ(enter("d7f6", &out), 0);
     EXPECT_EQ(out, "\nRey negro en e8 en jaque\n");
+}
+
+TEST(EnterMove, AKingIsNeverTaken) {
+    // Black is in check; with the move handed to White, as the console's
+    // "C", the protocol's "white" or edit mode leave it, the rook could
+    // take the king.
+    new_game();  // the hash tables a set-up clears
+    for (bool protocol : {false, true}) {
+        load_fen("4k3/8/8/8/8/8/4R3/4K3 b - - 0 1");
+        set_side_to_move(WHITE);
+        const Snapshot before;
+        std::string out;
+        EXPECT_EQ(enter("e2e8", &out, protocol), 0);
+        EXPECT_EQ(out, "");
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_EQ(board[E8], -KING);
+        EXPECT_EQ(enter("e1d1", &out, protocol), 1) << "other moves are still made";
+    }
 }
 
 TEST(EnterMove, GeneratesAtTheRootWhateverPlyWasLeft) {
