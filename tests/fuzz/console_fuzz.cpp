@@ -6,7 +6,9 @@
 // fuzzing too), and so is "TEST": it searches its own fixed list of
 // positions, twenty searches that no input changes (its own tests cover
 // them), and would make every input that holds it twenty times slower;
-// "AUTO" (thirty moves of the engine) is obeyed once an input.
+// "UCI" too, whose loop reads the standard input's descriptor itself and
+// has a target of its own to come; "AUTO" (thirty moves of the engine) is
+// obeyed once an input.
 // The invariants are those of the protocol target.
 #include <cstdint>
 #include <cstring>
@@ -24,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 static bool passed_over(const char* line) {
     return std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
-           std::strcmp(line, "EXIT") == 0 || std::strcmp(line, "TEST") == 0;
+           std::strcmp(line, "EXIT") == 0 || std::strcmp(line, "TEST") == 0 ||
+           std::strcmp(line, "UCI") == 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
