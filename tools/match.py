@@ -7,7 +7,9 @@ reports the result.
 Every game is one run of xboard in match mode (-mg 1) on a shared virtual
 display, so that a crash ends one game and not the match. Games start from
 the positions of tools/data/openings.fen, each position twice with the
-colours swapped; games run side by side. At the end the tool prints every
+colours swapped; games run side by side. xboard runs apart from the
+account's settings: it neither reads nor writes ~/.xboardrc
+(tools/xboard_run.py). At the end the tool prints every
 game's ending and the wins, draws and losses of verdalo, its score and an
 Elo estimate with a 95% error margin.
 
@@ -29,20 +31,9 @@ import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GAMES_DIR = "/usr/games"
-
-
-def game_path(name):
-    found = shutil.which(name) or shutil.which(name, path=GAMES_DIR)
-    if not found:
-        raise SystemExit("%s is not installed (apt-get install %s)" % (name, name))
-    return found
-
-
-def write_script(path, text):
-    with open(path, "w") as f:
-        f.write(text)
-    os.chmod(path, 0o755)
+sys.path.insert(0, HERE)
+from xboard_run import (VirtualDisplay, classify, debug_log_problems, game_path,  # noqa: E402
+                        isolated_xboard, read_pgn, write_script)
 
 
 def opponent_command(name, work):
@@ -88,52 +79,6 @@ def time_control_flags(tc):
                      % tc)
 
 
-class VirtualDisplay:
-    """One Xvfb server for every xboard of the match. The server picks a
-    free display number itself, so that matches can run side by side."""
-
-    def __init__(self):
-        xvfb = shutil.which("Xvfb") or "/usr/bin/Xvfb"
-        self.proc = subprocess.Popen([xvfb, "-displayfd", "1", "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        number = self.proc.stdout.readline().strip()
-        if not number:
-            self.proc.wait()
-            raise SystemExit("could not start Xvfb")
-        self.display = ":" + number.decode()
-
-    def close(self):
-        if self.proc:
-            self.proc.terminate()
-            self.proc.wait()
-
-
-# How xboard says a game ended, in the PGN's last comment; the first
-# pattern that matches decides.
-ENDINGS = [
-    (r"illegal|false .*claim", "illegal move or false claim", True),
-    (r"on time|flag|time forfeit|forfeit", "time forfeit", True),
-    (r"exit|crash|disconnect|abort|terminated|unexpected|broken|no response", "crash or disconnect",
-     True),
-    (r"mates|checkmate", "mate", False),
-    (r"resign", "resignation", False),
-    (r"stalemate", "stalemate", False),
-    (r"repetition", "repetition", False),
-    (r"50|fifty", "fifty-move rule", False),
-    (r"insufficient|material|bare king", "insufficient material", False),
-    (r"adjudicat", "adjudication", False),
-    (r"draw", "draw claim", False),
-]
-
-
-def classify(comment):
-    for pattern, name, fault in ENDINGS:
-        if re.search(pattern, comment, re.I):
-            return name, fault
-    return "unknown ending", True
-
-
 class Game:
     def __init__(self, number, opening, verdalo_white, ponder):
         self.number = number
@@ -171,38 +116,15 @@ class Game:
 
 
 def scan_debug_log(path, game):
-    """Faults that the PGN may not show: illegal-move claims, crashes."""
-    try:
-        with open(path, errors="replace") as f:
-            log = f.read()
-    except OSError:
-        game.problems.append("no debug log")
-        return
-    for line in log.splitlines():
-        low = line.lower()
-        # A claim about a move, not about a command the engine does not
-        # know (phalanx answers xboard's "computer" so).
-        if re.search(r"<(first|second).*illegal move[^:]*: *\S*[a-h][1-8]", low):
-            game.problems.append("illegal-move claim: " + line.strip())
-        elif "exited unexpectedly" in low or "error: engine" in low:
-            game.problems.append(line.strip())
+    game.problems += debug_log_problems(path)
 
 
 def parse_pgn(path, game):
-    try:
-        with open(path, errors="replace") as f:
-            pgn = f.read()
-    except OSError:
+    record = read_pgn(path)
+    if record is None:
         game.ending, game.fault = "no game record", True
         return
-    m = re.search(r'\[Result "([^"]*)"\]', pgn)
-    game.result = m.group(1) if m else "*"
-    body = pgn.split("\n\n", 1)[1] if "\n\n" in pgn else pgn
-    # The last comment before the result is xboard's reason.
-    m = re.search(r"\{([^{}]*)\}\s*(?:1-0|0-1|1/2-1/2|\*)\s*$", body.strip())
-    game.comment = m.group(1).strip() if m else ""
-    numbers = re.findall(r"(\d+)\.(?!\.)", re.sub(r"\{[^}]*\}", "", body))
-    game.moves = int(numbers[-1]) if numbers else 0
+    game.result, game.comment, game.moves, _ = record
     game.ending, game.fault = classify(game.comment)
     if game.result == "*":
         game.fault = True
@@ -215,16 +137,17 @@ def play(game, args, display, base_seconds):
     opponent = opponent_command(args.opponent, work)
     first, second = (verdalo, opponent) if game.verdalo_white else (opponent, verdalo)
     tc_flags, _ = time_control_flags(args.tc)
-    command = [game_path("xboard"), "-noGUI", "-mg", "1",
-               "-fcp", first, "-fd", work, "-scp", second, "-sd", work,
-               *tc_flags,
-               "-sgf", os.path.join(work, "game.pgn"),
-               "-debug", "-nameOfDebugFile", os.path.join(work, "debug.log"),
-               "-autoCallFlag", "true", "-testClaims", "true",
-               "-ponderNextMove", "true" if game.ponder else "false",
-               "-lpf", os.path.abspath(args.openings), "-lpi", str(game.opening),
-               *(["-adjudicateDrawMoves", str(args.max_moves)] if args.max_moves else []),
-               "-xexit"]
+    command = isolated_xboard(work, [
+        "-noGUI", "-mg", "1",
+        "-fcp", first, "-fd", work, "-scp", second, "-sd", work,
+        *tc_flags,
+        "-sgf", os.path.join(work, "game.pgn"),
+        "-debug", "-nameOfDebugFile", os.path.join(work, "debug.log"),
+        "-autoCallFlag", "true", "-testClaims", "true",
+        "-ponderNextMove", "true" if game.ponder else "false",
+        "-lpf", os.path.abspath(args.openings), "-lpi", str(game.opening),
+        *(["-adjudicateDrawMoves", str(args.max_moves)] if args.max_moves else []),
+        "-xexit"])
     env = dict(os.environ, DISPLAY=display)
     # A game cannot last longer than both clocks with a generous allowance
     # for the periods after the first.
