@@ -14,7 +14,8 @@ when it plays itself):
 """
 import statistics
 
-FAULT_CAUSES = ("time forfeit", "illegal move", "false claim", "crash", "no answer",
+FAULT_CAUSES = ("illegal move or false claim", "crash or disconnect", "time forfeit",
+                "illegal move", "false claim", "crash", "no answer",
                 "rejected a legal move")
 
 

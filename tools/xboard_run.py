@@ -28,6 +28,8 @@ import subprocess
 import sys
 import threading
 
+from game_report import MoveRecord
+
 GAMES_DIR = "/usr/games"
 MASTER_SETTINGS = "/etc/xboard/xboard.conf"
 
@@ -184,3 +186,90 @@ def debug_log_problems(path):
         elif "exited unexpectedly" in low or "error: engine" in low:
             problems.append(line.strip())
     return problems
+
+
+DEBUG_LINE = re.compile(r"^(\d+) ([<>])(first|second)\s*: ?(.*)$")
+ENGINE_MOVE = re.compile(r"^move\s+(\S+)")
+
+
+def debug_log_moves(path, tc):
+    """A MoveRecord for every move of either engine, from xboard's debug
+    log (the first engine plays white): the time from xboard's last line
+    to the engine to its move line, and the clock of the "time" xboard
+    sent before it."""
+    try:
+        with open(path, errors="replace") as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return []
+    last_sent, clock, made, moves = {}, {}, {"w": 0, "b": 0}, []
+    over = False
+    for line in lines:
+        m = DEBUG_LINE.match(line)
+        if not m:
+            continue
+        ms, way, who, text = int(m.group(1)), m.group(2), m.group(3), m.group(4).strip()
+        side = "w" if who == "first" else "b"
+        if way == ">":
+            if text.startswith("result"):
+                over = True
+            if text.startswith("time "):
+                clock[side] = int(text.split()[1]) * 10
+            last_sent[side] = ms
+            continue
+        if over or not ENGINE_MOVE.match(text) or side not in last_sent:
+            continue
+        used = ms - last_sent[side]
+        before = clock.get(side, 0)
+        after_control = bool(tc.mps) and made[side] > 0 and made[side] % tc.mps == 0
+        made[side] += 1
+        moves.append(MoveRecord(side, made[side], used, before, before - used, after_control))
+    return moves
+
+
+def play_xboard_game(record, work, commands, display, openings, max_moves):
+    """Plays one game under xboard in match mode (-mg 1) in the directory
+    WORK: COMMANDS gives the white and black engine commands, RECORD (a
+    GameRecord) its control, pondering and opening, and gets the result,
+    the reason, a forfeit, the problems and the moves' clock figures."""
+    record.dir = work
+    tc = record.tc
+    command = isolated_xboard(work, [
+        "-noGUI", "-mg", "1",
+        "-fcp", commands["w"], "-fd", work, "-scp", commands["b"], "-sd", work,
+        *tc.xboard_flags(),
+        "-sgf", os.path.join(work, "game.pgn"),
+        "-debug", "-nameOfDebugFile", os.path.join(work, "debug.log"),
+        "-autoCallFlag", "true", "-testClaims", "true",
+        "-ponderNextMove", "true" if record.ponder else "false",
+        "-lpf", os.path.abspath(openings), "-lpi", str(record.opening),
+        *(["-adjudicateDrawMoves", str(max_moves)] if max_moves else []),
+        "-xexit"])
+    env = dict(os.environ, DISPLAY=display)
+    # A game cannot last longer than both clocks with a generous allowance.
+    limit = 60 + 2 * 1.5 * tc.game_seconds(max_moves or 200)
+    with open(os.path.join(work, "xboard.out"), "w") as out:
+        try:
+            subprocess.run(command, cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                           stderr=subprocess.STDOUT, timeout=limit)
+        except subprocess.TimeoutExpired:
+            record.problems.append("no answer: xboard ran out of its %d s" % limit)
+    game = read_pgn(os.path.join(work, "game.pgn"))
+    if game is None:
+        record.reason = "no game record"
+        record.problems.append("crash: no game record")
+    else:
+        record.result, comment, _, _ = game
+        ending, fault = classify(comment)
+        record.reason = "%s {%s}" % (ending, comment)
+        if fault:
+            loser = {"1-0": "b", "0-1": "w"}.get(record.result)
+            if loser:
+                record.forfeit = (loser, ending)
+            else:
+                record.problems.append("%s {%s}" % (ending, comment))
+    for problem in debug_log_problems(os.path.join(work, "debug.log")):
+        cause = "illegal move" if "illegal" in problem else "crash"
+        record.problems.append("%s: %s" % (cause, problem))
+    record.moves = debug_log_moves(os.path.join(work, "debug.log"), tc)
+    return record
