@@ -95,15 +95,15 @@ def cause_of(forfeit_text):
     return forfeit_text
 
 
-def summary(games, title="per time control"):
-    """The table of the games by time control, as text."""
+def summary(games, title="per time control", key=lambda g: str(g.tc)):
+    """The table of the games by time control (or by KEY), as text."""
     rows = []
-    head = ("%-10s %5s %11s %-26s %8s %8s %7s %s" %
+    head = ("%-16s %5s %11s %-26s %8s %8s %7s %s" %
             ("control", "games", "W/D/L", "forfeits (ours/theirs)", "share", "low clk",
              "mean", "first after control (max share)"))
     by_tc = {}
     for g in games:
-        by_tc.setdefault(str(g.tc), []).append(g)
+        by_tc.setdefault(key(g), []).append(g)
     for tc, group in by_tc.items():
         pts = [g.points() for g in group]
         wins, draws, losses = pts.count(1.0), pts.count(0.5), pts.count(0.0)
@@ -129,6 +129,6 @@ def summary(games, title="per time control"):
                 len(firsts), statistics.mean(m.used_ms for m in firsts) / 1000,
                 100 * top.share(), top.used_ms / 1000, top.clock_ms / 1000)
         wdl = "%d/%d/%d" % (wins, draws, losses) + ("+%d*" % unfinished if unfinished else "")
-        rows.append("%-10s %5d %11s %-26s %8s %8s %7s %s" % (tc, len(group), wdl, forfeits,
+        rows.append("%-16s %5d %11s %-26s %8s %8s %7s %s" % (tc, len(group), wdl, forfeits,
                                                               share, low, mean, first))
     return "%s\n%s\n%s" % (title, head, "\n".join(rows))

@@ -109,13 +109,14 @@ def schedule(args, tcs):
 
 
 def play(record, args, display):
-    work = tempfile.mkdtemp(prefix="game%02d-" % record.number, dir=args.out)
+    """Plays one game under xboard: our engine in the protocol of
+    record.protocol (else --engine-protocol), also as its own opponent."""
+    work = tempfile.mkdtemp(prefix="game%03d-" % record.number, dir=args.out)
+    protocol = getattr(record, "protocol", args.engine_protocol)
     commands = {}
     for side, name in (("w", record.white), ("b", record.black)):
         engine = "verdalo" if name.startswith("verdalo") else name
-        # Our engine plays in the protocol asked for, also as its own
-        # opponent.
-        commands[side] = engine_command(engine, work, args.engine, args.engine_protocol)
+        commands[side] = engine_command(engine, work, args.engine, protocol)
     return play_xboard_game(record, work, commands, display, args.openings, args.max_moves)
 
 

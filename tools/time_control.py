@@ -44,14 +44,14 @@ class TimeControl:
             raise ValueError("time control %r has no time" % text)
 
     def __str__(self):
-        """The name testers use: 1+0, 2+1, 10+0.1, 40/1', st 1, sd 5."""
+        """The name testers use: 1+0, 2+1 (minutes), 10s+0.1, 40/60s, st 1, sd 5."""
         if self.st is not None:
             return "st %g" % self.st
         if self.sd is not None:
             return "sd %d" % self.sd
         base = "%g" % (self.base / 60) if self.base % 60 == 0 else "%gs" % self.base
         if self.mps:
-            return "%d/%s%s" % (self.mps, base, "'" if self.base % 60 == 0 else "")
+            return "%d/%gs" % (self.mps, self.base)
         return "%s+%g" % (base, self.inc)
 
     def commands(self):
