@@ -12,6 +12,10 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
              COMMAND ${Python3_EXECUTABLE} ${REFEREE} --perft-check $<TARGET_FILE:verdalo-perft>)
     set_tests_properties(referee_perft_check PROPERTIES TIMEOUT 120 LABELS tools)
   endif()
+  # The game ends, moves, clocks, controls and debug-log figures of the tools.
+  add_test(NAME referee_tools_cases
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/referee/tools_test.py)
+  set_tests_properties(referee_tools_cases PROPERTIES TIMEOUT 60 LABELS tools)
   # The referee's own faults test: an engine that plays an illegal move,
   # never moves, crashes or makes a false claim loses for that cause.
   add_test(NAME referee_faults
