@@ -41,13 +41,14 @@ def polyglot_command(work, label, command, options=()):
     return "%s %s" % (game_path("polyglot"), ini)
 
 
-def engine_command(name, work, verdalo, protocol="cecp"):
+def engine_command(name, work, verdalo, protocol="cecp", tag=""):
     """The CECP command for engine NAME; VERDALO is the path of our
-    program; PROTOCOL "uci" puts our engine behind polyglot."""
+    program; PROTOCOL "uci" puts our engine behind polyglot. TAG tells
+    apart the files of two engines of one name in one game."""
     if name == "verdalo":
         path = os.path.abspath(verdalo)
         if protocol == "uci":
-            return polyglot_command(work, "verdalo-uci", path)
+            return polyglot_command(work, "verdalo-uci" + tag, path)
         return path
     if name == "fairymax":
         # Debian's Fairy-Max 5.0b often crashes on xboard's "computer"
@@ -61,8 +62,8 @@ def engine_command(name, work, verdalo, protocol="cecp"):
     if name == "hoichess":
         return game_path("hoichess") + " --xboard"
     if name == "stockfish":
-        return polyglot_command(work, "stockfish", game_path("stockfish"),
+        return polyglot_command(work, "stockfish" + tag, game_path("stockfish"),
                                 [("Threads", "1"), ("Hash", "16")])
     if name == "gnuchess":
-        return polyglot_command(work, "gnuchess", game_path("gnuchess") + " --uci")
+        return polyglot_command(work, "gnuchess" + tag, game_path("gnuchess") + " --uci")
     raise SystemExit("unknown engine %s (known: %s)" % (name, ", ".join(NAMES)))

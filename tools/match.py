@@ -116,7 +116,7 @@ def play(record, args, display):
     commands = {}
     for side, name in (("w", record.white), ("b", record.black)):
         engine = "verdalo" if name.startswith("verdalo") else name
-        commands[side] = engine_command(engine, work, args.engine, protocol)
+        commands[side] = engine_command(engine, work, args.engine, protocol, "-" + side)
     return play_xboard_game(record, work, commands, display, args.openings, args.max_moves)
 
 

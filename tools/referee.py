@@ -256,7 +256,7 @@ class Referee:
 def play_game(record, fen, args, out_dir):
     work = tempfile.mkdtemp(prefix="game%03d-" % record.number, dir=out_dir)
     record.dir = work
-    commands = {side: engine_command(name, work, args.engine, args.engine_protocol)
+    commands = {side: engine_command(name, work, args.engine, args.engine_protocol, "-" + side)
                 for side, name in (("w", record.white), ("b", record.black))}
     referee = Referee(record, fen, commands, args, work)
     try:
