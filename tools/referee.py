@@ -114,6 +114,12 @@ class Referee:
                           (side, "rejected a legal move: " + line))
         if line.startswith("tellusererror"):
             self.record.problems.append("%s: %s" % (self.side_name(side), line))
+        elif line.startswith("Error"):
+            # A command it does not take: no fault of the game, but worth
+            # a look.
+            note = "%s said %s" % (self.side_name(side), line)
+            if note not in self.record.notes:
+                self.record.notes.append(note)
 
     def drain(self, side):
         """Reads what the engine said while it was not to move."""
