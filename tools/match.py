@@ -43,7 +43,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from engines import NAMES, engine_command  # noqa: E402
 from game_report import GameRecord, summary  # noqa: E402
-from time_control import TimeControl  # noqa: E402
+from time_control import controls_with_counts  # noqa: E402
 from xboard_run import VirtualDisplay, play_xboard_game  # noqa: E402
 
 
@@ -96,8 +96,8 @@ def schedule(args, tcs):
     games, pairs = [], 0
     ours_name = "verdalo-uci" if args.engine_protocol == "uci" else "verdalo"
     theirs = ours_name if args.opponent == "verdalo" else args.opponent
-    for tc in tcs:
-        for i in range(args.games):
+    for tc, count in tcs:
+        for i in range(count):
             opening = (args.first_opening - 1 + i // 2) % openings + 1
             pairs += i % 2 == 0
             ponder = args.ponder > 0 and (pairs - 1) % args.ponder == args.ponder - 1
@@ -124,9 +124,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--opponent", default="fairymax", choices=NAMES)
-    parser.add_argument("--games", type=int, default=30, help="games per control")
+    parser.add_argument("--games", type=int, default=30,
+                        help="games per control where --tc gives no count")
     parser.add_argument("--tc", action="append",
-                        help="40/60 (moves/seconds), 60+1, 10+0.1, st1 (repeatable)")
+                        help="40/60 (moves/seconds), 60+1, 10+0.1, st1 (repeatable); "
+                        "40/60*6: six games at 40/60")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="games side by side (each takes two cores while pondering)")
     parser.add_argument("--ponder", type=int, default=0,
@@ -146,8 +148,8 @@ def main():
     if not os.access(args.engine, os.X_OK):
         raise SystemExit("no engine at %s (build it first)" % args.engine)
     try:
-        tcs = [TimeControl(tc) for tc in (args.tc or ["40/60"])]
-        for tc in tcs:
+        tcs = controls_with_counts(args.tc or ["40/60"], args.games)
+        for tc, _ in tcs:
             tc.xboard_flags()
     except ValueError as e:
         raise SystemExit(str(e))
@@ -160,12 +162,15 @@ def main():
     lock = threading.Lock()
     print("verdalo%s vs %s, %d games at %s, %d side by side; files in %s" % (
         " (UCI)" if args.engine_protocol == "uci" else "", args.opponent, len(games),
-        ", ".join(str(tc) for tc in tcs), args.jobs, args.out), flush=True)
+        ", ".join(str(tc) for tc, _ in tcs), args.jobs, args.out), flush=True)
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for game in pool.map(lambda g: play(g, args, display.display), games):
+            # The longest games first, so that the last ones are short.
+            order = sorted(games, key=lambda g: -g.tc.game_seconds(args.max_moves or 100))
+            futures = [pool.submit(play, g, args, display.display) for g in order]
+            for future in concurrent.futures.as_completed(futures):
                 with lock:
-                    print(game.describe(), flush=True)
+                    print(future.result().describe(), flush=True)
     finally:
         display.close()
 

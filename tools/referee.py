@@ -4,6 +4,7 @@ xboard, and referees the games itself.
 
     referee.py --tc 60+0 --tc 120+1 --tc 40/60 --tc st1 --tc sd5 \\
                --opponent fairymax,self --games 4 --jobs 6 [--load 2] [--ponder 2]
+    referee.py --tc sd5*12 --tc 40/60*6 ...     (games per opponent at each)
     referee.py --perft-check build/release/verdalo-perft
 
 Each game starts both engines afresh (ours, a Debian engine, or ours
@@ -22,7 +23,8 @@ fixed-time mode: a move longer than its time by more than --st-grace).
 Every move is checked against the legal moves of the position
 (tools/chess_rules.py); the referee ends the game itself at mate,
 stalemate, the fifty-move rule, threefold repetition and insufficient
-material, adjudicates a draw after --max-moves moves, accepts a
+material, adjudicates a draw after --max-moves moves (under a control of
+moves, not before five moves after the first control), accepts a
 resignation, and tests every result claim of an engine (a false one loses).
 Games start from tools/data/openings.fen, each position twice with the
 colours swapped.
@@ -55,7 +57,7 @@ from cecp_engine import Engine, EngineGone  # noqa: E402
 from cpu_load import CpuLoad  # noqa: E402
 from engines import NAMES, engine_command  # noqa: E402
 from game_report import GameRecord, MoveRecord, summary  # noqa: E402
-from time_control import Clock, TimeControl  # noqa: E402
+from time_control import Clock, controls_with_counts  # noqa: E402
 
 CLAIM = re.compile(r"^(1-0|0-1|1/2-1/2)\s*(\{.*\})?")
 MOVE = re.compile(r"^move\s+(\S+)")
@@ -227,9 +229,9 @@ class Referee:
             outcome = self.game.outcome()
             if outcome:
                 raise GameEnd(*outcome)
-            if self.args.max_moves and len(self.game.moves) >= 2 * self.args.max_moves:
-                raise GameEnd("1/2-1/2", "adjudicated a draw after %d moves" %
-                              self.args.max_moves)
+            limit = self.tc.adjudication_moves(self.args.max_moves)
+            if limit and len(self.game.moves) >= 2 * limit:
+                raise GameEnd("1/2-1/2", "adjudicated a draw after %d moves" % limit)
 
     def finish(self, end):
         """Tells both engines the result, tests the claims that come after
@@ -311,10 +313,9 @@ def schedule(args):
     with open(args.openings) as f:
         openings = [line.strip() for line in f if line.strip()]
     games, number, pairs = [], 0, 0
-    for tc_text in args.tc:
-        tc = TimeControl(tc_text)
+    for tc, count in controls_with_counts(args.tc, args.games):
         for opponent in args.opponent.split(","):
-            for i in range(args.games):
+            for i in range(count):
                 number += 1
                 index = (args.first_opening - 1 + i // 2) % len(openings)
                 pairs += i % 2 == 0
@@ -337,8 +338,10 @@ def main():
     parser.add_argument("--opponent", default="fairymax",
                         help="comma-separated: self, %s" % ", ".join(NAMES))
     parser.add_argument("--tc", action="append",
-                        help="60+0, 120+1, 40/60, st1, sd5, 10+0.1 (repeatable)")
-    parser.add_argument("--games", type=int, default=2, help="games per control and opponent")
+                        help="60+0, 120+1, 40/60, st1, sd5, 10+0.1 (repeatable); "
+                        "40/60*6: six games per opponent at 40/60")
+    parser.add_argument("--games", type=int, default=2,
+                        help="games per control and opponent where --tc gives no count")
     parser.add_argument("--jobs", type=int, default=2, help="games side by side")
     parser.add_argument("--ponder", type=int, default=0,
                         help="pondering on in every N-th pair of games (0: never)")
@@ -369,6 +372,8 @@ def main():
     records = []
     with CpuLoad(args.load):
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            # The longest games first, so that the last ones are short.
+            games.sort(key=lambda g: -g[0].tc.game_seconds(args.max_moves or 100))
             futures = [pool.submit(play_game, record, fen, args, out_dir)
                        for record, fen in games]
             for future in concurrent.futures.as_completed(futures):

@@ -8,7 +8,8 @@ the clock that xboard keeps for each side.
     sd5       search to depth 5, on a 60-second clock that only guards
               against a search that never ends
 
-A control gives the protocol commands that set it ("level MPS BASE INC",
+Tools take a number of games with a control as "40/60*6". A control
+gives the protocol commands that set it ("level MPS BASE INC",
 "st N", "sd N", as xboard sends them), xboard's command-line flags for it,
 and a fresh Clock.
 """
@@ -76,12 +77,30 @@ class TimeControl:
             flags += ["-sd", str(self.sd)]
         return flags
 
+    def adjudication_moves(self, max_moves):
+        """The moves after which a game is adjudicated a draw: MAX_MOVES,
+        but under a control of moves no fewer than the first control and
+        five more, so that the moves after a control are played."""
+        if max_moves and self.mps:
+            return max(max_moves, self.mps + 5)
+        return max_moves
+
     def game_seconds(self, moves):
         """An upper bound of one side's time for a game of MOVES moves."""
         if self.st is not None:
             return self.st * moves
         periods = 1 + (moves // self.mps if self.mps else 0)
         return self.base * periods + self.inc * moves
+
+
+def controls_with_counts(texts, default):
+    """[(TimeControl, games)] from texts like "40/60" or "40/60*6" (six
+    games at 40/60; DEFAULT games where no count is given)."""
+    out = []
+    for text in texts:
+        control, _, count = text.partition("*")
+        out.append((TimeControl(control), int(count) if count else default))
+    return out
 
 
 class Clock:

@@ -243,7 +243,7 @@ def play_xboard_game(record, work, commands, display, openings, max_moves):
         "-autoCallFlag", "true", "-testClaims", "true",
         "-ponderNextMove", "true" if record.ponder else "false",
         "-lpf", os.path.abspath(openings), "-lpi", str(record.opening),
-        *(["-adjudicateDrawMoves", str(max_moves)] if max_moves else []),
+        *(["-adjudicateDrawMoves", str(tc.adjudication_moves(max_moves))] if max_moves else []),
         "-xexit"])
     env = dict(os.environ, DISPLAY=display)
     # A game cannot last longer than both clocks with a generous allowance.

@@ -12,7 +12,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import chess_rules  # noqa: E402
-from time_control import Clock, TimeControl  # noqa: E402
+from time_control import Clock, TimeControl, controls_with_counts  # noqa: E402
 from xboard_run import debug_log_moves  # noqa: E402
 
 # (start FEN, moves, expected outcome or None)
@@ -109,6 +109,10 @@ def main():
         except ValueError:
             got = None
         check("xboard flags of %s" % text, got, flags, failures)
+    check("adjudication", [TimeControl(t).adjudication_moves(30) for t in ("40/60", "60+0")],
+          [45, 30], failures)
+    check("counts", [(str(tc), n) for tc, n in controls_with_counts(["sd5*12", "st1"], 4)],
+          [("sd 5", 12), ("st 1", 4)], failures)
     # 2 moves a control of 10 s: the clock after each move, refilled after
     # the second; the fourth move starts a control again.
     clock, lefts = Clock(TimeControl("2/10")), []
