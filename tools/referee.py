@@ -94,18 +94,18 @@ class Referee:
     def start(self):
         for side in "wb":
             label = "%s-%s" % (self.names[side], side)
-            engine = Engine(self.commands[side], label, cwd=self.work)
-            self.engines[side] = engine
-            engine.handshake()
-            engine.send("new", *self.tc.commands(), "post",
-                        "hard" if self.record.ponder else "easy")
             try:
+                engine = Engine(self.commands[side], label, cwd=self.work)
+                self.engines[side] = engine
+                engine.handshake()
+                engine.send("new", *self.tc.commands(), "post",
+                            "hard" if self.record.ponder else "easy")
                 if not engine.ping(1, 20):
                     raise GameEnd(loses(side), "%s did not answer ping" % self.side_name(side),
                                   (side, "no answer to ping"))
-            except EngineGone:
+            except (EngineGone, OSError) as e:
                 raise GameEnd(loses(side), "%s ended at the start" % self.side_name(side),
-                              (side, "crash at the start"))
+                              (side, "crash at the start (%s)" % e))
             engine.send("force")
             engine.set_position(self.game.start_fen, chess_rules.START_FEN)
 
