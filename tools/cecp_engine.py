@@ -7,7 +7,6 @@ output, so that a line's arrival time is taken when it comes, not when the
 caller gets to it; every line both ways is kept in a transcript (written
 to a file on request) with its time since the start.
 """
-import os
 import queue
 import re
 import shlex
@@ -162,6 +161,3 @@ class Engine:
             for t, way, line in list(self.transcript):
                 f.write("%9.3f %s %s\n" % (t, way, line))
 
-
-def devnull_stdin():
-    return open(os.devnull)
