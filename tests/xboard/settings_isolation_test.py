@@ -6,9 +6,10 @@ and leave it alone.
 
 In a private mount namespace, a copy-on-write layer (overlayfs on a tmpfs)
 is mounted over the account's home directory (the one xboard finds through
-the password file), and a ~/.xboardrc is written in it that would stop any game ("-noChessProgram true")
-and break the parse (a cut-off option). One short match.py game must then
-end soundly, and the file must be unchanged afterwards. The account's real
+the password file), and a ~/.xboardrc is written in it that would stop any
+game ("-noChessProgram true") and break the parse (a cut-off option). One
+short match.py game must then end soundly, the file must be unchanged
+afterwards, and no other file may appear in the home directory. The account's real
 home is never touched. Exit status 77 (skipped) where no mount namespace can
 be had.
 """
