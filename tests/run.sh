@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3 clang-format polyglot
-          xboard xvfb xauth fairymax clang g++-mingw-w64-x86-64 wine wine64)
+          xboard xvfb xauth fairymax stockfish clang g++-mingw-w64-x86-64 wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

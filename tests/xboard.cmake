@@ -29,3 +29,24 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
   set_tests_properties(xboard_vs_fairymax PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
                        LABELS "integration;release-only")
 endif()
+
+# The same games are immune to the account's xboard settings and leave
+# them alone: a broken ~/.xboardrc, seen only inside a private mount
+# namespace, must neither stop a game nor be rewritten.
+if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
+  add_test(NAME xboard_settings_isolation
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/xboard/settings_isolation_test.py
+                   $<TARGET_FILE:${ENGINE_NAME}>)
+  set_tests_properties(xboard_settings_isolation PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+                       SKIP_RETURN_CODE 77 LABELS "integration;release-only")
+endif()
+
+# Games through polyglot, the UCI adapter: against Stockfish, and our
+# engine in UCI mode against fairymax once it speaks UCI.
+if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
+  add_test(NAME xboard_polyglot_games
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/xboard/uci_game_test.py
+                   $<TARGET_FILE:${ENGINE_NAME}>)
+  set_tests_properties(xboard_polyglot_games PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+                       SKIP_RETURN_CODE 77 LABELS "integration;release-only")
+endif()

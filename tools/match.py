@@ -1,15 +1,29 @@
 #!/usr/bin/env python3
-"""Plays verdalo against a Debian chess engine under Debian's xboard and
+"""Plays verdalo against another chess engine under Debian's xboard and
 reports the result.
 
-    match.py --opponent phalanx --games 30 --tc 40/60 --jobs 7
+    match.py --opponent phalanx --games 30 --tc 40/60 --jobs 6
+    match.py --opponent stockfish --engine-protocol uci --tc 60+0 --ponder 2
 
 Every game is one run of xboard in match mode (-mg 1) on a shared virtual
 display, so that a crash ends one game and not the match. Games start from
 the positions of tools/data/openings.fen, each position twice with the
-colours swapped; games run side by side. At the end the tool prints every
-game's ending and the wins, draws and losses of verdalo, its score and an
-Elo estimate with a 95% error margin.
+colours swapped; games run side by side. xboard runs apart from the
+account's settings: it neither reads nor writes ~/.xboardrc
+(tools/xboard_run.py).
+
+Opponents (tools/engines.py): fairymax, phalanx, sjeng, hoichess; the UCI
+engines stockfish and gnuchess behind polyglot; and verdalo itself. With
+--engine-protocol uci our engine plays in UCI mode behind polyglot (a
+generated polyglot ini in the game's directory). Time controls
+(tools/time_control.py): 40/60 (moves/seconds), 60+1 (seconds+increment),
+10+0.1, st1 (seconds a move).
+
+At the end the tool prints every game's ending, its clock figures (from
+xboard's debug log: the largest share of the clock one move of ours used,
+the lowest clock left, the first move after each control), the wins,
+draws and losses of verdalo, its score and an Elo estimate with a 95%
+error margin, and the table of tools/game_report.py.
 
 With --strict the exit status is 1 unless every game ended by mate,
 resignation, a draw rule or an adjudication, with no illegal move, time
@@ -20,226 +34,17 @@ import argparse
 import concurrent.futures
 import math
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GAMES_DIR = "/usr/games"
-
-
-def game_path(name):
-    found = shutil.which(name) or shutil.which(name, path=GAMES_DIR)
-    if not found:
-        raise SystemExit("%s is not installed (apt-get install %s)" % (name, name))
-    return found
-
-
-def write_script(path, text):
-    with open(path, "w") as f:
-        f.write(text)
-    os.chmod(path, 0o755)
-
-
-def opponent_command(name, work):
-    """The command line xboard starts for the opponent, and whether it
-    speaks UCI through polyglot."""
-    if name == "fairymax":
-        # Debian's Fairy-Max 5.0b often crashes on xboard's "computer"
-        # command: a small filter keeps that line from it.
-        script = os.path.join(work, "fairymax.sh")
-        write_script(script, "#!/bin/sh\ngrep --line-buffered -v '^computer$' | exec %s\n"
-                     % game_path("fairymax"))
-        return script
-    if name == "phalanx":
-        return game_path("phalanx")
-    if name == "sjeng":
-        return game_path("sjeng")
-    if name == "hoichess":
-        return game_path("hoichess") + " --xboard"
-    if name == "gnuchess":
-        # Its own xboard mode often never answers; its UCI mode through
-        # polyglot does.
-        ini = os.path.join(work, "gnuchess.ini")
-        with open(ini, "w") as f:
-            f.write("[PolyGlot]\nEngineCommand = %s --uci\nEngineDir = %s\nBook = false\n"
-                    "[Engine]\n" % (game_path("gnuchess"), work))
-        return "%s %s" % (game_path("polyglot"), ini)
-    raise SystemExit("unknown opponent %s" % name)
-
-
-def time_control_flags(tc):
-    """40/60 is 40 moves in 60 seconds; 60+1 is 60 seconds and one more
-    per move."""
-    m = re.fullmatch(r"(\d+)/(\d+)", tc)
-    if m:
-        seconds = int(m.group(2))
-        return ["-mps", m.group(1), "-tc", "%d:%02d" % (seconds // 60, seconds % 60)], \
-            int(m.group(2))
-    m = re.fullmatch(r"(\d+)\+(\d+)", tc)
-    if m:
-        seconds = int(m.group(1))
-        return ["-tc", "%d:%02d" % (seconds // 60, seconds % 60), "-inc", m.group(2)], seconds
-    raise SystemExit("time control %s: give moves/seconds (40/60) or seconds+increment (60+1)"
-                     % tc)
-
-
-class VirtualDisplay:
-    """One Xvfb server for every xboard of the match. The server picks a
-    free display number itself, so that matches can run side by side."""
-
-    def __init__(self):
-        xvfb = shutil.which("Xvfb") or "/usr/bin/Xvfb"
-        self.proc = subprocess.Popen([xvfb, "-displayfd", "1", "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        number = self.proc.stdout.readline().strip()
-        if not number:
-            self.proc.wait()
-            raise SystemExit("could not start Xvfb")
-        self.display = ":" + number.decode()
-
-    def close(self):
-        if self.proc:
-            self.proc.terminate()
-            self.proc.wait()
-
-
-# How xboard says a game ended, in the PGN's last comment; the first
-# pattern that matches decides.
-ENDINGS = [
-    (r"illegal|false .*claim", "illegal move or false claim", True),
-    (r"on time|flag|time forfeit|forfeit", "time forfeit", True),
-    (r"exit|crash|disconnect|abort|terminated|unexpected|broken|no response", "crash or disconnect",
-     True),
-    (r"mates|checkmate", "mate", False),
-    (r"resign", "resignation", False),
-    (r"stalemate", "stalemate", False),
-    (r"repetition", "repetition", False),
-    (r"50|fifty", "fifty-move rule", False),
-    (r"insufficient|material|bare king", "insufficient material", False),
-    (r"adjudicat", "adjudication", False),
-    (r"draw", "draw claim", False),
-]
-
-
-def classify(comment):
-    for pattern, name, fault in ENDINGS:
-        if re.search(pattern, comment, re.I):
-            return name, fault
-    return "unknown ending", True
-
-
-class Game:
-    def __init__(self, number, opening, verdalo_white, ponder):
-        self.number = number
-        self.opening = opening
-        self.verdalo_white = verdalo_white
-        self.ponder = ponder
-        self.result = "*"
-        self.comment = ""
-        self.ending = "not played"
-        self.fault = True
-        self.moves = 0
-        self.problems = []
-        self.dir = None
-
-    def points(self):
-        """verdalo's points, or None for an unfinished game."""
-        if self.result == "1/2-1/2":
-            return 0.5
-        if self.result == "1-0":
-            return 1.0 if self.verdalo_white else 0.0
-        if self.result == "0-1":
-            return 0.0 if self.verdalo_white else 1.0
-        return None
-
-    def describe(self, opponent):
-        colour = "white" if self.verdalo_white else "black"
-        p = self.points()
-        outcome = {1.0: "win", 0.5: "draw", 0.0: "loss", None: "no result"}[p]
-        text = "game %2d  verdalo %-5s opening %2d  %-7s %3d moves  %-4s  %s {%s}%s" % (
-            self.number, colour, self.opening, self.result, self.moves, outcome, self.ending,
-            self.comment, "  ponder" if self.ponder else "")
-        for problem in self.problems:
-            text += "\n         ! " + problem
-        return text
-
-
-def scan_debug_log(path, game):
-    """Faults that the PGN may not show: illegal-move claims, crashes."""
-    try:
-        with open(path, errors="replace") as f:
-            log = f.read()
-    except OSError:
-        game.problems.append("no debug log")
-        return
-    for line in log.splitlines():
-        low = line.lower()
-        # A claim about a move, not about a command the engine does not
-        # know (phalanx answers xboard's "computer" so).
-        if re.search(r"<(first|second).*illegal move[^:]*: *\S*[a-h][1-8]", low):
-            game.problems.append("illegal-move claim: " + line.strip())
-        elif "exited unexpectedly" in low or "error: engine" in low:
-            game.problems.append(line.strip())
-
-
-def parse_pgn(path, game):
-    try:
-        with open(path, errors="replace") as f:
-            pgn = f.read()
-    except OSError:
-        game.ending, game.fault = "no game record", True
-        return
-    m = re.search(r'\[Result "([^"]*)"\]', pgn)
-    game.result = m.group(1) if m else "*"
-    body = pgn.split("\n\n", 1)[1] if "\n\n" in pgn else pgn
-    # The last comment before the result is xboard's reason.
-    m = re.search(r"\{([^{}]*)\}\s*(?:1-0|0-1|1/2-1/2|\*)\s*$", body.strip())
-    game.comment = m.group(1).strip() if m else ""
-    numbers = re.findall(r"(\d+)\.(?!\.)", re.sub(r"\{[^}]*\}", "", body))
-    game.moves = int(numbers[-1]) if numbers else 0
-    game.ending, game.fault = classify(game.comment)
-    if game.result == "*":
-        game.fault = True
-
-
-def play(game, args, display, base_seconds):
-    work = tempfile.mkdtemp(prefix="game%02d-" % game.number, dir=args.out)
-    game.dir = work
-    verdalo = os.path.abspath(args.engine)
-    opponent = opponent_command(args.opponent, work)
-    first, second = (verdalo, opponent) if game.verdalo_white else (opponent, verdalo)
-    tc_flags, _ = time_control_flags(args.tc)
-    command = [game_path("xboard"), "-noGUI", "-mg", "1",
-               "-fcp", first, "-fd", work, "-scp", second, "-sd", work,
-               *tc_flags,
-               "-sgf", os.path.join(work, "game.pgn"),
-               "-debug", "-nameOfDebugFile", os.path.join(work, "debug.log"),
-               "-autoCallFlag", "true", "-testClaims", "true",
-               "-ponderNextMove", "true" if game.ponder else "false",
-               "-lpf", os.path.abspath(args.openings), "-lpi", str(game.opening),
-               *(["-adjudicateDrawMoves", str(args.max_moves)] if args.max_moves else []),
-               "-xexit"]
-    env = dict(os.environ, DISPLAY=display)
-    # A game cannot last longer than both clocks with a generous allowance
-    # for the periods after the first.
-    limit = 30 + base_seconds * 2 * 6
-    with open(os.path.join(work, "xboard.out"), "w") as out:
-        try:
-            subprocess.run(command, cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                           stderr=subprocess.STDOUT, timeout=limit)
-        except subprocess.TimeoutExpired:
-            game.problems.append("xboard ran out of its %d s" % limit)
-    parse_pgn(os.path.join(work, "game.pgn"), game)
-    scan_debug_log(os.path.join(work, "debug.log"), game)
-    if game.problems:
-        game.fault = True
-    return game
+sys.path.insert(0, HERE)
+from engines import NAMES, engine_command  # noqa: E402
+from game_report import GameRecord, summary  # noqa: E402
+from time_control import controls_with_counts  # noqa: E402
+from xboard_run import VirtualDisplay, play_xboard_game  # noqa: E402
 
 
 def elo(points, games):
@@ -257,22 +62,21 @@ def signed(value):
     return "%+.0f" % (value + 0.0)
 
 
-def summary(games):
-    played = [g for g in games if g.points() is not None]
-    wins = sum(1 for g in played if g.points() == 1.0)
-    draws = sum(1 for g in played if g.points() == 0.5)
-    losses = sum(1 for g in played if g.points() == 0.0)
-    n = len(played)
+def score(games):
+    """W/D/L of verdalo, its score and an Elo estimate with its 95% interval."""
+    points = [g.points() for g in games if g.points() is not None]
+    wins, draws, losses = points.count(1.0), points.count(0.5), points.count(0.0)
+    n = len(points)
     if n == 0:
         return "no finished games"
-    points = wins + draws / 2
-    p = points / n
+    total = wins + draws / 2
+    p = total / n
     # The spread of one game's points around the mean, for a 95% margin.
     var = (wins * (1 - p) ** 2 + draws * (0.5 - p) ** 2 + losses * p ** 2) / n
     sd = math.sqrt(var / n)
     low, high = p - 1.96 * sd, p + 1.96 * sd
-    estimate = elo(points, n) + 0.0
-    text = "W/D/L %d/%d/%d  score %.1f/%d (%.1f%%)  " % (wins, draws, losses, points, n, 100 * p)
+    estimate = elo(total, n) + 0.0
+    text = "W/D/L %d/%d/%d  score %.1f/%d (%.1f%%)  " % (wins, draws, losses, total, n, 100 * p)
     if math.isinf(estimate):
         text += "Elo %s (every game %s)" % ("+inf" if estimate > 0 else "-inf",
                                             "won" if estimate > 0 else "lost")
@@ -284,18 +88,54 @@ def summary(games):
     return text
 
 
+def schedule(args, tcs):
+    """A GameRecord for every game: per control, openings in pairs with the
+    colours swapped, pondering in every N-th pair."""
+    with open(args.openings) as f:
+        openings = sum(1 for line in f if line.strip())
+    games, pairs = [], 0
+    ours_name = "verdalo-uci" if args.engine_protocol == "uci" else "verdalo"
+    theirs = ours_name if args.opponent == "verdalo" else args.opponent
+    for tc, count in tcs:
+        for i in range(count):
+            opening = (args.first_opening - 1 + i // 2) % openings + 1
+            pairs += i % 2 == 0
+            ponder = args.ponder > 0 and (pairs - 1) % args.ponder == args.ponder - 1
+            white = i % 2 == 0
+            ours = "wb" if args.opponent == "verdalo" else ("w" if white else "b")
+            games.append(GameRecord(len(games) + 1, tc, ours_name if white else theirs,
+                                    theirs if white else ours_name, opening, ponder, ours))
+    return games
+
+
+def play(record, args, display):
+    """Plays one game under xboard: our engine in the protocol of
+    record.protocol (else --engine-protocol), also as its own opponent."""
+    work = tempfile.mkdtemp(prefix="game%03d-" % record.number, dir=args.out)
+    protocol = getattr(record, "protocol", args.engine_protocol)
+    commands = {}
+    for side, name in (("w", record.white), ("b", record.black)):
+        engine = "verdalo" if name.startswith("verdalo") else name
+        commands[side] = engine_command(engine, work, args.engine, protocol, "-" + side)
+    return play_xboard_game(record, work, commands, display, args.openings, args.max_moves)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--opponent", default="fairymax",
-                        choices=["fairymax", "phalanx", "sjeng", "hoichess", "gnuchess"])
-    parser.add_argument("--games", type=int, default=30)
-    parser.add_argument("--tc", default="40/60", help="40/60 (moves/seconds) or 60+1")
+    parser.add_argument("--opponent", default="fairymax", choices=NAMES)
+    parser.add_argument("--games", type=int, default=30,
+                        help="games per control where --tc gives no count")
+    parser.add_argument("--tc", action="append",
+                        help="40/60 (moves/seconds), 60+1, 10+0.1, st1 (repeatable); "
+                        "40/60*6: six games at 40/60")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="games side by side (each takes two cores while pondering)")
     parser.add_argument("--ponder", type=int, default=0,
-                        help="play every N-th game with pondering on (0: never)")
+                        help="play every N-th pair of games with pondering on (0: never)")
     parser.add_argument("--engine", default=os.path.join(HERE, "..", "build", "release", "verdalo"))
+    parser.add_argument("--engine-protocol", choices=["cecp", "uci"], default="cecp",
+                        help="uci: our engine in UCI mode behind polyglot")
     parser.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
     parser.add_argument("--first-opening", type=int, default=1)
     parser.add_argument("--out", default=None, help="keep the games' files here")
@@ -307,33 +147,36 @@ def main():
 
     if not os.access(args.engine, os.X_OK):
         raise SystemExit("no engine at %s (build it first)" % args.engine)
-    with open(args.openings) as f:
-        openings = sum(1 for line in f if line.strip())
+    try:
+        tcs = controls_with_counts(args.tc or ["40/60"], args.games)
+        for tc, _ in tcs:
+            tc.xboard_flags()
+    except ValueError as e:
+        raise SystemExit(str(e))
     keep = args.out is not None
     args.out = os.path.abspath(args.out) if keep else tempfile.mkdtemp(prefix="verdalo-match-")
     os.makedirs(args.out, exist_ok=True)
-    _, base_seconds = time_control_flags(args.tc)
-
-    games = []
-    for i in range(args.games):
-        opening = (args.first_opening - 1 + i // 2) % openings + 1
-        ponder = args.ponder > 0 and (i // 2) % args.ponder == args.ponder - 1
-        games.append(Game(i + 1, opening, i % 2 == 0, ponder))
+    games = schedule(args, tcs)
 
     display = VirtualDisplay()
     lock = threading.Lock()
-    print("verdalo vs %s, %d games at %s, %d side by side; files in %s" %
-          (args.opponent, args.games, args.tc, args.jobs, args.out), flush=True)
+    print("verdalo%s vs %s, %d games at %s, %d side by side; files in %s" % (
+        " (UCI)" if args.engine_protocol == "uci" else "", args.opponent, len(games),
+        ", ".join(str(tc) for tc, _ in tcs), args.jobs, args.out), flush=True)
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for game in pool.map(lambda g: play(g, args, display.display, base_seconds), games):
+            # The longest games first, so that the last ones are short.
+            order = sorted(games, key=lambda g: -g.tc.game_seconds(args.max_moves or 100))
+            futures = [pool.submit(play, g, args, display.display) for g in order]
+            for future in concurrent.futures.as_completed(futures):
                 with lock:
-                    print(game.describe(args.opponent), flush=True)
+                    print(future.result().describe(), flush=True)
     finally:
         display.close()
 
+    print(score(games))
     print(summary(games))
-    faults = [g for g in games if g.fault]
+    faults = [g for g in games if g.faulty()]
     for g in faults:
         log = os.path.join(g.dir or args.out, "debug.log")
         print("game %d did not end soundly; its debug log: %s" % (g.number, log))

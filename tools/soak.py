@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""A soak of the engine's clock: many games under the real xboard and
+through polyglot, at the controls that testers use, with pondering on for
+half of them, several at once and with a CPU load beside them.
+
+    soak.py --games 300 --jobs 6 --load 2
+    soak.py --games 40 --tc 60+0 --tc 40/60 --opponents fairymax --routes cecp
+
+The games go round the controls (default 60+0, 120+1, 40/60, st1, 10+0.1),
+the opponents (default fairymax and verdalo itself) and the routes:
+
+  cecp      our engine speaks CECP to xboard
+  polyglot  our engine in UCI mode behind polyglot; where the engine does
+            not answer "uci" yet, Stockfish behind polyglot takes the
+            route's games against our engine in CECP instead
+
+Each pair of games (one opening, colours swapped) has pondering on or
+off in turn. Every game is a match.py game (tools/xboard_run.py: one
+xboard, no account settings). The tool prints each game, then per control
+and route: games, W/D/L of ours, forfeits by cause (ours/theirs), the
+largest share of the clock one move of ours used, the lowest clock left,
+the mean time a move and the first move after each control. Exit status 1
+when any game had a fault of ours (time forfeit, illegal move, false
+claim, crash).
+"""
+import argparse
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import match  # noqa: E402
+from cpu_load import CpuLoad  # noqa: E402
+from game_report import GameRecord, summary  # noqa: E402
+from time_control import TimeControl  # noqa: E402
+from xboard_run import VirtualDisplay  # noqa: E402
+
+DEFAULT_TCS = ["60+0", "120+1", "40/60", "st1", "10+0.1"]
+
+
+def speaks_uci(engine):
+    try:
+        out = subprocess.run([engine], input="uci\nisready\nquit\n", capture_output=True,
+                             text=True, timeout=10).stdout
+    except subprocess.TimeoutExpired:
+        return False
+    return "uciok" in out
+
+
+def schedule(args, uci):
+    """The games, round the controls, routes and opponents, with and
+    without pondering."""
+    tcs = [TimeControl(tc) for tc in args.tc]
+    routes = args.routes.split(",")
+    opponents = args.opponents.split(",")
+    with open(args.openings) as f:
+        openings = sum(1 for line in f if line.strip())
+    games = []
+    for pair in range((args.games + 1) // 2):
+        # Pondering changes every pair, then the control, the route and
+        # the opponent, so that a short soak already has every control
+        # with and without pondering.
+        ponder = pair % 2 == 1
+        cycle = pair // 2
+        tc = tcs[cycle % len(tcs)]
+        route = routes[(cycle // len(tcs)) % len(routes)]
+        opponent = opponents[(cycle // (len(tcs) * len(routes))) % len(opponents)]
+        opening = cycle % openings + 1
+        protocol = "uci" if route == "polyglot" and uci else "cecp"
+        if route == "polyglot" and not uci:
+            opponent = "stockfish"
+        ours_name = "verdalo-uci" if protocol == "uci" else "verdalo"
+        theirs = ours_name if opponent == "verdalo" else opponent
+        for colour in range(2):
+            if len(games) == args.games:
+                break
+            white = colour == 0
+            ours = "wb" if opponent == "verdalo" else ("w" if white else "b")
+            record = GameRecord(len(games) + 1, tc, ours_name if white else theirs,
+                                theirs if white else ours_name, opening, ponder, ours)
+            record.protocol = protocol
+            record.route = route
+            games.append(record)
+    return games
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--engine", default=os.path.join(HERE, "..", "build", "release", "verdalo"))
+    parser.add_argument("--games", type=int, default=300)
+    parser.add_argument("--tc", action="append", help="controls (default: %s)"
+                        % " ".join(DEFAULT_TCS))
+    parser.add_argument("--opponents", default="fairymax,verdalo")
+    parser.add_argument("--routes", default="cecp,polyglot")
+    parser.add_argument("--jobs", type=int, default=6, help="games side by side")
+    parser.add_argument("--load", type=int, default=2, help="busy processes beside the games")
+    parser.add_argument("--max-moves", type=int, default=100,
+                        help="xboard adjudicates a draw after this many moves")
+    parser.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
+    parser.add_argument("--out", help="keep every game's files here")
+    args = parser.parse_args()
+    args.tc = args.tc or DEFAULT_TCS
+    if not os.access(args.engine, os.X_OK):
+        raise SystemExit("no engine at %s (build it first)" % args.engine)
+    uci = speaks_uci(os.path.abspath(args.engine))
+    keep = args.out is not None
+    args.out = os.path.abspath(args.out) if keep else tempfile.mkdtemp(prefix="verdalo-soak-")
+    os.makedirs(args.out, exist_ok=True)
+    args.engine_protocol = "cecp"
+    games = schedule(args, uci)
+    print("soak: %d games (%s), routes %s%s, against %s, %d side by side, load %d; files in %s"
+          % (len(games), ", ".join(args.tc), args.routes,
+             "" if uci else " (no UCI mode: polyglot games are against stockfish)",
+             args.opponents, args.jobs, args.load, args.out), flush=True)
+    started = time.monotonic()
+    lock = threading.Lock()
+    display = VirtualDisplay()
+    try:
+        with CpuLoad(args.load), concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            futures = [pool.submit(match.play, g, args, display.display) for g in games]
+            for future in concurrent.futures.as_completed(futures):
+                game = future.result()
+                with lock:
+                    print(game.describe(), flush=True)
+    finally:
+        display.close()
+    print(summary(games, "per time control and route", lambda g: "%s %s" % (g.tc, g.route)))
+    print(summary(games))
+    ours_faulty = [g for g in games if (g.forfeit and g.forfeit[0] in g.ours) or g.problems
+                   or g.result == "*"]
+    for g in ours_faulty:
+        print("game %d: fault (%s); files in %s" % (g.number, g.forfeit or g.problems, g.dir))
+    print("%d games in %.0f s" % (len(games), time.monotonic() - started))
+    if not keep and not ours_faulty:
+        shutil.rmtree(args.out, ignore_errors=True)
+    return 1 if ours_faulty else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
