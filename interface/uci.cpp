@@ -239,30 +239,39 @@ static bool means_stop(const std::string& word) {
     return word == "go" || word == "position" || word == "ucinewgame";
 }
 
+// What a line that arrives while a search runs asks of it.
+enum class WhileSearching { go_on, stop, ponderhit };
+
+// serve_while_searching() answers "isready" at once, ends the program on
+// "quit", keeps any other command for the loop, and says whether the line
+// ends the search ("stop", or a command that needs the position) or is
+// "ponderhit".
+static WhileSearching serve_while_searching(const std::string& line) {
+    const std::vector<std::string> words = split_words(line);
+    if (words.empty()) return WhileSearching::go_on;
+    const std::string& w = words[0];
+    if (w == "isready") {
+        std::printf("readyok\n");
+        std::fflush(stdout);
+        return WhileSearching::go_on;
+    }
+    if (w == "stop") return WhileSearching::stop;
+    if (w == "ponderhit") return WhileSearching::ponderhit;
+    if (w == "quit") quit();
+    deferred.push_back(line);
+    return means_stop(w) ? WhileSearching::stop : WhileSearching::go_on;
+}
+
 static bool report_input_stops_search() {
     if (plan.nodes > 0 && nodes + qnodes >= plan.nodes) return true;
     std::string line;
     while (next_line(line, false)) {
-        const std::vector<std::string> words = split_words(line);
-        if (words.empty()) continue;
-        const std::string& w = words[0];
-        if (w == "isready") {
-            std::printf("readyok\n");
-            std::fflush(stdout);
-        } else if (w == "stop") {
+        const WhileSearching asked = serve_while_searching(line);
+        if (asked == WhileSearching::stop) {
             stop_asked = true;
             return true;
-        } else if (w == "ponderhit") {
-            start_clock_after_ponderhit();
-        } else if (w == "quit") {
-            quit();
-        } else {
-            deferred.push_back(line);
-            if (means_stop(w)) {
-                stop_asked = true;
-                return true;
-            }
         }
+        if (asked == WhileSearching::ponderhit) start_clock_after_ponderhit();
     }
     // The interface has gone: end the search; the loop then ends too.
     return input_ended;
@@ -287,20 +296,7 @@ static void wait_for_stop() {
     std::string line;
     while (plan.wait_for_stop && !stop_asked) {
         if (!next_line(line, true)) return;
-        const std::vector<std::string> words = split_words(line);
-        if (words.empty()) continue;
-        const std::string& w = words[0];
-        if (w == "isready") {
-            std::printf("readyok\n");
-            std::fflush(stdout);
-        } else if (w == "stop" || w == "ponderhit") {
-            return;
-        } else if (w == "quit") {
-            quit();
-        } else {
-            deferred.push_back(line);
-            if (means_stop(w)) return;
-        }
+        if (serve_while_searching(line) != WhileSearching::go_on) return;
     }
 }
 
