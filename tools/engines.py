@@ -14,12 +14,23 @@ A UCI engine gets a polyglot ini of its own in the game's directory, so
 that nothing outside it is read or written.
 """
 import os
+import subprocess
 
 from xboard_run import game_path, write_script
 
 CECP_ENGINES = ("verdalo", "fairymax", "phalanx", "sjeng", "hoichess")
 UCI_ENGINES = ("stockfish", "gnuchess")
 NAMES = CECP_ENGINES + UCI_ENGINES
+
+
+def speaks_uci(engine):
+    """Whether the program at engine answers "uci" with "uciok"."""
+    try:
+        out = subprocess.run([engine], input="uci\nisready\nquit\n", capture_output=True,
+                             text=True, timeout=10).stdout
+    except subprocess.TimeoutExpired:
+        return False
+    return "uciok" in out
 
 
 def polyglot_command(work, label, command, options=()):

@@ -27,7 +27,6 @@ import argparse
 import concurrent.futures
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import threading
@@ -37,20 +36,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import match  # noqa: E402
 from cpu_load import CpuLoad  # noqa: E402
+from engines import speaks_uci  # noqa: E402
 from game_report import GameRecord, summary  # noqa: E402
 from time_control import TimeControl  # noqa: E402
 from xboard_run import VirtualDisplay  # noqa: E402
 
 DEFAULT_TCS = ["60+0", "120+1", "40/60", "st1", "10+0.1"]
-
-
-def speaks_uci(engine):
-    try:
-        out = subprocess.run([engine], input="uci\nisready\nquit\n", capture_output=True,
-                             text=True, timeout=10).stdout
-    except subprocess.TimeoutExpired:
-        return False
-    return "uciok" in out
 
 
 def schedule(args, uci):

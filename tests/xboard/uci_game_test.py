@@ -14,16 +14,10 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MATCH = os.path.join(HERE, "..", "..", "tools", "match.py")
-
-
-def speaks_uci(engine):
-    try:
-        out = subprocess.run([engine], input="uci\nisready\nquit\n", capture_output=True,
-                             text=True, timeout=10).stdout
-    except subprocess.TimeoutExpired:
-        return False
-    return "uciok" in out
+TOOLS = os.path.join(HERE, "..", "..", "tools")
+MATCH = os.path.join(TOOLS, "match.py")
+sys.path.insert(0, TOOLS)
+from engines import speaks_uci  # noqa: E402
 
 
 def match(engine, *flags):
