@@ -3,6 +3,7 @@
 // castling, no en passant, queen promotions only, plain MVV/LVA ordering.
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/reach.h"
 #include "position/scan.h"
 
 // A floor below the value of any man.
@@ -22,10 +23,19 @@ static inline void append(int from, int to, int captured, int promotion, int sco
 static inline void capture(int from, int to, int attacker, int floor) {
     int victim = type_of(board[to]);
     if (piece_value[victim] <= floor) return;
-    int score = may_match_ordering_move(to) && is_pv_move(from, to)
-                    ? 80000
-                    : mvv_lva(victim, attacker) + 50000;
+    int score = is_pv_move(from, to) ? 80000 : mvv_lva(victim, attacker) + 50000;
     append(from, to, victim, 0, score);
+}
+
+// The score quiet_score() gives the push, compared in full: this generator
+// marks no ordering targets.
+static inline int promotion_push_score(int from, int to) {
+    if (is_hash_move(from, to)) return 90000;
+    if (is_pv_move(from, to)) return 80000;
+    if (matches(mate_killer[ply], from, to)) return 70000;
+    if (matches(killer1[ply], from, to)) return 30000;
+    if (matches(killer2[ply], from, to)) return 20000;
+    return history_row(from)[board_index[to]];
 }
 
 static inline void capture_promotion(int from, int to) {
@@ -43,7 +53,7 @@ static inline void pawn_captures(int j, int floor) {
     constexpr int up = 10 * Side;
     const bool on_seventh = Side == WHITE ? j >= 81 : j <= 38;
     if (on_seventh && board[j + up] == EMPTY)
-        append(j, j + up, 0, QUEEN, quiet_score(j, j + up) + 60000);
+        append(j, j + up, 0, QUEEN, promotion_push_score(j, j + up) + 60000);
     for (int to : {j + up + Side, j + up - Side}) {
         if (!is_enemy<Side>(board[to])) continue;
         if (on_seventh) capture_promotion(j, to);
@@ -58,29 +68,65 @@ static inline void slide_captures(int from, int dir, int attacker, int floor) {
     if (is_enemy<Side>(board[to])) capture(from, to, attacker, floor);
 }
 
+// A slider walks only the lines with a target on them.
+template <int Side, int N>
+static inline void slider_captures(int j, const int (&dirs)[N], const uint64_t (&lines)[N],
+                                   uint64_t targets, int attacker, int floor) {
+    for (int k = 0; k < N; k++)
+        if (lines[k] & targets) slide_captures<Side>(j, dirs[k], attacker, floor);
+}
+
+// The lowest type worth taking above the floor (7 for none).
+static inline int lowest_type_above(int floor) {
+    static_assert(piece_value[PAWN] < piece_value[KNIGHT] &&
+                  piece_value[KNIGHT] <= piece_value[BISHOP] &&
+                  piece_value[BISHOP] < piece_value[ROOK] &&
+                  piece_value[ROOK] < piece_value[QUEEN] && piece_value[QUEEN] < piece_value[KING]);
+    int type = PAWN;
+    for (int t = PAWN; t <= KING; t++) type += piece_value[t] <= floor;
+    return type;
+}
+
 template <int Side>
 static void gen_side_captures(int floor) {
-    const int men = Side == WHITE ? white_pawns + white_pieces + 1 : black_pawns + black_pieces + 1;
-    MenInScanOrder<Side> scan;
-    for (int found = 0, j; found < men && (j = scan.next()) != 0; found++) {
+    CaptureScan<Side> scan(lowest_type_above(floor));
+    const uint64_t targets = scan.targets;
+    constexpr int colour = Side == WHITE ? 0 : 1;
+    // A man whose reach holds no target has nothing to take; a pawn on the
+    // seventh rank may still promote.
+    while (scan.own) {
+        const int b = scan.next_man();
+        const int j = ManReach::square(b);
         switch (board[j] * Side) {
-        case PAWN: pawn_captures<Side>(j, floor); break;
+        case PAWN: {
+            const bool on_seventh = Side == WHITE ? j >= 81 : j <= 38;
+            if (on_seventh || (man_reach.pawn_takes[colour][b] & targets))
+                pawn_captures<Side>(j, floor);
+            break;
+        }
         case KNIGHT:
-            for (int d : knight_dirs)
-                if (is_enemy<Side>(board[j + d])) capture(j, j + d, KNIGHT, floor);
+            if (man_reach.knight[b] & targets)
+                for (int d : knight_dirs)
+                    if (is_enemy<Side>(board[j + d])) capture(j, j + d, KNIGHT, floor);
             break;
         case BISHOP:
-            for (int d : bishop_dirs) slide_captures<Side>(j, d, BISHOP, floor);
+            if (man_reach.bishop[b] & targets)
+                slider_captures<Side>(j, bishop_dirs, man_reach.bishop_line[b], targets, BISHOP,
+                                      floor);
             break;
         case ROOK:
-            for (int d : rook_dirs) slide_captures<Side>(j, d, ROOK, floor);
+            if (man_reach.rook[b] & targets)
+                slider_captures<Side>(j, rook_dirs, man_reach.rook_line[b], targets, ROOK, floor);
             break;
         case QUEEN:
-            for (int d : queen_dirs) slide_captures<Side>(j, d, QUEEN, floor);
+            if (man_reach.queen[b] & targets)
+                slider_captures<Side>(j, queen_dirs, man_reach.queen_line[b], targets, QUEEN,
+                                      floor);
             break;
         case KING:
-            for (int d : queen_dirs)
-                if (is_enemy<Side>(board[j + d])) capture(j, j + d, KING, floor);
+            if (man_reach.king[b] & targets)
+                for (int d : queen_dirs)
+                    if (is_enemy<Side>(board[j + d])) capture(j, j + d, KING, floor);
             break;
         default: break;
         }
@@ -94,7 +140,6 @@ void gen_captures() { gen_captures_above(NO_FLOOR); }
 // unmade, and leaving them out keeps the order of the rest.
 void gen_captures_above(int floor) {
     move_count = list_start[ply];
-    mark_ordering_targets();
     if (side == WHITE) gen_side_captures<WHITE>(floor);
     else gen_side_captures<BLACK>(floor);
     list_start[ply + 1] = move_count;

@@ -56,3 +56,64 @@ private:
     int rank_;
     unsigned bits_;
 };
+
+// CaptureScan is the set of Side's men and the set of the enemy men worth
+// taking, the enemy men of type min_type and above (the values rise with
+// the type), read from the board in one pass. For White the enemy is any
+// black man, for Black a white man other than the king, as is_enemy()
+// has it.
+template <int Side>
+struct CaptureScan {
+    uint64_t own = 0, targets = 0;
+
+    explicit CaptureScan(int min_type) {
+#if defined(__SSE2__)
+        // The 64 cells packed to one byte each, two ranks to a register:
+        // the codes fit a byte, and the byte masks are then the sets.
+        const __m128i zero = _mm_setzero_si128();
+        // White takes codes below 1 - min_type, Black codes from min_type
+        // to the queen.
+        const __m128i low =
+            _mm_set1_epi8(static_cast<char>(Side == WHITE ? 1 - min_type : min_type - 1));
+        const __m128i high = _mm_set1_epi8(QUEEN + 1);
+        for (int pair = 0; pair < 4; pair++) {
+            const int* row = &board[21 + 20 * pair];
+            const __m128i* cells = reinterpret_cast<const __m128i*>(row);
+            const __m128i* next = reinterpret_cast<const __m128i*>(row + 10);
+            const __m128i lower =
+                _mm_packs_epi32(_mm_loadu_si128(cells), _mm_loadu_si128(cells + 1));
+            const __m128i upper = _mm_packs_epi32(_mm_loadu_si128(next), _mm_loadu_si128(next + 1));
+            const __m128i codes = _mm_packs_epi16(lower, upper);
+            __m128i men, taken;
+            if constexpr (Side == WHITE) {
+                men = _mm_cmpgt_epi8(codes, zero);
+                taken = _mm_cmpgt_epi8(low, codes);
+            } else {
+                men = _mm_cmpgt_epi8(zero, codes);
+                taken = _mm_and_si128(_mm_cmpgt_epi8(codes, low), _mm_cmpgt_epi8(high, codes));
+            }
+            own |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(men))} << (16 * pair);
+            targets |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(taken))} << (16 * pair);
+        }
+#else
+        for (int rank = 0; rank < 8; rank++) {
+            const int* row = &board[21 + 10 * rank];
+            for (int file = 0; file < 8; file++) {
+                const int c = row[file];
+                const bool mine = Side == WHITE ? c > 0 : c < 0;
+                const bool taken = Side == WHITE ? c <= -min_type : c >= min_type && c <= QUEEN;
+                own |= uint64_t{mine} << (8 * rank + file);
+                targets |= uint64_t{taken} << (8 * rank + file);
+            }
+        }
+#endif
+    }
+
+    // next_man() takes the next man's board index off own, in scan order;
+    // own must not be empty.
+    int next_man() {
+        const int b = Side == WHITE ? __builtin_ctzll(own) : 63 - __builtin_clzll(own);
+        own &= ~(uint64_t{1} << b);
+        return b;
+    }
+};

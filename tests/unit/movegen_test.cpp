@@ -8,6 +8,7 @@
 
 #include "interface/notation.h"
 #include "interface/setup.h"
+#include "position/lines.h"
 #include "position/ordering.h"
 #include "position/position.h"
 
@@ -188,6 +189,54 @@ TEST_F(Generator, CapturesAboveAFloorKeepTheOrderOfTheRest) {
         EXPECT_EQ(names(got), names(expected)) << "floor " << floor;
         ASSERT_EQ(got.size(), expected.size());
         for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i].score, expected[i].score);
+    }
+}
+
+// Each man of either colour, alone with an enemy rook, takes it from every
+// square where the rook lies on its reach, and only there, with no floor
+// and with one just below the rook; a floor at the rook's value leaves the
+// capture out unless it promotes.
+TEST_F(Generator, CaptureGeneratorFindsEveryTargetFromEverySquare) {
+    const auto reaches = [](int man, int colour, int from, int to) {
+        const int diff = to - from;
+        const int step = line_steps.step[from][to];
+        switch (man) {
+        case PAWN: return diff == 9 * colour || diff == 11 * colour;
+        case KNIGHT:
+            for (int d : knight_dirs)
+                if (diff == d) return true;
+            return false;
+        case BISHOP: return step != 0 && is_diagonal(step);
+        case ROOK: return step != 0 && !is_diagonal(step);
+        case QUEEN: return step != 0;
+        default: return distance[from][to] == 1;
+        }
+    };
+    for (int colour : {WHITE, BLACK}) {
+        for (int man = PAWN; man <= KING; man++) {
+            for (int from = A1; from <= H8; from++) {
+                if (!on_board(from) || (man == PAWN && (from < 31 || from > 88))) continue;
+                for (int to = A1; to <= H8; to++) {
+                    if (!on_board(to) || to == from) continue;
+                    for (int s = 0; s < 120; s++) board[s] = on_board(s) ? EMPTY : OFF_BOARD;
+                    board[from] = man * colour;
+                    board[to] = -ROOK * colour;
+                    side = colour;
+                    ply = 0;
+                    const bool expected = reaches(man, colour, from, to);
+                    const bool promotes = man == PAWN && (colour == WHITE ? from > 80 : from < 40);
+                    for (int floor : {-1000000, piece_value[ROOK] - 1, piece_value[ROOK]}) {
+                        gen_captures_above(floor);
+                        bool found = false;
+                        for (int i = list_start[0]; i < list_start[1]; i++)
+                            found |= move_list[i].from == from && move_list[i].to == to;
+                        EXPECT_EQ(found, expected && (floor < piece_value[ROOK] || promotes))
+                            << "man " << man * colour << " from " << from << " to " << to
+                            << " floor " << floor;
+                    }
+                }
+            }
+        }
     }
 }
 
