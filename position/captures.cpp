@@ -87,23 +87,29 @@ static inline int lowest_type_above(int floor) {
     return type;
 }
 
+// The pawns of Side that have a target to take or stand on the seventh
+// rank, where they may promote.
+template <int Side>
+static inline uint64_t pawns_with_work(uint64_t pawns, uint64_t targets) {
+    constexpr uint64_t file_a = 0x0101010101010101ull, file_h = file_a << 7;
+    constexpr uint64_t seventh = Side == WHITE ? 0xFFull << 48 : 0xFFull << 8;
+    const uint64_t takers = Side == WHITE ? ((targets >> 7) & ~file_a) | ((targets >> 9) & ~file_h)
+                                          : ((targets << 7) & ~file_h) | ((targets << 9) & ~file_a);
+    return pawns & (takers | seventh);
+}
+
 template <int Side>
 static void gen_side_captures(int floor) {
     CaptureScan<Side> scan(lowest_type_above(floor));
     const uint64_t targets = scan.targets;
-    constexpr int colour = Side == WHITE ? 0 : 1;
     // A man whose reach holds no target has nothing to take; a pawn on the
-    // seventh rank may still promote.
+    // seventh rank may still promote. The pawns are sorted out at once.
+    scan.own &= ~scan.pawns | pawns_with_work<Side>(scan.pawns, targets);
     while (scan.own) {
         const int b = scan.next_man();
-        const int j = ManReach::square(b);
+        const int j = man_reach.square_of[b];
         switch (board[j] * Side) {
-        case PAWN: {
-            const bool on_seventh = Side == WHITE ? j >= 81 : j <= 38;
-            if (on_seventh || (man_reach.pawn_takes[colour][b] & targets))
-                pawn_captures<Side>(j, floor);
-            break;
-        }
+        case PAWN: pawn_captures<Side>(j, floor); break;
         case KNIGHT:
             if (man_reach.knight[b] & targets)
                 for (int d : knight_dirs)

@@ -12,8 +12,6 @@ struct ManReach {
     // By board index of the man's square.
     uint64_t knight[64];
     uint64_t king[64];
-    // The squares a pawn of each colour (0 White, 1 Black) takes on.
-    uint64_t pawn_takes[2][64];
     // Each line's squares, in the order of bishop_dirs, rook_dirs and
     // queen_dirs, and the union of a man's lines.
     uint64_t bishop_line[64][4];
@@ -22,23 +20,24 @@ struct ManReach {
     uint64_t bishop[64];
     uint64_t rook[64];
     uint64_t queen[64];
+    // The mailbox square of each board index.
+    int8_t square_of[64];
 
     constexpr ManReach()
         : knight(),
           king(),
-          pawn_takes(),
           bishop_line(),
           rook_line(),
           queen_line(),
           bishop(),
           rook(),
-          queen() {
+          queen(),
+          square_of() {
         for (int b = 0; b < 64; b++) {
             const int s = square(b);
+            square_of[b] = static_cast<int8_t>(s);
             for (int d : knight_dirs) knight[b] |= bit(s + d);
             for (int d : queen_dirs) king[b] |= bit(s + d);
-            pawn_takes[0][b] = bit(s + 9) | bit(s + 11);
-            pawn_takes[1][b] = bit(s - 9) | bit(s - 11);
             for (int k = 0; k < 4; k++) {
                 bishop_line[b][k] = line(s, bishop_dirs[k]);
                 rook_line[b][k] = line(s, rook_dirs[k]);

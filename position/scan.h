@@ -57,14 +57,14 @@ private:
     unsigned bits_;
 };
 
-// CaptureScan is the set of Side's men and the set of the enemy men worth
-// taking, the enemy men of type min_type and above (the values rise with
+// CaptureScan is the set of Side's men, the set of its pawns and the set
+// of the enemy men worth taking, the enemy men of type min_type and above (the values rise with
 // the type), read from the board in one pass. For White the enemy is any
 // black man, for Black a white man other than the king, as is_enemy()
 // has it.
 template <int Side>
 struct CaptureScan {
-    uint64_t own = 0, targets = 0;
+    uint64_t own = 0, targets = 0, pawns = 0;
 
     explicit CaptureScan(int min_type) {
 #if defined(__SSE2__)
@@ -76,6 +76,7 @@ struct CaptureScan {
         const __m128i low =
             _mm_set1_epi8(static_cast<char>(Side == WHITE ? 1 - min_type : min_type - 1));
         const __m128i high = _mm_set1_epi8(QUEEN + 1);
+        const __m128i pawn = _mm_set1_epi8(static_cast<char>(PAWN * Side));
         for (int pair = 0; pair < 4; pair++) {
             const int* row = &board[21 + 20 * pair];
             const __m128i* cells = reinterpret_cast<const __m128i*>(row);
@@ -93,6 +94,8 @@ struct CaptureScan {
                 taken = _mm_and_si128(_mm_cmpgt_epi8(codes, low), _mm_cmpgt_epi8(high, codes));
             }
             own |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(men))} << (16 * pair);
+            pawns |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(codes, pawn)))}
+                     << (16 * pair);
             targets |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(taken))} << (16 * pair);
         }
 #else
@@ -103,6 +106,7 @@ struct CaptureScan {
                 const bool mine = Side == WHITE ? c > 0 : c < 0;
                 const bool taken = Side == WHITE ? c <= -min_type : c >= min_type && c <= QUEEN;
                 own |= uint64_t{mine} << (8 * rank + file);
+                pawns |= uint64_t{c == PAWN * Side} << (8 * rank + file);
                 targets |= uint64_t{taken} << (8 * rank + file);
             }
         }
