@@ -145,20 +145,33 @@ private:
     }
 
     // sort_the_rest() puts the keys of the moves not yet picked into
-    // order_keys from begin_ on, largest first (an insertion sort: the
-    // quiet moves come in index order and mostly with equal scores).
+    // order_keys from begin_ on, largest first. Most quiet moves score 0
+    // and come in index order, so they are set aside and put in as one run
+    // between the positive and the negative scores; the others go in by an
+    // insertion sort.
     void sort_the_rest() {
         int n = begin_;
+        int zeros[MAX_MOVES_PER_PLY];
+        int zero_count = 0;
         for (int i = begin_; i < end_; i++) {
             const int s = move_list[i].score;
             if (i == first_ || s <= -INFINITE_SCORE) continue;
+            if (s == 0) {
+                zeros[zero_count++] = i;
+                continue;
+            }
             const int64_t key = static_cast<int64_t>(s) * (int64_t{1} << 32) + (INDEX_BASE - i);
             int j = n++;
             for (; j > begin_ && order_keys[j - 1] < key; j--) order_keys[j] = order_keys[j - 1];
             order_keys[j] = key;
         }
+        // A negative score makes a negative key.
+        int split = n;
+        while (split > begin_ && order_keys[split - 1] < 0) split--;
+        for (int k = n - 1; k >= split; k--) order_keys[k + zero_count] = order_keys[k];
+        for (int k = 0; k < zero_count; k++) order_keys[split + k] = INDEX_BASE - zeros[k];
         next_ = begin_;
-        end_ = n;
+        end_ = n + zero_count;
     }
 
     int begin_, end_;
