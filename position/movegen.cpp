@@ -5,6 +5,7 @@
 #include "position/lines.h"
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/reach.h"
 #include "position/scan.h"
 
 static inline void append(int from, int to, int captured, int score) {
@@ -207,11 +208,9 @@ static inline void gen_castling() {
 
 template <int Side, int Mode>
 static void gen_side() {
-    const int men = Side == WHITE ? white_pawns + white_pieces + 1 : black_pawns + black_pieces + 1;
     bool first_pawn = true;
-    // The scan ends at the last man, as the counters tell.
-    MenInScanOrder<Side> scan;
-    for (int found = 0, j; found < men && (j = scan.next()) != 0; found++) {
+    for (uint64_t men = men_set<Side>(); men;) {
+        const int j = man_reach.square_of[next_in_scan_order<Side>(men)];
         if constexpr (Mode == ORDERED) man_history = history_row(j);
         if constexpr (Mode == COUNTED)
             man_restriction = j == count_king ? KING_MAN : pin_step_at[j];

@@ -34,28 +34,49 @@ inline unsigned rank_men(int rank) {
 #endif
 }
 
-// MenInScanOrder hands out the squares of Side's men in scan order.
+// packed_ranks() is the board's cells of two ranks, 0 = first and second
+// ... 3 = seventh and eighth, one byte each (the codes fit a byte): the
+// byte masks of a comparison are then sets of 16 bits in board_index order.
+#if defined(__SSE2__)
+inline __m128i packed_ranks(int pair) {
+    const int* row = &board[21 + 20 * pair];
+    const __m128i* cells = reinterpret_cast<const __m128i*>(row);
+    const __m128i* next = reinterpret_cast<const __m128i*>(row + 10);
+    const __m128i lower = _mm_packs_epi32(_mm_loadu_si128(cells), _mm_loadu_si128(cells + 1));
+    const __m128i upper = _mm_packs_epi32(_mm_loadu_si128(next), _mm_loadu_si128(next + 1));
+    return _mm_packs_epi16(lower, upper);
+}
+
+inline uint64_t byte_mask(__m128i m, int pair) {
+    return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(m))} << (16 * pair);
+}
+#endif
+
+// men_set() is the set of Side's men by board index.
 template <int Side>
-class MenInScanOrder {
-public:
-    MenInScanOrder() : rank_(Side == WHITE ? 0 : 7), bits_(rank_men<Side>(rank_)) {}
-
-    // next() is the next man's square, or 0 when there is none.
-    int next() {
-        while (bits_ == 0) {
-            rank_ += Side;
-            if (rank_ < 0 || rank_ > 7) return 0;
-            bits_ = rank_men<Side>(rank_);
-        }
-        const int file = Side == WHITE ? __builtin_ctz(bits_) : 31 - __builtin_clz(bits_);
-        bits_ &= ~(1u << file);
-        return 21 + 10 * rank_ + file;
+inline uint64_t men_set() {
+    uint64_t own = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (int pair = 0; pair < 4; pair++) {
+        const __m128i codes = packed_ranks(pair);
+        own |= byte_mask(Side == WHITE ? _mm_cmpgt_epi8(codes, zero) : _mm_cmpgt_epi8(zero, codes),
+                         pair);
     }
+#else
+    for (int rank = 0; rank < 8; rank++) own |= uint64_t{rank_men<Side>(rank)} << (8 * rank);
+#endif
+    return own;
+}
 
-private:
-    int rank_;
-    unsigned bits_;
-};
+// next_in_scan_order() takes the first board index of a set that is not
+// empty off it, in scan order.
+template <int Side>
+inline int next_in_scan_order(uint64_t& set) {
+    const int b = Side == WHITE ? __builtin_ctzll(set) : 63 - __builtin_clzll(set);
+    set &= ~(uint64_t{1} << b);
+    return b;
+}
 
 // CaptureScan is the set of Side's men, the set of its pawns and the set
 // of the enemy men worth taking, the enemy men of type min_type and above (the values rise with
@@ -68,8 +89,6 @@ struct CaptureScan {
 
     explicit CaptureScan(int min_type) {
 #if defined(__SSE2__)
-        // The 64 cells packed to one byte each, two ranks to a register:
-        // the codes fit a byte, and the byte masks are then the sets.
         const __m128i zero = _mm_setzero_si128();
         // White takes codes below 1 - min_type, Black codes from min_type
         // to the queen.
@@ -78,13 +97,7 @@ struct CaptureScan {
         const __m128i high = _mm_set1_epi8(QUEEN + 1);
         const __m128i pawn = _mm_set1_epi8(static_cast<char>(PAWN * Side));
         for (int pair = 0; pair < 4; pair++) {
-            const int* row = &board[21 + 20 * pair];
-            const __m128i* cells = reinterpret_cast<const __m128i*>(row);
-            const __m128i* next = reinterpret_cast<const __m128i*>(row + 10);
-            const __m128i lower =
-                _mm_packs_epi32(_mm_loadu_si128(cells), _mm_loadu_si128(cells + 1));
-            const __m128i upper = _mm_packs_epi32(_mm_loadu_si128(next), _mm_loadu_si128(next + 1));
-            const __m128i codes = _mm_packs_epi16(lower, upper);
+            const __m128i codes = packed_ranks(pair);
             __m128i men, taken;
             if constexpr (Side == WHITE) {
                 men = _mm_cmpgt_epi8(codes, zero);
@@ -93,10 +106,9 @@ struct CaptureScan {
                 men = _mm_cmpgt_epi8(zero, codes);
                 taken = _mm_and_si128(_mm_cmpgt_epi8(codes, low), _mm_cmpgt_epi8(high, codes));
             }
-            own |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(men))} << (16 * pair);
-            pawns |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(codes, pawn)))}
-                     << (16 * pair);
-            targets |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(taken))} << (16 * pair);
+            own |= byte_mask(men, pair);
+            pawns |= byte_mask(_mm_cmpeq_epi8(codes, pawn), pair);
+            targets |= byte_mask(taken, pair);
         }
 #else
         for (int rank = 0; rank < 8; rank++) {
@@ -115,9 +127,5 @@ struct CaptureScan {
 
     // next_man() takes the next man's board index off own, in scan order;
     // own must not be empty.
-    int next_man() {
-        const int b = Side == WHITE ? __builtin_ctzll(own) : 63 - __builtin_clzll(own);
-        own &= ~(uint64_t{1} << b);
-        return b;
-    }
+    int next_man() { return next_in_scan_order<Side>(own); }
 };
