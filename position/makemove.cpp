@@ -94,6 +94,39 @@ void make_move(int index) {
     toggle(side == WHITE ? side_key_white : side_key_black);
 }
 
+// key_after_move() is the key make_move(index) will give the position, worked
+// out without making the move, so that the table's slot of the reply can be
+// loaded early.
+uint64_t key_after_move(int index) {
+    const Move& m = move_list[index];
+    uint32_t lo = key_lo, hi = key_hi;
+    const auto flip = [&](const KeyPair& k) {
+        lo ^= k.lo;
+        hi ^= k.hi;
+    };
+    const int p = board[m.from];
+    const int mover = side;
+    if (ep_square > 0) flip(ep_keys[ep_square]);
+    flip(piece_keys[p + 7][m.from]);
+    if ((p == PAWN || p == -PAWN) && (m.to - m.from) * mover == 20)
+        flip(ep_keys[m.from + 10 * mover]);
+    if (m.ep_victim > 0) flip(piece_keys[-PAWN * mover + 7][m.ep_victim]);
+    else if (m.captured != 0) flip(piece_keys[-m.captured * mover + 7][m.to]);
+    if (m.promotion != 0) {
+        flip(piece_keys[m.promotion * mover + 7][m.to]);
+    } else {
+        flip(piece_keys[p + 7][m.to]);
+        if (m.castle != 0) {
+            const int rook = ROOK * mover;
+            flip(piece_keys[rook + 7][m.castle == 1 ? m.to + 1 : m.to - 2]);
+            flip(piece_keys[rook + 7][m.castle == 1 ? m.to - 1 : m.to + 1]);
+        }
+    }
+    flip(side_key_white);
+    flip(side_key_black);
+    return static_cast<uint64_t>(hi) << 32 | lo;
+}
+
 // unmake_move() takes back the move on top of the history; the caller
 // makes sure there is one.
 void unmake_move() {

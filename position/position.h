@@ -64,6 +64,7 @@ void gen_captures_above(int floor);
 // makemove.cpp
 void make_move(int index);
 void unmake_move();
+uint64_t key_after_move(int index);
 
 // What a null move changes and its unmaking puts back.
 struct NullMoveUndo {

@@ -373,10 +373,10 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         const bool en_passant = m.ep_victim != 0;
 
         // Step 16. Make it; a move that leaves the king attacked is none.
-        make_move(i);
         // A child with depth left, or in check, probes the table first
-        // thing: start loading its slot.
-        if (depth > 1) tt_prefetch();
+        // thing: start loading its slot before the move is made.
+        if (depth > 1) tt_prefetch_key(key_after_move(i));
+        make_move(i);
         eval_cache_prefetch();
         if (!move_legal(in_check)) {
             unmake_move();

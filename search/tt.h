@@ -13,6 +13,12 @@ inline uint32_t tt_index() {
     return static_cast<uint32_t>(key % static_cast<uint64_t>(position_tuning.tt_entries));
 }
 
+// tt_prefetch_key() starts loading the slot of the given key (key_hi high,
+// key_lo low).
+inline void tt_prefetch_key(uint64_t key) {
+    __builtin_prefetch(&tt[key % static_cast<uint64_t>(position_tuning.tt_entries)]);
+}
+
 // tt_prefetch() starts loading the current key's slot into the cache, for
 // a probe that follows soon: the table is far larger than the caches.
 inline void tt_prefetch() { __builtin_prefetch(&tt[tt_index()]); }

@@ -1,5 +1,6 @@
 // Make and unmake along perft walks: the incremental key and counters agree
-// with a recount after every move, and unmake restores the whole state.
+// with a recount after every move and with the key foretold before it, and
+// unmake restores the whole state.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,7 +69,9 @@ void walk(int depth) {
     const int end = list_start[ply + 1];
     for (int i = list_start[ply]; i < end; i++) {
         Snapshot before = Snapshot::take();
+        const uint64_t foretold = key_after_move(i);
         make_move(i);
+        ASSERT_EQ(foretold, static_cast<uint64_t>(key_hi) << 32 | key_lo) << "move " << i;
         expect_consistent();
         if (position_legal() && depth > 1) walk(depth - 1);
         unmake_move();
