@@ -1,7 +1,8 @@
-// The generators' scan over the men of the side to move: rank by rank in
-// the scan order (upward from a1 for White, downward from h8 for Black),
-// each rank read at once as a set of eight bits, so that the empty squares
-// between the men cost no branches.
+// The generators' scan over the men of the side to move in the scan order
+// (upward from a1 for White, downward from h8 for Black): the board is read
+// at once as sets of 64 bits by board_index, so that the empty squares
+// between the men cost no branches, and the men come off the set by bit
+// scans.
 #pragma once
 
 #include <cstdint>
@@ -78,11 +79,11 @@ inline int next_in_scan_order(uint64_t& set) {
     return b;
 }
 
-// CaptureScan is the set of Side's men, the set of its pawns and the set
-// of the enemy men worth taking, the enemy men of type min_type and above (the values rise with
-// the type), read from the board in one pass. For White the enemy is any
-// black man, for Black a white man other than the king, as is_enemy()
-// has it.
+// CaptureScan holds, read from the board in one pass, the set of Side's
+// men, the set of its pawns and the set of the enemy men worth taking:
+// those of type min_type and above (the values rise with the type). For
+// White the enemy is any black man, for Black a white man other than the
+// king, as is_enemy() has it.
 template <int Side>
 struct CaptureScan {
     uint64_t own = 0, targets = 0, pawns = 0;
