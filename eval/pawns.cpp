@@ -72,13 +72,7 @@ bool is_backward(int sq, int f, int r, int colour) {
     return behind_neighbours(f, r, colour) && front_square_guarded(sq, colour);
 }
 
-bool side_has_rook(int colour) {
-    const int* list = colour == WHITE ? white_list : black_list;
-    const int len = colour == WHITE ? white_list_len : black_list_len;
-    for (int i = 0; i < len; i++)
-        if (board[list[i]] == colour * ROOK) return true;
-    return false;
-}
+bool side_has_rook(int colour) { return men_of(colour).type[ROOK] != 0; }
 
 bool own_pawn_diagonally_ahead(int sq, int colour) {
     return board[sq + 9 * colour] == colour * PAWN || board[sq + 11 * colour] == colour * PAWN;
@@ -386,27 +380,17 @@ struct PawnCacheEntry {
 
 PawnCacheEntry pawn_cache[PAWN_CACHE_ENTRIES];
 
-uint64_t pawn_squares(const MenByType& men) {
-    uint64_t bits = 0;
-    for (int i = 0; i < men.count[PAWN]; i++) {
-        const int sq = men.sq[PAWN][i];
-        bits |= uint64_t{1} << (8 * (rank_of[sq] - 1) + file_of[sq] - 1);
-    }
-    return bits;
-}
-
 void fill_shapes(PawnSideShape& out, int colour) {
-    const MenByType& men = men_of(colour);
     out.value = out.specials = 0;
-    for (int i = 0; i < men.count[PAWN]; i++) {
-        const PawnShape shape = pawn_shape(men.sq[PAWN][i], colour);
+    for (SquareSet s = men_of(colour).type[PAWN]; s != 0; s &= s - 1) {
+        const PawnShape shape = pawn_shape(first_square(s), colour);
         out.value += shape.value;
         if (shape.special.flags != 0) out.special[out.specials++] = shape.special;
     }
 }
 
 const PawnCacheEntry& pawn_entry() {
-    const uint64_t white = pawn_squares(white_men), black = pawn_squares(black_men);
+    const uint64_t white = white_men.type[PAWN], black = black_men.type[PAWN];
     const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
     PawnCacheEntry& e = pawn_cache[(mix >> 40) & (PAWN_CACHE_ENTRIES - 1)];
     if (e.white != white || e.black != black) {

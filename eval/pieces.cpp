@@ -25,7 +25,7 @@ void add_pawn_attack(int colour, int weight) {
     }
 }
 
-// The first piece in list order goes into the first slot, every later one
+// The first piece in square order goes into the first slot, every later one
 // into the second, so that the first and the last are kept.
 void record(int (&slot)[2], int sq) {
     if (slot[0] == 0) slot[0] = sq;
@@ -43,16 +43,68 @@ struct Reach {
     int centre;
 };
 
-template <int N>
-Reach slide(int sq, const int (&dirs)[N]) {
-    Reach r{0, 0};
-    for (int d : dirs)
-        for (int t = sq + d; board[t] == EMPTY; t += d) {
-            r.count++;
-            r.centre += centre_table[t];
-        }
-    return r;
+// The rays are grown on the sets of the preparation pass, all directions at
+// once and without a branch: each direction doubles its reach three times
+// (1 + 2 + 4 = 7 steps) through the empty squares, and a step east or west
+// may not wrap around to the other edge of the board.
+constexpr SquareSet A_FILE = 0x0101010101010101ull, H_FILE = A_FILE << 7;
+
+template <int Step>
+SquareSet ray_fill(SquareSet from, SquareSet open) {
+    constexpr int n = Step > 0 ? Step : -Step;
+    auto shift = [](SquareSet s, int by) { return Step > 0 ? s << by : s >> by; };
+    // Bit steps of 1, 9 and -7 go east, -1, -9 and 7 west.
+    if constexpr (Step == 1 || Step == 9 || Step == -7) open &= ~A_FILE;
+    if constexpr (Step == -1 || Step == -9 || Step == 7) open &= ~H_FILE;
+    from |= open & shift(from, n);
+    open &= shift(open, n);
+    from |= open & shift(from, 2 * n);
+    open &= shift(open, 2 * n);
+    from |= open & shift(from, 4 * n);
+    return from;
 }
+
+SquareSet diagonal_reach(int sq) {
+    const SquareSet from = square_bit(sq), open = empty_squares;
+    return (ray_fill<9>(from, open) | ray_fill<7>(from, open) | ray_fill<-7>(from, open) |
+            ray_fill<-9>(from, open)) &
+           ~from;
+}
+
+SquareSet straight_reach(int sq) {
+    const SquareSet from = square_bit(sq), open = empty_squares;
+    return (ray_fill<1>(from, open) | ray_fill<-1>(from, open) | ray_fill<8>(from, open) |
+            ray_fill<-8>(from, open)) &
+           ~from;
+}
+
+// The centre table as two nested sets: a square is worth 2 for each of them
+// that holds it.
+constexpr SquareSet centre_squares_worth(int v) {
+    SquareSet s = 0;
+    for (int bit = 0; bit < 64; bit++)
+        if (centre_table[21 + 10 * (bit >> 3) + (bit & 7)] >= v) s |= SquareSet{1} << bit;
+    return s;
+}
+constexpr SquareSet CENTRE_RING = centre_squares_worth(2), CENTRE_CORE = centre_squares_worth(4);
+constexpr bool centre_table_is_two_sets() {
+    for (int bit = 0; bit < 64; bit++) {
+        const SquareSet b = SquareSet{1} << bit;
+        const int v = 2 * ((CENTRE_RING & b) != 0) + 2 * ((CENTRE_CORE & b) != 0);
+        if (centre_table[21 + 10 * (bit >> 3) + (bit & 7)] != v) return false;
+    }
+    return true;
+}
+static_assert(centre_table_is_two_sets(), "the centre sums assume values 0, 2 and 4");
+
+Reach reach_of(SquareSet squares) {
+    return {squares_in(squares),
+            2 * (squares_in(squares & CENTRE_RING) + squares_in(squares & CENTRE_CORE))};
+}
+
+Reach bishop_reach(int sq) { return reach_of(diagonal_reach(sq)); }
+Reach rook_reach(int sq) { return reach_of(straight_reach(sq)); }
+Reach queen_reach(int sq) { return reach_of(diagonal_reach(sq) | straight_reach(sq)); }
 
 bool on_relative_seventh(int sq, int colour) { return relative_rank(sq, colour) == 7; }
 
@@ -173,7 +225,7 @@ int linux_middle_game_bishop(int sq, int colour) {
         return 0;
     }
     if (const int trapped = trapped_bishop(sq, colour)) return trapped;
-    const Reach r = slide(sq, bishop_dirs);
+    const Reach r = bishop_reach(sq);
     record(slots_of(colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
 }
@@ -183,8 +235,7 @@ int windows_middle_game_bishop(int sq, int colour) {
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
     else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
     record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[slide(sq, bishop_dirs).count];
+    return bishop_table[relative_square(sq, colour)] + bishop_mobility[bishop_reach(sq).count];
 }
 
 // The file terms of a rook: a file without own pawns, more when it leads to
@@ -210,7 +261,7 @@ int linux_middle_game_rook(int sq, int colour) {
     if (opening_phase) return v;
     if (on_relative_seventh(sq, colour)) v += 15;
     v += rook_file_terms(sq, colour);
-    const Reach r = slide(sq, rook_dirs);
+    const Reach r = rook_reach(sq);
     v += rook_mobility[r.count] + r.centre;
     record(slots_of(colour).rook, sq);
     return v;
@@ -220,7 +271,7 @@ int windows_middle_game_rook(int sq, int colour) {
     count_of(colour, ROOK)++;
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
     else if (rook_trapped(sq, colour)) return weights.trapped_rook;
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[rook_reach(sq).count];
     if (on_relative_seventh(sq, colour)) v += 15;
     return v + rook_file_terms(sq, colour);
 }
@@ -237,7 +288,7 @@ int linux_middle_game_queen(int sq, int colour) {
         return relative_rank(sq, colour) > 2
                    ? -(colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black)
                    : 0;
-    const Reach r = slide(sq, queen_dirs);
+    const Reach r = queen_reach(sq);
     return queen_table[sq] + queen_mobility[r.count] + r.centre -
            2 * distance[sq][king_square(-colour)];
 }
@@ -249,7 +300,7 @@ int windows_middle_game_queen(int sq, int colour) {
         add_pawn_attack(colour, QUEEN_WEIGHT);
         return 0;
     }
-    int v = queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+    int v = queen_table[sq] + queen_mobility[queen_reach(sq).count] -
             2 * distance[sq][king_square(-colour)];
     // An early queen sortie before castling is a target.
     if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
@@ -301,8 +352,7 @@ int endgame_bishop(int sq, int colour) {
         return 0;
     }
     record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[slide(sq, bishop_dirs).count];
+    return bishop_table[relative_square(sq, colour)] + bishop_mobility[bishop_reach(sq).count];
 }
 
 namespace {
@@ -334,7 +384,7 @@ int endgame_rook(int sq, int colour) {
         add_pawn_attack(colour, ROOK_WEIGHT);
         return 0;
     }
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[rook_reach(sq).count];
     if (on_relative_seventh(sq, colour)) v += 15;
     return v + (windows_build ? windows_endgame_rook_file(sq, colour)
                               : linux_endgame_rook_file(sq, colour));
@@ -347,7 +397,7 @@ int endgame_queen(int sq, int colour) {
         add_pawn_attack(colour, QUEEN_WEIGHT);
         return 0;
     }
-    return queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+    return queen_table[sq] + queen_mobility[queen_reach(sq).count] -
            3 * distance[sq][king_square(-colour)];
 }
 
@@ -401,14 +451,9 @@ int linux_rook_pairs(int colour) {
 // Windows: the side's first and last rook in square order, whatever the
 // man loops made of them, and its queen, in both stages.
 int windows_rook_pairs(int colour, bool endgame) {
-    const int* list = colour == WHITE ? white_list : black_list;
-    const int len = colour == WHITE ? white_list_len : black_list_len;
-    int first = 0, second = 0;
-    for (int i = 0; i < len; i++) {
-        if (board[list[i]] != colour * ROOK) continue;
-        if (first == 0) first = list[i];
-        else second = list[i];
-    }
+    const SquareSet rooks = men_of(colour).type[ROOK];
+    const int first = first_square(rooks);
+    const int second = (rooks & (rooks - 1)) != 0 ? last_square(rooks) : 0;
     const int queen = slots_of(colour).queen;
     const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
     if (first == 0) return 0;
