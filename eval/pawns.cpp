@@ -361,11 +361,13 @@ int pawn_pieces_part(const SpecialPawn& s, int colour) {
     return windows_build ? windows_pawn_pieces_part(s, colour) : linux_pawn_pieces_part(s, colour);
 }
 
-// The pawn cache: the shapes of both sides' pawns by the squares of all
-// pawns on the board, which are the whole key, so that an entry can never
-// stand for another structure. A zeroed entry is the structure without
-// pawns, whose shapes are indeed empty.
+// The pawn cache: the rear-pawn tables and the shapes of both sides' pawns
+// by the squares of all pawns on the board, which are the whole key, so
+// that an entry can never stand for another structure. Pawns never stand
+// on the first rank, so the a1 bit of the stored White key marks a filled
+// entry, and a zeroed one matches no structure.
 constexpr int PAWN_CACHE_ENTRIES = 4096;
+constexpr uint64_t FILLED = 1;
 
 struct PawnSideShape {
     int value;     // the sum of the shapes' values
@@ -375,10 +377,30 @@ struct PawnSideShape {
 
 struct PawnCacheEntry {
     uint64_t white, black;  // the pawns' squares, bit 8 * (rank - 1) + file - 1
+    int8_t white_rear[10], black_rear[10];
     PawnSideShape side[2];  // White, Black
 };
 
 PawnCacheEntry pawn_cache[PAWN_CACHE_ENTRIES];
+const PawnCacheEntry* current_entry = pawn_cache;
+
+constexpr int8_t NO_WHITE_PAWNS[10] = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+constexpr int8_t NO_BLACK_PAWNS[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+// The lowest white pawn and the highest black pawn of every file.
+void fill_rear_pawns(PawnCacheEntry& e) {
+    constexpr SquareSet A_FILE = 0x0101010101010101ull;
+    for (int f = 0; f < 10; f++) {
+        e.white_rear[f] = 8;
+        e.black_rear[f] = 1;
+    }
+    for (int f = 1; f <= 8; f++) {
+        const SquareSet w = e.white & (A_FILE << (f - 1));
+        const SquareSet b = e.black & (A_FILE << (f - 1));
+        if (w != 0) e.white_rear[f] = static_cast<int8_t>((__builtin_ctzll(w) >> 3) + 1);
+        if (b != 0) e.black_rear[f] = static_cast<int8_t>(((63 - __builtin_clzll(b)) >> 3) + 1);
+    }
+}
 
 void fill_shapes(PawnSideShape& out, int colour) {
     out.value = out.specials = 0;
@@ -389,24 +411,35 @@ void fill_shapes(PawnSideShape& out, int colour) {
     }
 }
 
-const PawnCacheEntry& pawn_entry() {
-    const uint64_t white = white_men.type[PAWN], black = black_men.type[PAWN];
-    const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
-    PawnCacheEntry& e = pawn_cache[(mix >> 40) & (PAWN_CACHE_ENTRIES - 1)];
-    if (e.white != white || e.black != black) {
-        e.white = white;
-        e.black = black;
-        fill_shapes(e.side[0], WHITE);
-        fill_shapes(e.side[1], BLACK);
-    }
-    return e;
-}
-
 int endgame_pawn(int sq, int colour) {
     return windows_build ? windows_endgame_pawn(sq, colour) : linux_endgame_pawn(sq, colour);
 }
 
 }  // namespace
+
+const int8_t* white_rear_pawn = NO_WHITE_PAWNS;
+const int8_t* black_rear_pawn = NO_BLACK_PAWNS;
+
+void find_pawn_structure() {
+    const uint64_t white = white_men.type[PAWN], black = black_men.type[PAWN];
+    const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
+    PawnCacheEntry& e = pawn_cache[(mix >> 40) & (PAWN_CACHE_ENTRIES - 1)];
+    current_entry = &e;
+    if (e.white == (white | FILLED) && e.black == black) {
+        white_rear_pawn = e.white_rear;
+        black_rear_pawn = e.black_rear;
+        return;
+    }
+    e.white = white;
+    e.black = black;
+    fill_rear_pawns(e);
+    white_rear_pawn = e.white_rear;
+    black_rear_pawn = e.black_rear;
+    // The shapes read the rear-pawn tables just set.
+    fill_shapes(e.side[0], WHITE);
+    fill_shapes(e.side[1], BLACK);
+    e.white = white | FILLED;
+}
 
 int middle_game_pawn(int sq, int colour) {
     const PawnShape shape = pawn_shape(sq, colour);
@@ -414,7 +447,7 @@ int middle_game_pawn(int sq, int colour) {
 }
 
 void middle_game_pawns(int& w, int& b) {
-    const PawnCacheEntry& e = pawn_entry();
+    const PawnCacheEntry& e = *current_entry;
     w += e.side[0].value;
     for (int i = 0; i < e.side[0].specials; i++) w += pawn_pieces_part(e.side[0].special[i], WHITE);
     b += e.side[1].value;

@@ -97,10 +97,47 @@ constexpr bool centre_table_is_two_sets() {
 }
 static_assert(centre_table_is_two_sets(), "the centre sums assume values 0, 2 and 4");
 
+// The two centre counts are added up within one population count: after
+// its second step every nibble holds at most 4, so the sum of two fits.
 Reach reach_of(SquareSet squares) {
-    return {squares_in(squares),
-            2 * (squares_in(squares & CENTRE_RING) + squares_in(squares & CENTRE_CORE))};
+    constexpr uint64_t M1 = 0x5555555555555555ull, M2 = 0x3333333333333333ull;
+    constexpr uint64_t M4 = 0x0f0f0f0f0f0f0f0full, BYTES = 0x0101010101010101ull;
+    auto nibble_counts = [](uint64_t s) {
+        s -= (s >> 1) & M1;
+        return (s & M2) + ((s >> 2) & M2);
+    };
+    const uint64_t all = nibble_counts(squares);
+    const uint64_t centre =
+        nibble_counts(squares & CENTRE_RING) + nibble_counts(squares & CENTRE_CORE);
+    auto total = [](uint64_t nibbles) {
+        return static_cast<int>(((nibbles + (nibbles >> 4)) & M4) * BYTES >> 56);
+    };
+    return {total(all), 2 * total(centre)};
 }
+
+// A knight's targets on the board, and the centre value of all of them,
+// empty or not, by the knight's square.
+struct KnightTargets {
+    SquareSet squares[120];
+    int centre[120];
+};
+constexpr KnightTargets make_knight_targets() {
+    KnightTargets k{};
+    for (int sq = 21; sq <= 98; sq++) {
+        if (sq % 10 == 0 || sq % 10 == 9) continue;
+        for (int d : knight_dirs) {
+            const int t = sq + d;
+            k.centre[sq] += centre_table[t];
+            if (t >= 21 && t <= 98 && t % 10 != 0 && t % 10 != 9)
+                k.squares[sq] |= SquareSet{1} << (8 * (t / 10 - 2) + t % 10 - 1);
+        }
+    }
+    return k;
+}
+constexpr KnightTargets knight_targets = make_knight_targets();
+
+// The empty squares a knight reaches.
+int knight_empty_targets(int sq) { return squares_in(knight_targets.squares[sq] & empty_squares); }
 
 Reach bishop_reach(int sq) { return reach_of(diagonal_reach(sq)); }
 Reach rook_reach(int sq) { return reach_of(straight_reach(sq)); }
@@ -198,24 +235,17 @@ int linux_middle_game_knight(int sq, int colour) {
         add_pawn_attack(colour, KNIGHT_WEIGHT);
         return 0;
     }
-    int empty = 0, centre = 0;
-    for (int d : knight_dirs) {
-        const int t = sq + d;
-        if (board[t] == EMPTY) empty++;
-        centre += centre_table[t];
-    }
     record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[empty] + centre;
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)] +
+           knight_targets.centre[sq];
 }
 
 int windows_middle_game_knight(int sq, int colour) {
     count_of(colour, KNIGHT)++;
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, KNIGHT_WEIGHT);
     else if (const int trapped = trapped_knight(sq, colour)) return trapped;
-    int empty = 0;
-    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
     record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[empty];
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)];
 }
 
 int linux_middle_game_bishop(int sq, int colour) {
@@ -338,9 +368,7 @@ int endgame_knight(int sq, int colour) {
         return 0;
     }
     record(slots_of(colour).knight, sq);
-    int empty = 0;
-    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
-    return knight_square_value(sq, colour) + knight_mobility[empty];
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)];
 }
 
 int endgame_bishop(int sq, int colour) {

@@ -10,7 +10,6 @@
 int white_piece_material, black_piece_material;
 MenSets white_men, black_men;
 SquareSet empty_squares;
-int white_rear_pawn[10], black_rear_pawn[10];
 int white_knights, white_bishops, white_rooks, white_queens;
 int black_knights, black_bishops, black_rooks, black_queens;
 int white_runners, black_runners;
@@ -59,9 +58,9 @@ SquareSet set_of_masks(unsigned m0, unsigned m1, unsigned m2, unsigned m3) {
     return SquareSet{m0} | SquareSet{m1} << 16 | SquareSet{m2} << 32 | SquareSet{m3} << 48;
 }
 
-// The squares that hold this man.
-SquareSet squares_with(const BoardBytes& b, int code) {
-    const __m128i c = _mm_set1_epi8(static_cast<char>(code));
+// The squares whose byte is this value.
+SquareSet squares_with(const BoardBytes& b, int value) {
+    const __m128i c = _mm_set1_epi8(static_cast<char>(value));
     unsigned m[4];
     for (int i = 0; i < 4; i++)
         m[i] = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b.pair[i], c)));
@@ -83,9 +82,16 @@ void build_sets() {
     const BoardBytes b = board_bytes();
     white_men.all = squares_of_side<WHITE>(b);
     black_men.all = squares_of_side<BLACK>(b);
+    // The men's types without their colour: the code's absolute value.
+    BoardBytes types;
+    for (int i = 0; i < 4; i++) {
+        const __m128i sign = _mm_cmpgt_epi8(_mm_setzero_si128(), b.pair[i]);
+        types.pair[i] = _mm_sub_epi8(_mm_xor_si128(b.pair[i], sign), sign);
+    }
     for (int t = PAWN; t <= KING; t++) {
-        white_men.type[t] = squares_with(b, t);
-        black_men.type[t] = squares_with(b, -t);
+        const SquareSet men = squares_with(types, t);
+        white_men.type[t] = men & white_men.all;
+        black_men.type[t] = men & black_men.all;
     }
     empty_squares = ~(white_men.all | black_men.all);
 }
@@ -110,23 +116,11 @@ void build_sets() {
 
 #endif
 
-// The squares of one file, the a-file shifted by file - 1.
-constexpr SquareSet A_FILE = 0x0101010101010101ull;
-
 }  // namespace
 
 void prepare_evaluation() {
     build_sets();
-    const SquareSet white_pawn_set = white_men.type[PAWN], black_pawn_set = black_men.type[PAWN];
-    for (int f = 1; f <= 8; f++) {
-        // The lowest white pawn and the highest black pawn of the file.
-        const SquareSet w = white_pawn_set & (A_FILE << (f - 1));
-        const SquareSet b = black_pawn_set & (A_FILE << (f - 1));
-        white_rear_pawn[f] = w != 0 ? (__builtin_ctzll(w) >> 3) + 1 : 8;
-        black_rear_pawn[f] = b != 0 ? ((63 - __builtin_clzll(b)) >> 3) + 1 : 1;
-    }
-    white_rear_pawn[0] = white_rear_pawn[9] = 8;
-    black_rear_pawn[0] = black_rear_pawn[9] = 1;
+    find_pawn_structure();
 }
 
 void reset_piece_counts() {

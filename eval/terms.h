@@ -44,7 +44,9 @@ extern MenSets white_men, black_men;
 extern SquareSet empty_squares;  // the board's empty squares
 // Per file, the lowest rank of a white pawn (8 when none) and the highest
 // rank of a black pawn (1 when none); files 0 and 9 keep the defaults.
-extern int white_rear_pawn[10], black_rear_pawn[10];
+// They point into the pawn cache's entry of the board's pawns.
+extern const int8_t* white_rear_pawn;
+extern const int8_t* black_rear_pawn;
 extern int white_knights, white_bishops, white_rooks, white_queens;
 extern int black_knights, black_bishops, black_rooks, black_queens;
 extern int white_runners, black_runners;            // unstoppable pawns
@@ -129,6 +131,9 @@ void reset_piece_counts();
 // ---------------------------------------------------------------------------
 // pawns.cpp
 
+// find_pawn_structure() finds the pawn cache's entry of the board's pawns,
+// filling it on a miss, and points the rear-pawn tables at it.
+void find_pawn_structure();
 // middle_game_pawn() scores one pawn of the given colour in the middle game.
 int middle_game_pawn(int sq, int colour);
 // middle_game_pawns() adds the middle-game terms of all pawns to White's sum

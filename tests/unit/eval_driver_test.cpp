@@ -221,7 +221,8 @@ TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
 
 // The preparation pass: each side's men, the same men by type, the empty
 // squares and the rear pawn of every file, as a plain walk over the board
-// finds them.
+// finds them, when the pawn cache is asked for the structure the first
+// time and again when it answers from its entry.
 TEST(EvalDriver, PreparationPassListsEveryMan) {
     const char* fens[] = {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
@@ -231,32 +232,35 @@ TEST(EvalDriver, PreparationPassListsEveryMan) {
         "7k/8/8/8/8/8/8/K7 w - -",
         "4k3/PPP3PP/8/8/8/8/ppp3pp/4K3 w - -",
     };
-    for (const char* fen : fens) {
-        prepare(fen);
-        for (int colour : {WHITE, BLACK}) {
-            const MenSets& men = men_of(colour);
-            std::vector<int> expected_list, expected_type[7];
-            int rear[10];
-            for (int f = 0; f < 10; f++) rear[f] = colour == WHITE ? 8 : 1;
-            for (int s = 21; s <= 98; s++) {
-                if (board[s] == EMPTY || board[s] == OFF_BOARD || board[s] * colour < 0) continue;
-                expected_list.push_back(s);
-                expected_type[board[s] * colour].push_back(s);
-                if (board[s] * colour != PAWN) continue;
-                const int f = file_of[s], r = rank_of[s];
-                rear[f] = colour == WHITE ? std::min(rear[f], r) : std::max(rear[f], r);
+    for (int pass = 0; pass < 2; pass++) {
+        for (const char* fen : fens) {
+            prepare(fen);
+            for (int colour : {WHITE, BLACK}) {
+                const MenSets& men = men_of(colour);
+                std::vector<int> expected_list, expected_type[7];
+                int rear[10];
+                for (int f = 0; f < 10; f++) rear[f] = colour == WHITE ? 8 : 1;
+                for (int s = 21; s <= 98; s++) {
+                    if (board[s] == EMPTY || board[s] == OFF_BOARD || board[s] * colour < 0)
+                        continue;
+                    expected_list.push_back(s);
+                    expected_type[board[s] * colour].push_back(s);
+                    if (board[s] * colour != PAWN) continue;
+                    const int f = file_of[s], r = rank_of[s];
+                    rear[f] = colour == WHITE ? std::min(rear[f], r) : std::max(rear[f], r);
+                }
+                EXPECT_EQ(squares_of(men.all), expected_list) << fen;
+                for (int t = PAWN; t <= KING; t++)
+                    EXPECT_EQ(squares_of(men.type[t]), expected_type[t]) << fen << " type " << t;
+                for (int f = 0; f < 10; f++)
+                    EXPECT_EQ(colour == WHITE ? white_rear_pawn[f] : black_rear_pawn[f], rear[f])
+                        << fen << " file " << f << " pass " << pass;
             }
-            EXPECT_EQ(squares_of(men.all), expected_list) << fen;
-            for (int t = PAWN; t <= KING; t++)
-                EXPECT_EQ(squares_of(men.type[t]), expected_type[t]) << fen << " type " << t;
-            for (int f = 0; f < 10; f++)
-                EXPECT_EQ(colour == WHITE ? white_rear_pawn[f] : black_rear_pawn[f], rear[f])
-                    << fen << " file " << f;
+            std::vector<int> expected_empty;
+            for (int s = 21; s <= 98; s++)
+                if (board[s] == EMPTY) expected_empty.push_back(s);
+            EXPECT_EQ(squares_of(empty_squares), expected_empty) << fen;
         }
-        std::vector<int> expected_empty;
-        for (int s = 21; s <= 98; s++)
-            if (board[s] == EMPTY) expected_empty.push_back(s);
-        EXPECT_EQ(squares_of(empty_squares), expected_empty) << fen;
     }
 }
 
