@@ -43,39 +43,67 @@ struct Reach {
     int centre;
 };
 
-// The rays are grown on the sets of the preparation pass, all directions at
-// once and without a branch: each direction doubles its reach three times
-// (1 + 2 + 4 = 7 steps) through the empty squares, and a step east or west
-// may not wrap around to the other edge of the board.
-constexpr SquareSet A_FILE = 0x0101010101010101ull, H_FILE = A_FILE << 7;
+// The rays are read from tables of the squares along each direction: the
+// first man on a ray cuts it off at his square, found as the lowest bit of
+// the men on the ray for the directions towards higher bits and as the
+// highest for the others. With no man on the ray the h8 or a1 bit stands
+// in for him, from which no ray of those directions leads anywhere.
+enum RayDirection {
+    EAST,
+    NORTH_WEST,
+    NORTH,
+    NORTH_EAST,  // towards higher bits
+    WEST,
+    SOUTH_EAST,
+    SOUTH,
+    SOUTH_WEST  // towards lower bits
+};
+constexpr int ray_file_step[8] = {1, -1, 0, 1, -1, 1, 0, -1};
+constexpr int ray_rank_step[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
-template <int Step>
-SquareSet ray_fill(SquareSet from, SquareSet open) {
-    constexpr int n = Step > 0 ? Step : -Step;
-    auto shift = [](SquareSet s, int by) { return Step > 0 ? s << by : s >> by; };
-    // Bit steps of 1, 9 and -7 go east, -1, -9 and 7 west.
-    if constexpr (Step == 1 || Step == 9 || Step == -7) open &= ~A_FILE;
-    if constexpr (Step == -1 || Step == -9 || Step == 7) open &= ~H_FILE;
-    from |= open & shift(from, n);
-    open &= shift(open, n);
-    from |= open & shift(from, 2 * n);
-    open &= shift(open, 2 * n);
-    from |= open & shift(from, 4 * n);
-    return from;
+struct RayTable {
+    SquareSet squares[8][64];
+};
+constexpr RayTable make_rays() {
+    RayTable t{};
+    for (int d = 0; d < 8; d++)
+        for (int bit = 0; bit < 64; bit++)
+            for (int f = bit % 8 + ray_file_step[d], r = bit / 8 + ray_rank_step[d];
+                 f >= 0 && f < 8 && r >= 0 && r < 8; f += ray_file_step[d], r += ray_rank_step[d])
+                t.squares[d][bit] |= SquareSet{1} << (8 * r + f);
+    return t;
+}
+constexpr RayTable rays = make_rays();
+static_assert(rays.squares[EAST][63] == 0 && rays.squares[NORTH_WEST][63] == 0 &&
+              rays.squares[NORTH][63] == 0 && rays.squares[NORTH_EAST][63] == 0);
+static_assert(rays.squares[WEST][0] == 0 && rays.squares[SOUTH_EAST][0] == 0 &&
+              rays.squares[SOUTH][0] == 0 && rays.squares[SOUTH_WEST][0] == 0);
+
+// The squares of the ray up to the first man, his own included.
+template <int Direction>
+SquareSet ray_until_man(int bit, SquareSet men) {
+    const SquareSet ray = rays.squares[Direction][bit];
+    const int first = Direction < WEST ? __builtin_ctzll((ray & men) | SquareSet{1} << 63)
+                                       : 63 - __builtin_clzll((ray & men) | 1);
+    return ray ^ rays.squares[Direction][first];
 }
 
+inline int bit_of_square(int sq) { return 8 * (rank_of[sq] - 1) + file_of[sq] - 1; }
+
 SquareSet diagonal_reach(int sq) {
-    const SquareSet from = square_bit(sq), open = empty_squares;
-    return (ray_fill<9>(from, open) | ray_fill<7>(from, open) | ray_fill<-7>(from, open) |
-            ray_fill<-9>(from, open)) &
-           ~from;
+    const int bit = bit_of_square(sq);
+    const SquareSet men = ~empty_squares;
+    return (ray_until_man<NORTH_EAST>(bit, men) | ray_until_man<NORTH_WEST>(bit, men) |
+            ray_until_man<SOUTH_EAST>(bit, men) | ray_until_man<SOUTH_WEST>(bit, men)) &
+           empty_squares;
 }
 
 SquareSet straight_reach(int sq) {
-    const SquareSet from = square_bit(sq), open = empty_squares;
-    return (ray_fill<1>(from, open) | ray_fill<-1>(from, open) | ray_fill<8>(from, open) |
-            ray_fill<-8>(from, open)) &
-           ~from;
+    const int bit = bit_of_square(sq);
+    const SquareSet men = ~empty_squares;
+    return (ray_until_man<EAST>(bit, men) | ray_until_man<WEST>(bit, men) |
+            ray_until_man<NORTH>(bit, men) | ray_until_man<SOUTH>(bit, men)) &
+           empty_squares;
 }
 
 // The centre table as two nested sets: a square is worth 2 for each of them
