@@ -366,7 +366,8 @@ int pawn_pieces_part(const SpecialPawn& s, int colour) {
 // that an entry can never stand for another structure. Pawns never stand
 // on the first rank, so the a1 bit of the stored White key marks a filled
 // entry, and a zeroed one matches no structure.
-constexpr int PAWN_CACHE_ENTRIES = 4096;
+constexpr int PAWN_CACHE_BITS = 12;
+constexpr int PAWN_CACHE_ENTRIES = 1 << PAWN_CACHE_BITS;
 constexpr uint64_t FILLED = 1;
 
 struct PawnSideShape {
@@ -423,7 +424,8 @@ const int8_t* black_rear_pawn = NO_BLACK_PAWNS;
 void find_pawn_structure() {
     const uint64_t white = white_men.type[PAWN], black = black_men.type[PAWN];
     const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
-    PawnCacheEntry& e = pawn_cache[(mix >> 40) & (PAWN_CACHE_ENTRIES - 1)];
+    // The top bits of the products are the best mixed.
+    PawnCacheEntry& e = pawn_cache[mix >> (64 - PAWN_CACHE_BITS)];
     current_entry = &e;
     if (e.white == (white | FILLED) && e.black == black) {
         white_rear_pawn = e.white_rear;
