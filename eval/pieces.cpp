@@ -167,9 +167,7 @@ constexpr KnightTargets knight_targets = make_knight_targets();
 // The empty squares a knight reaches.
 int knight_empty_targets(int sq) { return squares_in(knight_targets.squares[sq] & empty_squares); }
 
-Reach bishop_reach(int sq) { return reach_of(diagonal_reach(sq)); }
-Reach rook_reach(int sq) { return reach_of(straight_reach(sq)); }
-Reach queen_reach(int sq) { return reach_of(diagonal_reach(sq) | straight_reach(sq)); }
+SquareSet queen_reach(int sq) { return diagonal_reach(sq) | straight_reach(sq); }
 
 bool on_relative_seventh(int sq, int colour) { return relative_rank(sq, colour) == 7; }
 
@@ -283,7 +281,7 @@ int linux_middle_game_bishop(int sq, int colour) {
         return 0;
     }
     if (const int trapped = trapped_bishop(sq, colour)) return trapped;
-    const Reach r = bishop_reach(sq);
+    const Reach r = reach_of(diagonal_reach(sq));
     record(slots_of(colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
 }
@@ -293,7 +291,8 @@ int windows_middle_game_bishop(int sq, int colour) {
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
     else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
     record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] + bishop_mobility[bishop_reach(sq).count];
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[squares_in(diagonal_reach(sq))];
 }
 
 // The file terms of a rook: a file without own pawns, more when it leads to
@@ -319,7 +318,7 @@ int linux_middle_game_rook(int sq, int colour) {
     if (opening_phase) return v;
     if (on_relative_seventh(sq, colour)) v += 15;
     v += rook_file_terms(sq, colour);
-    const Reach r = rook_reach(sq);
+    const Reach r = reach_of(straight_reach(sq));
     v += rook_mobility[r.count] + r.centre;
     record(slots_of(colour).rook, sq);
     return v;
@@ -329,7 +328,7 @@ int windows_middle_game_rook(int sq, int colour) {
     count_of(colour, ROOK)++;
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
     else if (rook_trapped(sq, colour)) return weights.trapped_rook;
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[rook_reach(sq).count];
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
     return v + rook_file_terms(sq, colour);
 }
@@ -346,7 +345,7 @@ int linux_middle_game_queen(int sq, int colour) {
         return relative_rank(sq, colour) > 2
                    ? -(colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black)
                    : 0;
-    const Reach r = queen_reach(sq);
+    const Reach r = reach_of(queen_reach(sq));
     return queen_table[sq] + queen_mobility[r.count] + r.centre -
            2 * distance[sq][king_square(-colour)];
 }
@@ -358,7 +357,7 @@ int windows_middle_game_queen(int sq, int colour) {
         add_pawn_attack(colour, QUEEN_WEIGHT);
         return 0;
     }
-    int v = queen_table[sq] + queen_mobility[queen_reach(sq).count] -
+    int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(sq))] -
             2 * distance[sq][king_square(-colour)];
     // An early queen sortie before castling is a target.
     if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
@@ -408,7 +407,8 @@ int endgame_bishop(int sq, int colour) {
         return 0;
     }
     record(slots_of(colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] + bishop_mobility[bishop_reach(sq).count];
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[squares_in(diagonal_reach(sq))];
 }
 
 namespace {
@@ -440,7 +440,7 @@ int endgame_rook(int sq, int colour) {
         add_pawn_attack(colour, ROOK_WEIGHT);
         return 0;
     }
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[rook_reach(sq).count];
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
     return v + (windows_build ? windows_endgame_rook_file(sq, colour)
                               : linux_endgame_rook_file(sq, colour));
@@ -453,7 +453,7 @@ int endgame_queen(int sq, int colour) {
         add_pawn_attack(colour, QUEEN_WEIGHT);
         return 0;
     }
-    return queen_table[sq] + queen_mobility[queen_reach(sq).count] -
+    return queen_table[sq] + queen_mobility[squares_in(queen_reach(sq))] -
            3 * distance[sq][king_square(-colour)];
 }
 
