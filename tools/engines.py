@@ -67,7 +67,10 @@ def engine_command(name, work, verdalo, protocol="cecp", tag=""):
         script = os.path.join(work, "fairymax.sh")
         write_script(script, "#!/bin/sh\ngrep --line-buffered -v '^computer$' | exec %s\n"
                      % game_path("fairymax"))
-        return script
+        # The shell reads the script rather than the kernel executing it: a
+        # game started beside this one may fork while the file is still
+        # open for writing, and executing it then fails with "Text file busy".
+        return "/bin/sh " + script
     if name in ("phalanx", "sjeng"):
         return game_path(name)
     if name == "hoichess":
