@@ -29,7 +29,7 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TARGETS = ["fen", "edit", "console", "xboard"]
+TARGETS = ["fen", "edit", "console", "xboard", "uci"]
 # Longest input of each target: FEN text fits one protocol line, the
 # sessions are a few dozen lines.
 MAX_LEN = {"fen": 256, "edit": 1024, "console": 2048, "xboard": 2048, "uci": 2048}
@@ -48,7 +48,7 @@ def configure_and_build(rules, build_dir, jobs):
 
 def available_targets(build_dir):
     found = []
-    for t in TARGETS + ["uci"]:
+    for t in TARGETS:
         if os.path.exists(os.path.join(build_dir, "tests", "fuzz-" + t)) and t not in found:
             found.append(t)
     return found

@@ -7,7 +7,7 @@
 // positions, twenty searches that no input changes (its own tests cover
 // them), and would make every input that holds it twenty times slower;
 // "UCI" too, whose loop reads the standard input's descriptor itself and
-// has a target of its own to come; "AUTO" (thirty moves of the engine) is
+// has a target of its own; "AUTO" (thirty moves of the engine) is
 // obeyed once an input.
 // The invariants are those of the protocol target.
 #include <cstdint>
