@@ -259,7 +259,14 @@ void check_bestmove(const std::vector<std::string>& words, const std::string& li
 // One whole UCI output line: it starts with one of the protocol's words,
 // and its moves are legal where they are printed.
 void check_uci_line(const std::string& line) {
-    const std::vector<std::string> words = split_words(line);
+    // The engine's lines hold single spaces between their words.
+    std::vector<std::string> words;
+    for (size_t at = 0; at < line.size();) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        if (end > at) words.emplace_back(line, at, end - at);
+        at = end + 1;
+    }
     static const char* const first_words[] = {"id",      "option", "uciok",
                                               "readyok", "info",   "bestmove"};
     bool known = false;
@@ -430,12 +437,16 @@ void end_uci_input() {
     check_sound("after making and unmaking every move");
 }
 
+uint32_t input_hash(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; i++) h = (h ^ data[i]) * 16777619u;
+    return h;
+}
+
 void choose_budget(const uint8_t* data, size_t size) {
     // Most searches end after a few dozen nodes; one input in 32 searches
     // 512, enough for a few iterations and the search's own rules.
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < size; i++) h = (h ^ data[i]) * 16777619u;
-    fuzz_node_budget = h % 32 == 0 ? 512 : 32;
+    fuzz_node_budget = input_hash(data, size) % 32 == 0 ? 512 : 32;
 }
 
 void check_sound(const char* when) {

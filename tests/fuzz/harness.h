@@ -52,6 +52,10 @@ void end_uci_input();
 // its bytes: mostly a few dozen nodes, now and then several hundred.
 void choose_budget(const uint8_t* data, size_t size);
 
+// input_hash() is a hash of the input's bytes, for choices that each
+// input makes the same way at every run.
+uint32_t input_hash(const uint8_t* data, size_t size);
+
 // end_input() checks the position after the input with every invariant,
 // make and unmake of every move and reply included.
 void end_input();

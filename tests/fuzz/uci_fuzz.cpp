@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // Keeps the tables small: in every line that names the hash tables, each
-// run of digits keeps its first digit only (at most 9 MB), since clearing
-// tables of gigabytes for every input would stall the fuzzer without
-// reaching anything that small ones do not.
+// run of digits keeps its first digit only, and one above 2 becomes 2 (at
+// most 2 MB), since tables of gigabytes, or even of megabytes, to be had
+// and cleared for every input would slow the fuzzer without reaching
+// anything that small ones do not.
 static std::string with_small_tables(const std::string& text) {
     std::string out;
     size_t at = 0;
@@ -35,8 +36,9 @@ static std::string with_small_tables(const std::string& text) {
             std::string kept;
             for (size_t i = 0; i < line.size(); i++) {
                 const bool digit = std::isdigit(static_cast<unsigned char>(line[i])) != 0;
-                if (!digit || i == 0 || !std::isdigit(static_cast<unsigned char>(line[i - 1])))
-                    kept += line[i];
+                if (!digit) kept += line[i];
+                else if (i == 0 || !std::isdigit(static_cast<unsigned char>(line[i - 1])))
+                    kept += line[i] > '2' ? '2' : line[i];
             }
             line = kept;
         }
