@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,9 @@ std::string open_line;
 // answered so far.
 bool uci_lines = false;
 int go_count = 0, bestmove_count = 0;
+// The moves named by "searchmoves" in each "go" of the input, in order:
+// the searches end in that order, one "bestmove" each.
+std::vector<std::vector<std::string>> go_searchmoves;
 
 // The most input a UCI session is given: what a pipe's buffer takes at
 // once, so that the whole text is written before the loop reads.
@@ -240,6 +244,20 @@ void check_bestmove(const std::vector<std::string>& words, const std::string& li
         int from, to, promotion;
         if (!read_uci_move(words[1], from, to, promotion))
             fail("a bestmove that is no move", line.c_str());
+        // When its go named legal moves, the move is one of them.
+        bool named_legal = false, named = false;
+        if (bestmove_count <= static_cast<int>(go_searchmoves.size())) {
+            for (std::string name : go_searchmoves[static_cast<size_t>(bestmove_count - 1)]) {
+                for (char& c : name)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                int f, t, p;
+                if (!read_uci_move(name, f, t, p) || legal_index(f, t, p) < 0) continue;
+                named_legal = true;
+                named = named || (f == from && t == to && p == promotion);
+            }
+        }
+        if (named_legal && !named)
+            fail("a bestmove that its searchmoves do not name", line.c_str());
         const int i = legal_index(from, to, promotion);
         if (i < 0) fail("a bestmove that is not legal here", line.c_str());
         if (words.size() == 4) {
@@ -275,6 +293,18 @@ void check_uci_line(const std::string& line) {
     check_sound("when a UCI line is printed");
     if (words[0] == "bestmove") {
         check_bestmove(words, line);
+    } else if (words.size() >= 3 && words[0] == "info" && words[1] == "depth" && words[2] == "0") {
+        // No search: the side to move has no legal move, and the score
+        // says whether it is mated.
+        const bool mated = line == "info depth 0 score mate 0";
+        if (!mated && line != "info depth 0 score cp 0")
+            fail("an unsearched score that is neither mate nor draw", line.c_str());
+        if (ply != 0) fail("an unsearched score away from the root", line.c_str());
+        ply = 1;
+        const bool can_move = any_legal_move();
+        ply = 0;
+        if (can_move || mated != (side_in_check() != 0))
+            fail("an unsearched score that the position does not have", line.c_str());
     } else if (words[0] == "info" && (words.size() < 2 || words[1] != "string")) {
         for (size_t k = 1; k < words.size(); k++) {
             if (words[k] != "pv") continue;
@@ -403,14 +433,19 @@ void begin_uci_input(const std::string& whole_text) {
     const std::string text = whole_text.substr(0, MAX_PIPED_INPUT);
     begin_input(text, false);
     uci_lines = true;
-    go_count = bestmove_count = 0;
+    bestmove_count = 0;
+    go_searchmoves.clear();
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
         const std::vector<std::string> words = split_words(text.substr(at, end - at));
-        if (!words.empty() && words[0] == "go") go_count++;
+        if (!words.empty() && words[0] == "go") {
+            std::vector<std::string> complaints;
+            go_searchmoves.push_back(parse_go(words, 1, complaints).searchmoves);
+        }
         at = end + 1;
     }
+    go_count = static_cast<int>(go_searchmoves.size());
     int fds[2];
     if (pipe(fds) != 0) std::abort();
     for (size_t written = 0; written < text.size();) {
