@@ -2,7 +2,7 @@
 // own recipe for bishop and knight), one piece against one piece, king and
 // pawn against king, bishop and pawn against king or bishop, and queen
 // against a pawn. They replace the general evaluation, so they run before
-// its man loops and read the men lists of the preparation pass.
+// its man loops and read the men sets of the preparation pass.
 #include "eval/evaluate.h"
 #include "eval/terms.h"
 
@@ -16,22 +16,13 @@ int for_side_to_move(int v, int stronger, int to_move) { return to_move == stron
 
 // The first man with this code in square order, 0 when there is none.
 int find_man(int code) {
-    const int* list = code > 0 ? white_list : black_list;
-    const int len = code > 0 ? white_list_len : black_list_len;
-    for (int i = 0; i < len; i++)
-        if (board[list[i]] == code) return list[i];
-    return 0;
+    return first_square(code > 0 ? white_men.type[code] : black_men.type[-code]);
 }
 
 // The side's first knight, bishop, rook or queen in square order.
 int find_piece(int colour) {
-    const int* list = colour == WHITE ? white_list : black_list;
-    const int len = colour == WHITE ? white_list_len : black_list_len;
-    for (int i = 0; i < len; i++) {
-        const int type = type_of(board[list[i]]);
-        if (type != PAWN && type != KING) return list[i];
-    }
-    return 0;
+    const MenSets& men = men_of(colour);
+    return first_square(men.type[KNIGHT] | men.type[BISHOP] | men.type[ROOK] | men.type[QUEEN]);
 }
 
 int promotion_square(int pawn_sq, int colour) {

@@ -178,35 +178,48 @@ int endgame_man(int sq, int colour) {
     }
 }
 
+// The man loops walk each set from its lowest bit up, in square order.
+
 int middle_game_men(int colour) {
-    const MenByType& men = men_of(colour);
+    const MenSets& men = men_of(colour);
     int v = 0;
-    for (int i = 0; i < men.count[PAWN]; i++) v += middle_game_pawn(men.sq[PAWN][i], colour);
+    for (SquareSet s = men.type[PAWN]; s != 0; s &= s - 1)
+        v += middle_game_pawn(first_square(s), colour);
     return v + middle_game_pieces(colour);
 }
 
 int middle_game_pieces(int colour) {
-    const MenByType& men = men_of(colour);
+    const MenSets& men = men_of(colour);
     int v = 0;
-    for (int i = 0; i < men.count[KNIGHT]; i++) v += middle_game_knight(men.sq[KNIGHT][i], colour);
-    for (int i = 0; i < men.count[BISHOP]; i++) v += middle_game_bishop(men.sq[BISHOP][i], colour);
-    for (int i = 0; i < men.count[ROOK]; i++) v += middle_game_rook(men.sq[ROOK][i], colour);
-    for (int i = 0; i < men.count[QUEEN]; i++) v += middle_game_queen(men.sq[QUEEN][i], colour);
-    for (int i = 0; i < men.count[KING]; i++) v += middle_game_king(men.sq[KING][i], colour);
+    for (SquareSet s = men.type[KNIGHT]; s != 0; s &= s - 1)
+        v += middle_game_knight(first_square(s), colour);
+    for (SquareSet s = men.type[BISHOP]; s != 0; s &= s - 1)
+        v += middle_game_bishop(first_square(s), colour);
+    for (SquareSet s = men.type[ROOK]; s != 0; s &= s - 1)
+        v += middle_game_rook(first_square(s), colour);
+    for (SquareSet s = men.type[QUEEN]; s != 0; s &= s - 1)
+        v += middle_game_queen(first_square(s), colour);
+    for (SquareSet s = men.type[KING]; s != 0; s &= s - 1)
+        v += middle_game_king(first_square(s), colour);
     return v;
 }
 
 int endgame_men(int colour) {
-    const MenByType& men = men_of(colour);
+    const MenSets& men = men_of(colour);
     int v = 0;
-    for (int i = 0; i < men.count[PAWN]; i++)
-        v += colour == WHITE ? endgame_white_pawn(men.sq[PAWN][i])
-                             : endgame_black_pawn(men.sq[PAWN][i]);
-    for (int i = 0; i < men.count[KNIGHT]; i++) v += endgame_knight(men.sq[KNIGHT][i], colour);
-    for (int i = 0; i < men.count[BISHOP]; i++) v += endgame_bishop(men.sq[BISHOP][i], colour);
-    for (int i = 0; i < men.count[ROOK]; i++) v += endgame_rook(men.sq[ROOK][i], colour);
-    for (int i = 0; i < men.count[QUEEN]; i++) v += endgame_queen(men.sq[QUEEN][i], colour);
-    for (int i = 0; i < men.count[KING]; i++) v += endgame_king(men.sq[KING][i], colour);
+    for (SquareSet s = men.type[PAWN]; s != 0; s &= s - 1)
+        v += colour == WHITE ? endgame_white_pawn(first_square(s))
+                             : endgame_black_pawn(first_square(s));
+    for (SquareSet s = men.type[KNIGHT]; s != 0; s &= s - 1)
+        v += endgame_knight(first_square(s), colour);
+    for (SquareSet s = men.type[BISHOP]; s != 0; s &= s - 1)
+        v += endgame_bishop(first_square(s), colour);
+    for (SquareSet s = men.type[ROOK]; s != 0; s &= s - 1)
+        v += endgame_rook(first_square(s), colour);
+    for (SquareSet s = men.type[QUEEN]; s != 0; s &= s - 1)
+        v += endgame_queen(first_square(s), colour);
+    for (SquareSet s = men.type[KING]; s != 0; s &= s - 1)
+        v += endgame_king(first_square(s), colour);
     return v;
 }
 

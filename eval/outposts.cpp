@@ -6,13 +6,7 @@
 namespace {
 
 // The square of the enemy's (first) bishop, 0 when it has none.
-int enemy_bishop_square(int colour) {
-    const int* list = colour == WHITE ? black_list : white_list;
-    const int len = colour == WHITE ? black_list_len : white_list_len;
-    for (int i = 0; i < len; i++)
-        if (board[list[i]] == -colour * BISHOP) return list[i];
-    return 0;
-}
+int enemy_bishop_square(int colour) { return first_square(men_of(-colour).type[BISHOP]); }
 
 // Only an enemy knight or bishop can exchange the piece off. On Linux a
 // single enemy bishop is let off on the dark squares; on Windows a single

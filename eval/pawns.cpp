@@ -72,13 +72,7 @@ bool is_backward(int sq, int f, int r, int colour) {
     return behind_neighbours(f, r, colour) && front_square_guarded(sq, colour);
 }
 
-bool side_has_rook(int colour) {
-    const int* list = colour == WHITE ? white_list : black_list;
-    const int len = colour == WHITE ? white_list_len : black_list_len;
-    for (int i = 0; i < len; i++)
-        if (board[list[i]] == colour * ROOK) return true;
-    return false;
-}
+bool side_has_rook(int colour) { return men_of(colour).type[ROOK] != 0; }
 
 bool own_pawn_diagonally_ahead(int sq, int colour) {
     return board[sq + 9 * colour] == colour * PAWN || board[sq + 11 * colour] == colour * PAWN;
@@ -367,11 +361,14 @@ int pawn_pieces_part(const SpecialPawn& s, int colour) {
     return windows_build ? windows_pawn_pieces_part(s, colour) : linux_pawn_pieces_part(s, colour);
 }
 
-// The pawn cache: the shapes of both sides' pawns by the squares of all
-// pawns on the board, which are the whole key, so that an entry can never
-// stand for another structure. A zeroed entry is the structure without
-// pawns, whose shapes are indeed empty.
-constexpr int PAWN_CACHE_ENTRIES = 4096;
+// The pawn cache: the rear-pawn tables and the shapes of both sides' pawns
+// by the squares of all pawns on the board, which are the whole key, so
+// that an entry can never stand for another structure. Pawns never stand
+// on the first rank, so the a1 bit of the stored White key marks a filled
+// entry, and a zeroed one matches no structure.
+constexpr int PAWN_CACHE_BITS = 12;
+constexpr int PAWN_CACHE_ENTRIES = 1 << PAWN_CACHE_BITS;
+constexpr uint64_t FILLED = 1;
 
 struct PawnSideShape {
     int value;     // the sum of the shapes' values
@@ -381,41 +378,38 @@ struct PawnSideShape {
 
 struct PawnCacheEntry {
     uint64_t white, black;  // the pawns' squares, bit 8 * (rank - 1) + file - 1
+    int8_t white_rear[10], black_rear[10];
     PawnSideShape side[2];  // White, Black
 };
 
 PawnCacheEntry pawn_cache[PAWN_CACHE_ENTRIES];
+const PawnCacheEntry* current_entry = pawn_cache;
 
-uint64_t pawn_squares(const MenByType& men) {
-    uint64_t bits = 0;
-    for (int i = 0; i < men.count[PAWN]; i++) {
-        const int sq = men.sq[PAWN][i];
-        bits |= uint64_t{1} << (8 * (rank_of[sq] - 1) + file_of[sq] - 1);
+constexpr int8_t NO_WHITE_PAWNS[10] = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+constexpr int8_t NO_BLACK_PAWNS[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+// The lowest white pawn and the highest black pawn of every file.
+void fill_rear_pawns(PawnCacheEntry& e) {
+    constexpr SquareSet A_FILE = 0x0101010101010101ull;
+    for (int f = 0; f < 10; f++) {
+        e.white_rear[f] = 8;
+        e.black_rear[f] = 1;
     }
-    return bits;
+    for (int f = 1; f <= 8; f++) {
+        const SquareSet w = e.white & (A_FILE << (f - 1));
+        const SquareSet b = e.black & (A_FILE << (f - 1));
+        if (w != 0) e.white_rear[f] = static_cast<int8_t>((__builtin_ctzll(w) >> 3) + 1);
+        if (b != 0) e.black_rear[f] = static_cast<int8_t>(((63 - __builtin_clzll(b)) >> 3) + 1);
+    }
 }
 
 void fill_shapes(PawnSideShape& out, int colour) {
-    const MenByType& men = men_of(colour);
     out.value = out.specials = 0;
-    for (int i = 0; i < men.count[PAWN]; i++) {
-        const PawnShape shape = pawn_shape(men.sq[PAWN][i], colour);
+    for (SquareSet s = men_of(colour).type[PAWN]; s != 0; s &= s - 1) {
+        const PawnShape shape = pawn_shape(first_square(s), colour);
         out.value += shape.value;
         if (shape.special.flags != 0) out.special[out.specials++] = shape.special;
     }
-}
-
-const PawnCacheEntry& pawn_entry() {
-    const uint64_t white = pawn_squares(white_men), black = pawn_squares(black_men);
-    const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
-    PawnCacheEntry& e = pawn_cache[(mix >> 40) & (PAWN_CACHE_ENTRIES - 1)];
-    if (e.white != white || e.black != black) {
-        e.white = white;
-        e.black = black;
-        fill_shapes(e.side[0], WHITE);
-        fill_shapes(e.side[1], BLACK);
-    }
-    return e;
 }
 
 int endgame_pawn(int sq, int colour) {
@@ -424,13 +418,38 @@ int endgame_pawn(int sq, int colour) {
 
 }  // namespace
 
+const int8_t* white_rear_pawn = NO_WHITE_PAWNS;
+const int8_t* black_rear_pawn = NO_BLACK_PAWNS;
+
+void find_pawn_structure() {
+    const uint64_t white = white_men.type[PAWN], black = black_men.type[PAWN];
+    const uint64_t mix = (white * 0x9E3779B97F4A7C15ull) ^ (black * 0xC2B2AE3D27D4EB4Full);
+    // The top bits of the products are the best mixed.
+    PawnCacheEntry& e = pawn_cache[mix >> (64 - PAWN_CACHE_BITS)];
+    current_entry = &e;
+    if (e.white == (white | FILLED) && e.black == black) {
+        white_rear_pawn = e.white_rear;
+        black_rear_pawn = e.black_rear;
+        return;
+    }
+    e.white = white;
+    e.black = black;
+    fill_rear_pawns(e);
+    white_rear_pawn = e.white_rear;
+    black_rear_pawn = e.black_rear;
+    // The shapes read the rear-pawn tables just set.
+    fill_shapes(e.side[0], WHITE);
+    fill_shapes(e.side[1], BLACK);
+    e.white = white | FILLED;
+}
+
 int middle_game_pawn(int sq, int colour) {
     const PawnShape shape = pawn_shape(sq, colour);
     return shape.value + (shape.special.flags != 0 ? pawn_pieces_part(shape.special, colour) : 0);
 }
 
 void middle_game_pawns(int& w, int& b) {
-    const PawnCacheEntry& e = pawn_entry();
+    const PawnCacheEntry& e = *current_entry;
     w += e.side[0].value;
     for (int i = 0; i < e.side[0].specials; i++) w += pawn_pieces_part(e.side[0].special[i], WHITE);
     b += e.side[1].value;

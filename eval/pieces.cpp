@@ -25,7 +25,7 @@ void add_pawn_attack(int colour, int weight) {
     }
 }
 
-// The first piece in list order goes into the first slot, every later one
+// The first piece in square order goes into the first slot, every later one
 // into the second, so that the first and the last are kept.
 void record(int (&slot)[2], int sq) {
     if (slot[0] == 0) slot[0] = sq;
@@ -43,16 +43,131 @@ struct Reach {
     int centre;
 };
 
-template <int N>
-Reach slide(int sq, const int (&dirs)[N]) {
-    Reach r{0, 0};
-    for (int d : dirs)
-        for (int t = sq + d; board[t] == EMPTY; t += d) {
-            r.count++;
-            r.centre += centre_table[t];
-        }
-    return r;
+// The rays are read from tables of the squares along each direction: the
+// first man on a ray cuts it off at his square, found as the lowest bit of
+// the men on the ray for the directions towards higher bits and as the
+// highest for the others. With no man on the ray the h8 or a1 bit stands
+// in for him, from which no ray of those directions leads anywhere.
+enum RayDirection {
+    EAST,
+    NORTH_WEST,
+    NORTH,
+    NORTH_EAST,  // towards higher bits
+    WEST,
+    SOUTH_EAST,
+    SOUTH,
+    SOUTH_WEST  // towards lower bits
+};
+constexpr int ray_file_step[8] = {1, -1, 0, 1, -1, 1, 0, -1};
+constexpr int ray_rank_step[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+struct RayTable {
+    SquareSet squares[8][64];
+};
+constexpr RayTable make_rays() {
+    RayTable t{};
+    for (int d = 0; d < 8; d++)
+        for (int bit = 0; bit < 64; bit++)
+            for (int f = bit % 8 + ray_file_step[d], r = bit / 8 + ray_rank_step[d];
+                 f >= 0 && f < 8 && r >= 0 && r < 8; f += ray_file_step[d], r += ray_rank_step[d])
+                t.squares[d][bit] |= SquareSet{1} << (8 * r + f);
+    return t;
 }
+constexpr RayTable rays = make_rays();
+static_assert(rays.squares[EAST][63] == 0 && rays.squares[NORTH_WEST][63] == 0 &&
+              rays.squares[NORTH][63] == 0 && rays.squares[NORTH_EAST][63] == 0);
+static_assert(rays.squares[WEST][0] == 0 && rays.squares[SOUTH_EAST][0] == 0 &&
+              rays.squares[SOUTH][0] == 0 && rays.squares[SOUTH_WEST][0] == 0);
+
+// The squares of the ray up to the first man, his own included.
+template <int Direction>
+SquareSet ray_until_man(int bit, SquareSet men) {
+    const SquareSet ray = rays.squares[Direction][bit];
+    const int first = Direction < WEST ? __builtin_ctzll((ray & men) | SquareSet{1} << 63)
+                                       : 63 - __builtin_clzll((ray & men) | 1);
+    return ray ^ rays.squares[Direction][first];
+}
+
+inline int bit_of_square(int sq) { return 8 * (rank_of[sq] - 1) + file_of[sq] - 1; }
+
+SquareSet diagonal_reach(int sq) {
+    const int bit = bit_of_square(sq);
+    const SquareSet men = ~empty_squares;
+    return (ray_until_man<NORTH_EAST>(bit, men) | ray_until_man<NORTH_WEST>(bit, men) |
+            ray_until_man<SOUTH_EAST>(bit, men) | ray_until_man<SOUTH_WEST>(bit, men)) &
+           empty_squares;
+}
+
+SquareSet straight_reach(int sq) {
+    const int bit = bit_of_square(sq);
+    const SquareSet men = ~empty_squares;
+    return (ray_until_man<EAST>(bit, men) | ray_until_man<WEST>(bit, men) |
+            ray_until_man<NORTH>(bit, men) | ray_until_man<SOUTH>(bit, men)) &
+           empty_squares;
+}
+
+// The centre table as two nested sets: a square is worth 2 for each of them
+// that holds it.
+constexpr SquareSet centre_squares_worth(int v) {
+    SquareSet s = 0;
+    for (int bit = 0; bit < 64; bit++)
+        if (centre_table[21 + 10 * (bit >> 3) + (bit & 7)] >= v) s |= SquareSet{1} << bit;
+    return s;
+}
+constexpr SquareSet CENTRE_RING = centre_squares_worth(2), CENTRE_CORE = centre_squares_worth(4);
+constexpr bool centre_table_is_two_sets() {
+    for (int bit = 0; bit < 64; bit++) {
+        const SquareSet b = SquareSet{1} << bit;
+        const int v = 2 * ((CENTRE_RING & b) != 0) + 2 * ((CENTRE_CORE & b) != 0);
+        if (centre_table[21 + 10 * (bit >> 3) + (bit & 7)] != v) return false;
+    }
+    return true;
+}
+static_assert(centre_table_is_two_sets(), "the centre sums assume values 0, 2 and 4");
+
+// The two centre counts are added up within one population count: after
+// its second step every nibble holds at most 4, so the sum of two fits.
+Reach reach_of(SquareSet squares) {
+    constexpr uint64_t M1 = 0x5555555555555555ull, M2 = 0x3333333333333333ull;
+    constexpr uint64_t M4 = 0x0f0f0f0f0f0f0f0full, BYTES = 0x0101010101010101ull;
+    auto nibble_counts = [](uint64_t s) {
+        s -= (s >> 1) & M1;
+        return (s & M2) + ((s >> 2) & M2);
+    };
+    const uint64_t all = nibble_counts(squares);
+    const uint64_t centre =
+        nibble_counts(squares & CENTRE_RING) + nibble_counts(squares & CENTRE_CORE);
+    auto total = [](uint64_t nibbles) {
+        return static_cast<int>(((nibbles + (nibbles >> 4)) & M4) * BYTES >> 56);
+    };
+    return {total(all), 2 * total(centre)};
+}
+
+// A knight's targets on the board, and the centre value of all of them,
+// empty or not, by the knight's square.
+struct KnightTargets {
+    SquareSet squares[120];
+    int centre[120];
+};
+constexpr KnightTargets make_knight_targets() {
+    KnightTargets k{};
+    for (int sq = 21; sq <= 98; sq++) {
+        if (sq % 10 == 0 || sq % 10 == 9) continue;
+        for (int d : knight_dirs) {
+            const int t = sq + d;
+            k.centre[sq] += centre_table[t];
+            if (t >= 21 && t <= 98 && t % 10 != 0 && t % 10 != 9)
+                k.squares[sq] |= SquareSet{1} << (8 * (t / 10 - 2) + t % 10 - 1);
+        }
+    }
+    return k;
+}
+constexpr KnightTargets knight_targets = make_knight_targets();
+
+// The empty squares a knight reaches.
+int knight_empty_targets(int sq) { return squares_in(knight_targets.squares[sq] & empty_squares); }
+
+SquareSet queen_reach(int sq) { return diagonal_reach(sq) | straight_reach(sq); }
 
 bool on_relative_seventh(int sq, int colour) { return relative_rank(sq, colour) == 7; }
 
@@ -146,24 +261,17 @@ int linux_middle_game_knight(int sq, int colour) {
         add_pawn_attack(colour, KNIGHT_WEIGHT);
         return 0;
     }
-    int empty = 0, centre = 0;
-    for (int d : knight_dirs) {
-        const int t = sq + d;
-        if (board[t] == EMPTY) empty++;
-        centre += centre_table[t];
-    }
     record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[empty] + centre;
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)] +
+           knight_targets.centre[sq];
 }
 
 int windows_middle_game_knight(int sq, int colour) {
     count_of(colour, KNIGHT)++;
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, KNIGHT_WEIGHT);
     else if (const int trapped = trapped_knight(sq, colour)) return trapped;
-    int empty = 0;
-    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
     record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[empty];
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)];
 }
 
 int linux_middle_game_bishop(int sq, int colour) {
@@ -173,7 +281,7 @@ int linux_middle_game_bishop(int sq, int colour) {
         return 0;
     }
     if (const int trapped = trapped_bishop(sq, colour)) return trapped;
-    const Reach r = slide(sq, bishop_dirs);
+    const Reach r = reach_of(diagonal_reach(sq));
     record(slots_of(colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
 }
@@ -184,7 +292,7 @@ int windows_middle_game_bishop(int sq, int colour) {
     else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
     record(slots_of(colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[slide(sq, bishop_dirs).count];
+           bishop_mobility[squares_in(diagonal_reach(sq))];
 }
 
 // The file terms of a rook: a file without own pawns, more when it leads to
@@ -210,7 +318,7 @@ int linux_middle_game_rook(int sq, int colour) {
     if (opening_phase) return v;
     if (on_relative_seventh(sq, colour)) v += 15;
     v += rook_file_terms(sq, colour);
-    const Reach r = slide(sq, rook_dirs);
+    const Reach r = reach_of(straight_reach(sq));
     v += rook_mobility[r.count] + r.centre;
     record(slots_of(colour).rook, sq);
     return v;
@@ -220,7 +328,7 @@ int windows_middle_game_rook(int sq, int colour) {
     count_of(colour, ROOK)++;
     if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
     else if (rook_trapped(sq, colour)) return weights.trapped_rook;
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
     return v + rook_file_terms(sq, colour);
 }
@@ -237,7 +345,7 @@ int linux_middle_game_queen(int sq, int colour) {
         return relative_rank(sq, colour) > 2
                    ? -(colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black)
                    : 0;
-    const Reach r = slide(sq, queen_dirs);
+    const Reach r = reach_of(queen_reach(sq));
     return queen_table[sq] + queen_mobility[r.count] + r.centre -
            2 * distance[sq][king_square(-colour)];
 }
@@ -249,7 +357,7 @@ int windows_middle_game_queen(int sq, int colour) {
         add_pawn_attack(colour, QUEEN_WEIGHT);
         return 0;
     }
-    int v = queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+    int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(sq))] -
             2 * distance[sq][king_square(-colour)];
     // An early queen sortie before castling is a target.
     if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
@@ -287,9 +395,7 @@ int endgame_knight(int sq, int colour) {
         return 0;
     }
     record(slots_of(colour).knight, sq);
-    int empty = 0;
-    for (int d : knight_dirs) empty += board[sq + d] == EMPTY;
-    return knight_square_value(sq, colour) + knight_mobility[empty];
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)];
 }
 
 int endgame_bishop(int sq, int colour) {
@@ -302,7 +408,7 @@ int endgame_bishop(int sq, int colour) {
     }
     record(slots_of(colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[slide(sq, bishop_dirs).count];
+           bishop_mobility[squares_in(diagonal_reach(sq))];
 }
 
 namespace {
@@ -334,7 +440,7 @@ int endgame_rook(int sq, int colour) {
         add_pawn_attack(colour, ROOK_WEIGHT);
         return 0;
     }
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[slide(sq, rook_dirs).count];
+    int v = rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
     return v + (windows_build ? windows_endgame_rook_file(sq, colour)
                               : linux_endgame_rook_file(sq, colour));
@@ -347,7 +453,7 @@ int endgame_queen(int sq, int colour) {
         add_pawn_attack(colour, QUEEN_WEIGHT);
         return 0;
     }
-    return queen_table[sq] + queen_mobility[slide(sq, queen_dirs).count] -
+    return queen_table[sq] + queen_mobility[squares_in(queen_reach(sq))] -
            3 * distance[sq][king_square(-colour)];
 }
 
@@ -401,14 +507,9 @@ int linux_rook_pairs(int colour) {
 // Windows: the side's first and last rook in square order, whatever the
 // man loops made of them, and its queen, in both stages.
 int windows_rook_pairs(int colour, bool endgame) {
-    const int* list = colour == WHITE ? white_list : black_list;
-    const int len = colour == WHITE ? white_list_len : black_list_len;
-    int first = 0, second = 0;
-    for (int i = 0; i < len; i++) {
-        if (board[list[i]] != colour * ROOK) continue;
-        if (first == 0) first = list[i];
-        else second = list[i];
-    }
+    const SquareSet rooks = men_of(colour).type[ROOK];
+    const int first = first_square(rooks);
+    const int second = (rooks & (rooks - 1)) != 0 ? last_square(rooks) : 0;
     const int queen = slots_of(colour).queen;
     const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
     if (first == 0) return 0;

@@ -3,6 +3,8 @@
 // evaluation and its tests include this header.
 #pragma once
 
+#include <cstdint>
+
 #include "eval/tables.h"
 #include "eval/weights.h"
 #include "position/state.h"
@@ -10,23 +12,41 @@
 // ---------------------------------------------------------------------------
 // Working state, valid during one evaluation.
 
-inline constexpr int LIST_SLOTS = 17;
+// Sets of board squares in 64 bits, bit 8 * (rank - 1) + file - 1, so that
+// the lowest bit is the first square in square order (a1, b1, ... h8).
+using SquareSet = uint64_t;
+inline int square_of_bit(int bit) { return 21 + 10 * (bit >> 3) + (bit & 7); }
+inline SquareSet square_bit(int sq) {
+    return SquareSet{1} << (8 * (rank_of[sq] - 1) + file_of[sq] - 1);
+}
+// first_square() and last_square() are the first and the last square of a
+// set in square order, 0 when it is empty.
+inline int first_square(SquareSet s) { return s == 0 ? 0 : square_of_bit(__builtin_ctzll(s)); }
+inline int last_square(SquareSet s) { return s == 0 ? 0 : square_of_bit(63 - __builtin_clzll(s)); }
+// squares_in() is the number of squares in the set.
+inline int squares_in(SquareSet s) {
+    s -= (s >> 1) & 0x5555555555555555ull;
+    s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
+    s = (s + (s >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((s * 0x0101010101010101ull) >> 56);
+}
 
-extern int white_piece_material, black_piece_material;      // material without pawns
-extern int white_list[LIST_SLOTS], black_list[LIST_SLOTS];  // men in square order
-extern int white_list_len, black_list_len;
-// The same men grouped by type (PAWN .. KING), each group in square order:
-// the man loops score one type after the other, which gives the same sums
-// since no term of the loops reads what another type's terms record.
-inline constexpr int TYPE_SLOTS = 16;
-struct MenByType {
-    int count[7];
-    int sq[7][TYPE_SLOTS];
+extern int white_piece_material, black_piece_material;  // material without pawns
+// Each side's men as sets: all of them and each type (PAWN .. KING). The man
+// loops score one type after the other, each in square order, which gives
+// the same sums as one walk over the board since no term of the loops reads
+// what another type's terms record.
+struct MenSets {
+    SquareSet all;
+    SquareSet type[7];
 };
-extern MenByType white_men, black_men;
+extern MenSets white_men, black_men;
+extern SquareSet empty_squares;  // the board's empty squares
 // Per file, the lowest rank of a white pawn (8 when none) and the highest
 // rank of a black pawn (1 when none); files 0 and 9 keep the defaults.
-extern int white_rear_pawn[10], black_rear_pawn[10];
+// They point into the pawn cache's entry of the board's pawns.
+extern const int8_t* white_rear_pawn;
+extern const int8_t* black_rear_pawn;
 extern int white_knights, white_bishops, white_rooks, white_queens;
 extern int black_knights, black_bishops, black_rooks, black_queens;
 extern int white_runners, black_runners;            // unstoppable pawns
@@ -72,7 +92,7 @@ inline int knights_of(int colour) { return colour == WHITE ? white_knights : bla
 inline int bishops_of(int colour) { return colour == WHITE ? white_bishops : black_bishops; }
 inline int rooks_of(int colour) { return colour == WHITE ? white_rooks : black_rooks; }
 inline PieceSlots& slots_of(int colour) { return colour == WHITE ? white_slots : black_slots; }
-inline const MenByType& men_of(int colour) { return colour == WHITE ? white_men : black_men; }
+inline const MenSets& men_of(int colour) { return colour == WHITE ? white_men : black_men; }
 inline bool own_pawn_on_file(int f, int colour) {
     return colour == WHITE ? white_rear_pawn[f] != 8 : black_rear_pawn[f] != 1;
 }
@@ -100,7 +120,7 @@ int endgame_men(int colour);
 // reset_working_state() clears the runner state and the shelter values at
 // the start of every evaluation, before the cache is asked.
 void reset_working_state();
-// prepare_evaluation() walks the board once and builds the men lists and
+// prepare_evaluation() reads the board once and builds the men sets and
 // the rear-pawn tables that every later term reads.
 void prepare_evaluation();
 // reset_piece_counts() zeroes the per-type counts, the piece slots, the
@@ -111,6 +131,9 @@ void reset_piece_counts();
 // ---------------------------------------------------------------------------
 // pawns.cpp
 
+// find_pawn_structure() finds the pawn cache's entry of the board's pawns,
+// filling it on a miss, and points the rear-pawn tables at it.
+void find_pawn_structure();
 // middle_game_pawn() scores one pawn of the given colour in the middle game.
 int middle_game_pawn(int sq, int colour);
 // middle_game_pawns() adds the middle-game terms of all pawns to White's sum

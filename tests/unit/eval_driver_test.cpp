@@ -219,9 +219,10 @@ TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
     EXPECT_EQ(before.full_added(), 1);
 }
 
-// The preparation pass: each side's men in square order, the same men by
-// type in square order, the rear pawn of every file, and the list slots
-// after the last man cleared, as a plain walk over the board finds them.
+// The preparation pass: each side's men, the same men by type, the empty
+// squares and the rear pawn of every file, as a plain walk over the board
+// finds them, when the pawn cache is asked for the structure the first
+// time and again when it answers from its entry.
 TEST(EvalDriver, PreparationPassListsEveryMan) {
     const char* fens[] = {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
@@ -231,31 +232,34 @@ TEST(EvalDriver, PreparationPassListsEveryMan) {
         "7k/8/8/8/8/8/8/K7 w - -",
         "4k3/PPP3PP/8/8/8/8/ppp3pp/4K3 w - -",
     };
-    for (const char* fen : fens) {
-        prepare(fen);
-        for (int colour : {WHITE, BLACK}) {
-            const int* list = colour == WHITE ? white_list : black_list;
-            const int len = colour == WHITE ? white_list_len : black_list_len;
-            const MenByType& men = men_of(colour);
-            std::vector<int> expected_list, expected_type[7];
-            int rear[10];
-            for (int f = 0; f < 10; f++) rear[f] = colour == WHITE ? 8 : 1;
-            for (int s = 21; s <= 98; s++) {
-                if (board[s] == EMPTY || board[s] == OFF_BOARD || board[s] * colour < 0) continue;
-                expected_list.push_back(s);
-                expected_type[board[s] * colour].push_back(s);
-                if (board[s] * colour != PAWN) continue;
-                const int f = file_of[s], r = rank_of[s];
-                rear[f] = colour == WHITE ? std::min(rear[f], r) : std::max(rear[f], r);
+    for (int pass = 0; pass < 2; pass++) {
+        for (const char* fen : fens) {
+            prepare(fen);
+            for (int colour : {WHITE, BLACK}) {
+                const MenSets& men = men_of(colour);
+                std::vector<int> expected_list, expected_type[7];
+                int rear[10];
+                for (int f = 0; f < 10; f++) rear[f] = colour == WHITE ? 8 : 1;
+                for (int s = 21; s <= 98; s++) {
+                    if (board[s] == EMPTY || board[s] == OFF_BOARD || board[s] * colour < 0)
+                        continue;
+                    expected_list.push_back(s);
+                    expected_type[board[s] * colour].push_back(s);
+                    if (board[s] * colour != PAWN) continue;
+                    const int f = file_of[s], r = rank_of[s];
+                    rear[f] = colour == WHITE ? std::min(rear[f], r) : std::max(rear[f], r);
+                }
+                EXPECT_EQ(squares_of(men.all), expected_list) << fen;
+                for (int t = PAWN; t <= KING; t++)
+                    EXPECT_EQ(squares_of(men.type[t]), expected_type[t]) << fen << " type " << t;
+                for (int f = 0; f < 10; f++)
+                    EXPECT_EQ(colour == WHITE ? white_rear_pawn[f] : black_rear_pawn[f], rear[f])
+                        << fen << " file " << f << " pass " << pass;
             }
-            EXPECT_EQ(std::vector<int>(list, list + len), expected_list) << fen;
-            for (int i = len; i < LIST_SLOTS; i++) EXPECT_EQ(list[i], 0) << fen << " slot " << i;
-            for (int t = PAWN; t <= KING; t++)
-                EXPECT_EQ(std::vector<int>(men.sq[t], men.sq[t] + men.count[t]), expected_type[t])
-                    << fen << " type " << t;
-            for (int f = 0; f < 10; f++)
-                EXPECT_EQ(colour == WHITE ? white_rear_pawn[f] : black_rear_pawn[f], rear[f])
-                    << fen << " file " << f;
+            std::vector<int> expected_empty;
+            for (int s = 21; s <= 98; s++)
+                if (board[s] == EMPTY) expected_empty.push_back(s);
+            EXPECT_EQ(squares_of(empty_squares), expected_empty) << fen;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "eval/evaluate.h"
 #include "eval/terms.h"
@@ -55,14 +56,21 @@ inline void prepare(const std::string& fen) {
     reset_piece_counts();
 }
 
-// Runs every man of both sides through its terms, as the driver's man
-// loops do, and returns White's sum minus Black's.
+// The squares of a set in square order.
+inline std::vector<int> squares_of(SquareSet s) {
+    std::vector<int> squares;
+    for (; s != 0; s &= s - 1) squares.push_back(first_square(s));
+    return squares;
+}
+
+// Runs every man of both sides through its terms, in square order, and
+// returns White's sum minus Black's.
 inline int man_loops(bool endgame) {
     int w = 0, b = 0;
-    for (int i = 0; i < white_list_len; i++)
-        w += endgame ? endgame_man(white_list[i], WHITE) : middle_game_man(white_list[i], WHITE);
-    for (int i = 0; i < black_list_len; i++)
-        b += endgame ? endgame_man(black_list[i], BLACK) : middle_game_man(black_list[i], BLACK);
+    for (int s : squares_of(white_men.all))
+        w += endgame ? endgame_man(s, WHITE) : middle_game_man(s, WHITE);
+    for (int s : squares_of(black_men.all))
+        b += endgame ? endgame_man(s, BLACK) : middle_game_man(s, BLACK);
     return w - b;
 }
 

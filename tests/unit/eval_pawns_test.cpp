@@ -124,10 +124,8 @@ TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
             for (int pass = 0; pass < 2; pass++) {
                 prepare(fen);
                 int white = 0, black = 0;
-                for (int i = 0; i < white_men.count[PAWN]; i++)
-                    white += middle_game_pawn(white_men.sq[PAWN][i], WHITE);
-                for (int i = 0; i < black_men.count[PAWN]; i++)
-                    black += middle_game_pawn(black_men.sq[PAWN][i], BLACK);
+                for (int s : squares_of(white_men.type[PAWN])) white += middle_game_pawn(s, WHITE);
+                for (int s : squares_of(black_men.type[PAWN])) black += middle_game_pawn(s, BLACK);
                 int w = 0, b = 0;
                 middle_game_pawns(w, b);
                 EXPECT_EQ(w, white) << fen << " pass " << pass;
@@ -142,13 +140,10 @@ TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
 // the first one of its side).
 int endgame_pawn_value(const char* square, int colour) {
     const int target = colour == WHITE ? sq(square) : flip[sq(square)];
-    const int* list = colour == WHITE ? white_list : black_list;
-    const int len = colour == WHITE ? white_list_len : black_list_len;
     int value = 0;
-    for (int i = 0; i < len; i++) {
-        if (board[list[i]] != colour * PAWN) continue;
-        const int v = colour == WHITE ? endgame_white_pawn(list[i]) : endgame_black_pawn(list[i]);
-        if (list[i] == target) value = v;
+    for (int s : squares_of(men_of(colour).type[PAWN])) {
+        const int v = colour == WHITE ? endgame_white_pawn(s) : endgame_black_pawn(s);
+        if (s == target) value = v;
     }
     return value;
 }

@@ -132,6 +132,11 @@ const PieceCase endgame_cases[] = {
     {"4k3/8/3p4/8/3R4/8/8/7K b - -", "d4", endgame_rook, 40, 30, 30, 30,
      "enemy pawn on the file beside the king: table 2, eleven squares 18; Linux White +20, "
      "Black +10; Windows +10"},
+    // On the h-file the rays end at the board's edge, as on the a-file.
+    {"k7/8/8/8/7R/8/8/6K1 b - -", "h4", endgame_rook, 59, 29, 49, 49,
+     "the a4 case seen from the other edge"},
+    {"k7/8/8/8/8/8/7B/1K6 w - -", "h2", endgame_bishop, 5, 5, 0, 0,
+     "seven squares 10; Linux table -5, Windows -10"},
     {"7k/8/p7/8/R7/8/8/1K6 b - -", "a4", endgame_rook, 23, 23, 23, 23,
      "enemy pawn on the file, far from the king: table -5, eleven squares 18, +10"},
     {"7k/R7/8/8/8/8/8/1K6 b - -", "a7", endgame_rook, 74, 44, 64, 64,
