@@ -39,7 +39,7 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALO_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE release-only </dev/null
 
-echo "== fuzzing every input reader, both builds' rules (60 s)"
+echo "== fuzzing every input reader, both builds' rules (75 s)"
 # Each target starts from its stored corpus; what it adds stays in the
 # build. tools/fuzz_campaign.py runs the long campaigns. These are clang
 # builds: the whole engine library is compiled with it.
@@ -59,7 +59,7 @@ cmake -S . -B build/fuzz-win -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
       -DVERDALO_SANITIZE=ON -DVERDALO_FUZZ=ON -DVERDALO_WIN32=ON \
       -DVERDALO_WERROR=ON >/dev/null
 cmake --build build/fuzz-win -j "$jobs" --target verdalo-fuzz-all
-for t in fen edit console xboard; do
+for t in fen edit console xboard uci; do
   echo "-- $t, Linux rules";   fuzz_run build/fuzz "$t" 10
   echo "-- $t, Windows rules"; fuzz_run build/fuzz-win "$t" 5
 done

@@ -8,8 +8,9 @@ Builds build/fuzz (Linux rules) and build/fuzz-win (Windows rules over the
 Linux services) with clang, unless --no-build. Each (rules, target) pair is
 one libFuzzer process seeded with tests/fuzz/corpus/<target>/ and its own
 dictionary; with fewer cores than pairs the pairs share the time, so the
-campaign takes about the time asked. The working corpora and the findings
-live on tmpfs (--work, /dev/shm by default). At the end it prints per pair
+campaign takes about the time asked. The working corpora, the findings
+and copies of the programs (a rebuild during the campaign does not touch
+it) live on tmpfs (--work, /dev/shm by default). At the end it prints per pair
 the inputs tried, inputs a second, coverage (edges and features), corpus
 size and findings (crash, leak, timeout, out-of-memory files), then the
 totals. With --store the merged, minimized corpus of each target replaces
@@ -29,7 +30,7 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TARGETS = ["fen", "edit", "console", "xboard"]
+TARGETS = ["fen", "edit", "console", "xboard", "uci"]
 # Longest input of each target: FEN text fits one protocol line, the
 # sessions are a few dozen lines.
 MAX_LEN = {"fen": 256, "edit": 1024, "console": 2048, "xboard": 2048, "uci": 2048}
@@ -48,7 +49,7 @@ def configure_and_build(rules, build_dir, jobs):
 
 def available_targets(build_dir):
     found = []
-    for t in TARGETS + ["uci"]:
+    for t in TARGETS:
         if os.path.exists(os.path.join(build_dir, "tests", "fuzz-" + t)) and t not in found:
             found.append(t)
     return found
@@ -73,7 +74,11 @@ def run_one(task):
         args.insert(1, "-dict=" + job["dict"])
     start = time.time()
     with open(log_path, "w") as log:
-        subprocess.run(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            subprocess.run(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+        except OSError as e:
+            # A stretch that cannot start costs its own figures only.
+            log.write("cannot run %s: %s\n" % (job["binary"], e))
     elapsed = time.time() - start
     text = open(log_path, errors="replace").read()
     figures = {"inputs": 0, "rate": 0, "cov": 0, "ft": 0, "seconds": elapsed}
@@ -134,8 +139,13 @@ def main():
         if not a.no_build:
             configure_and_build(r, build_dir, a.jobs)
         targets = a.targets.split(",") if a.targets else available_targets(build_dir)
+        # The campaign runs copies of the programs, so that a rebuild while
+        # it runs changes none of its stretches.
+        programs = os.path.join(work, "programs-" + r)
+        os.makedirs(programs, exist_ok=True)
         for t in targets:
-            jobs.append({"rules": r, "target": t, "binary": os.path.join(build_dir, "tests", "fuzz-" + t),
+            shutil.copy2(os.path.join(build_dir, "tests", "fuzz-" + t), programs)
+            jobs.append({"rules": r, "target": t, "binary": os.path.join(programs, "fuzz-" + t),
                          "corpus": os.path.join(work, r + "-" + t, "corpus"),
                          "findings": os.path.join(work, r + "-" + t, "findings"),
                          "log": os.path.join(work, r + "-" + t, "log.txt"),

@@ -7,8 +7,9 @@
 // positions, twenty searches that no input changes (its own tests cover
 // them), and would make every input that holds it twenty times slower;
 // "UCI" too, whose loop reads the standard input's descriptor itself and
-// has a target of its own to come; "AUTO" (thirty moves of the engine) is
-// obeyed once an input.
+// has a target of its own; "AUTO" (thirty searches and moves of the
+// engine, three times the time of all the rest of an input) is obeyed at
+// most once an input, and only in one input of four, chosen by its bytes.
 // The invariants are those of the protocol target.
 #include <cstdint>
 #include <cstring>
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_input(text);
     fuzz::choose_budget(data, size);
     set_xboard_mode(0);
-    bool auto_played = false;
+    // The bits that choose the budget are not those that choose AUTO.
+    bool auto_played = (fuzz::input_hash(data, size) >> 8) % 4 != 0;
     char line[CONSOLE_LINE_SIZE];
     for (int i = 0; i < fuzz::MAX_SESSION_LINES + 2; i++) {
         bool cut = false;

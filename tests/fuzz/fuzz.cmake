@@ -2,13 +2,11 @@
 # -DVERDALO_FUZZ=ON (which also gives the engine its fuzz-build hooks and
 # coverage); with -DVERDALO_WIN32=ON as well they are built with the
 # Windows rules. tests/run.sh runs each for a few seconds,
-# tools/fuzz_campaign.sh for as long as it is asked. Each target NAME has
+# tools/fuzz_campaign.py for as long as it is asked. Each target NAME has
 # its source NAME_fuzz.cpp, its dictionary NAME.dict and its seed corpus
 # corpus/NAME/.
 if(VERDALO_FUZZ)
-  # A UCI front end gets its target the same way: add "uci" here with
-  # uci_fuzz.cpp, uci.dict and corpus/uci/.
-  set(FUZZ_TARGETS fen edit console xboard)
+  set(FUZZ_TARGETS fen edit console xboard uci)
   add_library(verdalo_fuzz_harness STATIC ${CMAKE_CURRENT_LIST_DIR}/harness.cpp)
   target_link_libraries(verdalo_fuzz_harness PUBLIC verdalo_engine)
   # The checks are no part of what is fuzzed: no coverage for them, so

@@ -3,12 +3,15 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "interface/session.h"
 #include "interface/setup.h"
+#include "interface/ucicommand.h"
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/search.h"
@@ -47,6 +50,18 @@ void follow_edit_mode(size_t begin, size_t end) {
 // The output of the current run and the line being written.
 std::string printed;
 std::string open_line;
+
+// Whether the output is read as UCI lines, and the searches asked for and
+// answered so far.
+bool uci_lines = false;
+int go_count = 0, bestmove_count = 0;
+// The moves named by "searchmoves" in each "go" of the input, in order:
+// the searches end in that order, one "bestmove" each.
+std::vector<std::vector<std::string>> go_searchmoves;
+
+// The most input a UCI session is given: what a pipe's buffer takes at
+// once, so that the whole text is written before the loop reads.
+constexpr size_t MAX_PIPED_INPUT = 60000;
 
 // The state that make_move() changes and unmake_move() must restore.
 struct Snapshot {
@@ -145,11 +160,172 @@ int promotion_of(char letter) {
     }
 }
 
+// Reads a move as UCI writes it ("e2e4", "e7e8n"); false when the text
+// is none.
+bool read_uci_move(const std::string& text, int& from, int& to, int& promotion) {
+    if (text.size() != 4 && text.size() != 5) return false;
+    from = square_at(text.c_str());
+    to = from ? square_at(text.c_str() + 2) : 0;
+    promotion = 0;
+    if (text.size() == 5) {
+        static constexpr char letters[] = "nbrq";
+        const char* at = std::strchr(letters, text[4]);
+        if (text[4] == '\0' || at == nullptr) return false;
+        promotion = KNIGHT + static_cast<int>(at - letters);
+    }
+    return from != 0 && to != 0;
+}
+
+// The index of the legal move from, to (with its promotion) among the
+// moves generated at the current ply, or -1.
+int legal_index(int from, int to, int promotion) {
+    gen_moves();
+    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
+        const Move& m = move_list[i];
+        if (m.from != from || m.to != to || m.promotion != promotion) continue;
+        make_move(i);
+        const bool legal = position_legal() != 0;
+        unmake_move();
+        if (legal) return i;
+    }
+    return -1;
+}
+
+bool any_legal_move() {
+    gen_moves();
+    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
+        make_move(i);
+        const bool legal = position_legal() != 0;
+        unmake_move();
+        if (legal) return true;
+    }
+    return false;
+}
+
+// A variation ("info ... pv e2e4 e7e5"): printed at the root, its moves
+// legal in turn from the position on the board. Played through above the
+// root's list, as the front end plays it to print it.
+void check_variation(const std::vector<std::string>& moves, const std::string& line) {
+    if (ply != 0) fail("a variation printed away from the root", line.c_str());
+    const Snapshot before = take_snapshot();
+    ply = 1;
+    int made = 0;
+    for (const std::string& text : moves) {
+        int from, to, promotion;
+        if (!read_uci_move(text, from, to, promotion))
+            fail("a variation with a word that is no move", line.c_str());
+        if (ply >= MAX_PLY - 1) fail("a variation longer than the search goes", line.c_str());
+        const int i = legal_index(from, to, promotion);
+        if (i < 0) fail("a variation with a move that is not legal in turn", line.c_str());
+        make_move(i);
+        made++;
+    }
+    while (made-- > 0) unmake_move();
+    ply = 0;
+    if (!same(before, take_snapshot()))
+        fail("checking a variation changed the position", line.c_str());
+}
+
+// "bestmove M" or "bestmove M ponder R": printed at the root of the
+// search it ends, M legal there, R legal after M; "0000" only where the
+// side to move has no legal move.
+void check_bestmove(const std::vector<std::string>& words, const std::string& line) {
+    bestmove_count++;
+    if (words.size() != 2 && !(words.size() == 4 && words[2] == "ponder"))
+        fail("a bestmove line of the wrong shape", line.c_str());
+    if (ply != 0) fail("a bestmove printed away from the root", line.c_str());
+    check_sound("when a bestmove is printed");
+    const Snapshot before = take_snapshot();
+    ply = 1;
+    if (words[1] == "0000") {
+        if (words.size() != 2) fail("a ponder move after no move", line.c_str());
+        if (any_legal_move()) fail("no move given where there is a legal one", line.c_str());
+    } else {
+        int from, to, promotion;
+        if (!read_uci_move(words[1], from, to, promotion))
+            fail("a bestmove that is no move", line.c_str());
+        // When its go named legal moves, the move is one of them.
+        bool named_legal = false, named = false;
+        if (bestmove_count <= static_cast<int>(go_searchmoves.size())) {
+            for (std::string name : go_searchmoves[static_cast<size_t>(bestmove_count - 1)]) {
+                for (char& c : name)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                int f, t, p;
+                if (!read_uci_move(name, f, t, p) || legal_index(f, t, p) < 0) continue;
+                named_legal = true;
+                named = named || (f == from && t == to && p == promotion);
+            }
+        }
+        if (named_legal && !named)
+            fail("a bestmove that its searchmoves do not name", line.c_str());
+        const int i = legal_index(from, to, promotion);
+        if (i < 0) fail("a bestmove that is not legal here", line.c_str());
+        if (words.size() == 4) {
+            make_move(i);
+            if (!read_uci_move(words[3], from, to, promotion))
+                fail("a ponder move that is no move", line.c_str());
+            if (legal_index(from, to, promotion) < 0)
+                fail("a ponder move that is not legal after the bestmove", line.c_str());
+            unmake_move();
+        }
+    }
+    ply = 0;
+    if (!same(before, take_snapshot()))
+        fail("checking a bestmove changed the position", line.c_str());
+}
+
+// One whole UCI output line: it starts with one of the protocol's words,
+// and its moves are legal where they are printed.
+void check_uci_line(const std::string& line) {
+    // The engine's lines hold single spaces between their words.
+    std::vector<std::string> words;
+    for (size_t at = 0; at < line.size();) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        if (end > at) words.emplace_back(line, at, end - at);
+        at = end + 1;
+    }
+    static const char* const first_words[] = {"id",      "option", "uciok",
+                                              "readyok", "info",   "bestmove"};
+    bool known = false;
+    for (const char* w : first_words) known = known || (!words.empty() && words[0] == w);
+    if (!known) fail("an output line that is no UCI line", line.c_str());
+    check_sound("when a UCI line is printed");
+    if (words[0] == "bestmove") {
+        check_bestmove(words, line);
+    } else if (words.size() >= 3 && words[0] == "info" && words[1] == "depth" && words[2] == "0") {
+        // No search: the side to move has no legal move, and the score
+        // says whether it is mated.
+        const bool mated = line == "info depth 0 score mate 0";
+        if (!mated && line != "info depth 0 score cp 0")
+            fail("an unsearched score that is neither mate nor draw", line.c_str());
+        if (ply != 0) fail("an unsearched score away from the root", line.c_str());
+        ply = 1;
+        const bool can_move = any_legal_move();
+        ply = 0;
+        if (can_move || mated != (side_in_check() != 0))
+            fail("an unsearched score that the position does not have", line.c_str());
+    } else if (words[0] == "info" && (words.size() < 2 || words[1] != "string")) {
+        for (size_t k = 1; k < words.size(); k++) {
+            if (words[k] != "pv") continue;
+            check_variation(
+                std::vector<std::string>(words.begin() + static_cast<long>(k) + 1, words.end()),
+                line);
+            break;
+        }
+    }
+}
+
 // One whole output line (between line ends or carriage returns): its
 // length, and the move it announces, if any.
 void finish_line(char end) {
     if (open_line.size() + 1 > MAX_OUTPUT_LINE)
         fail("an output line is too long", open_line.c_str());
+    if (uci_lines) {
+        check_uci_line(open_line);
+        open_line.clear();
+        return;
+    }
     if (end == '\n' && open_line.compare(0, 5, "move ") == 0) {
         // The protocol's move line: "move e2e4", "move e7e8q", two blanks.
         const char* m = open_line.c_str() + 5;
@@ -253,12 +429,59 @@ void begin_input(const std::string& text, bool check_between_lines) {
     ponder_enabled = 0;
 }
 
+void begin_uci_input(const std::string& whole_text) {
+    const std::string text = whole_text.substr(0, MAX_PIPED_INPUT);
+    begin_input(text, false);
+    uci_lines = true;
+    bestmove_count = 0;
+    go_searchmoves.clear();
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::vector<std::string> words = split_words(text.substr(at, end - at));
+        if (!words.empty() && words[0] == "go") {
+            std::vector<std::string> complaints;
+            go_searchmoves.push_back(parse_go(words, 1, complaints).searchmoves);
+        }
+        at = end + 1;
+    }
+    go_count = static_cast<int>(go_searchmoves.size());
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    for (size_t written = 0; written < text.size();) {
+        const ssize_t n = write(fds[1], text.data() + written, text.size() - written);
+        if (n <= 0) std::abort();
+        written += static_cast<size_t>(n);
+    }
+    if (close(fds[1]) != 0 || dup2(fds[0], STDIN_FILENO) < 0 || close(fds[0]) != 0) std::abort();
+}
+
+void end_uci_input() {
+    std::fflush(stdout);
+    if (!open_line.empty()) finish_line('\0');
+    uci_lines = false;
+    if (ply != 0) fail("the session left the search away from the root");
+    if (bestmove_count != go_count) {
+        char counts[64];
+        std::snprintf(counts, sizeof counts, "%d go, %d bestmove", go_count, bestmove_count);
+        fail("not one bestmove for every go", counts);
+    }
+    check_sound("after the input");
+    if (!position_legal()) fail("the session left the side not to move in check");
+    check_moves();
+    check_sound("after making and unmaking every move");
+}
+
+uint32_t input_hash(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; i++) h = (h ^ data[i]) * 16777619u;
+    return h;
+}
+
 void choose_budget(const uint8_t* data, size_t size) {
     // Most searches end after a few dozen nodes; one input in 32 searches
     // 512, enough for a few iterations and the search's own rules.
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < size; i++) h = (h ^ data[i]) * 16777619u;
-    fuzz_node_budget = h % 32 == 0 ? 512 : 32;
+    fuzz_node_budget = input_hash(data, size) % 32 == 0 ? 512 : 32;
 }
 
 void check_sound(const char* when) {

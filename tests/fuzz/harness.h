@@ -34,9 +34,27 @@ void init();
 // asks for input after a whole line, except while edit mode may be reading.
 void begin_input(const std::string& text, bool check_between_lines = true);
 
+// begin_uci_input() starts a fresh game and hands text to the UCI loop,
+// which reads the standard input's descriptor itself: a pipe holding the
+// whole text, its write end closed, takes the descriptor's place. The
+// output is then checked as UCI lines: each starts with one of the
+// protocol's words, each variation and each "bestmove" (and its ponder
+// move) is legal where it is printed, and "0000" comes only where no move
+// is legal. The position is checked at every line printed.
+void begin_uci_input(const std::string& text);
+
+// end_uci_input() checks what end_input() checks, and that the session
+// left the search at the root in a legal position with one "bestmove" for
+// every "go" of the input.
+void end_uci_input();
+
 // choose_budget() sets the node budget of every search of this input from
 // its bytes: mostly a few dozen nodes, now and then several hundred.
 void choose_budget(const uint8_t* data, size_t size);
+
+// input_hash() is a hash of the input's bytes, for choices that each
+// input makes the same way at every run.
+uint32_t input_hash(const uint8_t* data, size_t size);
 
 // end_input() checks the position after the input with every invariant,
 // make and unmake of every move and reply included.
