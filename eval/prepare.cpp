@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "eval/terms.h"
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "position/scan.h"
 
 int white_piece_material, black_piece_material;
 MenSets white_men, black_men;
@@ -32,66 +30,25 @@ namespace {
 
 #if defined(__SSE2__)
 
-// The board's 64 squares as bytes, two ranks in each vector, byte 8 *
-// (rank - 1) + file - 1 in square order; the men's codes fit a byte.
-struct BoardBytes {
-    __m128i pair[4];
-};
-
-BoardBytes board_bytes() {
-    BoardBytes b;
-    for (int i = 0; i < 4; i++) {
-        const int* low = &board[21 + 20 * i];
-        const int* high = low + 10;
-        const __m128i l =
-            _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low)),
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + 4)));
-        const __m128i h =
-            _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(high)),
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + 4)));
-        b.pair[i] = _mm_packs_epi16(l, h);
-    }
-    return b;
-}
-
-SquareSet set_of_masks(unsigned m0, unsigned m1, unsigned m2, unsigned m3) {
-    return SquareSet{m0} | SquareSet{m1} << 16 | SquareSet{m2} << 32 | SquareSet{m3} << 48;
-}
-
-// The squares whose byte is this value.
-SquareSet squares_with(const BoardBytes& b, int value) {
-    const __m128i c = _mm_set1_epi8(static_cast<char>(value));
-    unsigned m[4];
-    for (int i = 0; i < 4; i++)
-        m[i] = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b.pair[i], c)));
-    return set_of_masks(m[0], m[1], m[2], m[3]);
-}
-
-// The squares whose man's code has the sign of Side.
-template <int Side>
-SquareSet squares_of_side(const BoardBytes& b) {
-    const __m128i zero = _mm_setzero_si128();
-    unsigned m[4];
-    for (int i = 0; i < 4; i++)
-        m[i] = static_cast<unsigned>(_mm_movemask_epi8(
-            Side == WHITE ? _mm_cmpgt_epi8(b.pair[i], zero) : _mm_cmpgt_epi8(zero, b.pair[i])));
-    return set_of_masks(m[0], m[1], m[2], m[3]);
-}
-
+// The sets come from the board packed to bytes, two ranks a vector, as
+// the generators read it.
 void build_sets() {
-    const BoardBytes b = board_bytes();
-    white_men.all = squares_of_side<WHITE>(b);
-    black_men.all = squares_of_side<BLACK>(b);
-    // The men's types without their colour: the code's absolute value.
-    BoardBytes types;
-    for (int i = 0; i < 4; i++) {
-        const __m128i sign = _mm_cmpgt_epi8(_mm_setzero_si128(), b.pair[i]);
-        types.pair[i] = _mm_sub_epi8(_mm_xor_si128(b.pair[i], sign), sign);
+    const __m128i zero = _mm_setzero_si128();
+    white_men = black_men = MenSets{};
+    for (int pair = 0; pair < 4; pair++) {
+        const __m128i codes = packed_ranks(pair);
+        white_men.all |= byte_mask(_mm_cmpgt_epi8(codes, zero), pair);
+        black_men.all |= byte_mask(_mm_cmpgt_epi8(zero, codes), pair);
+        // The men's types without their colour: the code's absolute value.
+        const __m128i sign = _mm_cmpgt_epi8(zero, codes);
+        const __m128i types = _mm_sub_epi8(_mm_xor_si128(codes, sign), sign);
+        for (int t = PAWN; t <= KING; t++)
+            white_men.type[t] |=
+                byte_mask(_mm_cmpeq_epi8(types, _mm_set1_epi8(static_cast<char>(t))), pair);
     }
     for (int t = PAWN; t <= KING; t++) {
-        const SquareSet men = squares_with(types, t);
-        white_men.type[t] = men & white_men.all;
-        black_men.type[t] = men & black_men.all;
+        black_men.type[t] = white_men.type[t] & black_men.all;
+        white_men.type[t] &= white_men.all;
     }
     empty_squares = ~(white_men.all | black_men.all);
 }
