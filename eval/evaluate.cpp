@@ -178,48 +178,43 @@ int endgame_man(int sq, int colour) {
     }
 }
 
-// The man loops walk each set from its lowest bit up, in square order.
+// sum_over() adds a term over the men of a set, from its lowest bit up,
+// which is square order.
+template <typename Term>
+static inline int sum_over(SquareSet men, Term term) {
+    int v = 0;
+    for (; men != 0; men &= men - 1) v += term(first_square(men));
+    return v;
+}
 
 int middle_game_men(int colour) {
-    const MenSets& men = men_of(colour);
-    int v = 0;
-    for (SquareSet s = men.type[PAWN]; s != 0; s &= s - 1)
-        v += middle_game_pawn(first_square(s), colour);
+    const int v = sum_over(men_of(colour).type[PAWN],
+                           [colour](int sq) { return middle_game_pawn(sq, colour); });
     return v + middle_game_pieces(colour);
 }
 
+// The terms run type by type, in this order: some of them keep counts that
+// later ones read.
 int middle_game_pieces(int colour) {
     const MenSets& men = men_of(colour);
-    int v = 0;
-    for (SquareSet s = men.type[KNIGHT]; s != 0; s &= s - 1)
-        v += middle_game_knight(first_square(s), colour);
-    for (SquareSet s = men.type[BISHOP]; s != 0; s &= s - 1)
-        v += middle_game_bishop(first_square(s), colour);
-    for (SquareSet s = men.type[ROOK]; s != 0; s &= s - 1)
-        v += middle_game_rook(first_square(s), colour);
-    for (SquareSet s = men.type[QUEEN]; s != 0; s &= s - 1)
-        v += middle_game_queen(first_square(s), colour);
-    for (SquareSet s = men.type[KING]; s != 0; s &= s - 1)
-        v += middle_game_king(first_square(s), colour);
+    int v = sum_over(men.type[KNIGHT], [colour](int sq) { return middle_game_knight(sq, colour); });
+    v += sum_over(men.type[BISHOP], [colour](int sq) { return middle_game_bishop(sq, colour); });
+    v += sum_over(men.type[ROOK], [colour](int sq) { return middle_game_rook(sq, colour); });
+    v += sum_over(men.type[QUEEN], [colour](int sq) { return middle_game_queen(sq, colour); });
+    v += sum_over(men.type[KING], [colour](int sq) { return middle_game_king(sq, colour); });
     return v;
 }
 
 int endgame_men(int colour) {
     const MenSets& men = men_of(colour);
-    int v = 0;
-    for (SquareSet s = men.type[PAWN]; s != 0; s &= s - 1)
-        v += colour == WHITE ? endgame_white_pawn(first_square(s))
-                             : endgame_black_pawn(first_square(s));
-    for (SquareSet s = men.type[KNIGHT]; s != 0; s &= s - 1)
-        v += endgame_knight(first_square(s), colour);
-    for (SquareSet s = men.type[BISHOP]; s != 0; s &= s - 1)
-        v += endgame_bishop(first_square(s), colour);
-    for (SquareSet s = men.type[ROOK]; s != 0; s &= s - 1)
-        v += endgame_rook(first_square(s), colour);
-    for (SquareSet s = men.type[QUEEN]; s != 0; s &= s - 1)
-        v += endgame_queen(first_square(s), colour);
-    for (SquareSet s = men.type[KING]; s != 0; s &= s - 1)
-        v += endgame_king(first_square(s), colour);
+    int v = sum_over(men.type[PAWN], [colour](int sq) {
+        return colour == WHITE ? endgame_white_pawn(sq) : endgame_black_pawn(sq);
+    });
+    v += sum_over(men.type[KNIGHT], [colour](int sq) { return endgame_knight(sq, colour); });
+    v += sum_over(men.type[BISHOP], [colour](int sq) { return endgame_bishop(sq, colour); });
+    v += sum_over(men.type[ROOK], [colour](int sq) { return endgame_rook(sq, colour); });
+    v += sum_over(men.type[QUEEN], [colour](int sq) { return endgame_queen(sq, colour); });
+    v += sum_over(men.type[KING], [colour](int sq) { return endgame_king(sq, colour); });
     return v;
 }
 
