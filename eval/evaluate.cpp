@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "eval/terms.h"
+#include "position/slots.h"
 
 int lazy_evals;
 int full_evals;
@@ -20,14 +21,8 @@ constexpr int EMPTY_SCORE = -32000;
 constexpr int MIDDLE_GAME_MARGIN = 150;
 constexpr int ENDGAME_MARGIN = 315;
 
-// The slot of the current position: the 64-bit key modulo the entry count.
-EvalCacheEntry& cache_slot() {
-    const uint64_t key = (static_cast<uint64_t>(key_hi) << 32) | key_lo;
-    const uint64_t n = static_cast<uint64_t>(eval_cache_entries);
-    // The usual power-of-two size needs no division.
-    const uint64_t index = (n & (n - 1)) == 0 ? key & (n - 1) : key % n;
-    return eval_cache[index];
-}
+// The cache entry of the current position.
+EvalCacheEntry& cache_slot() { return eval_cache[eval_cache_slot(position_key())]; }
 
 // More than a queen and a bishop for either side.
 bool linux_middle_game_stage() {

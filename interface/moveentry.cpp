@@ -33,9 +33,7 @@ static int promotion_choice(char letter, bool protocol_letters) {
 int enter_move(char* text, bool protocol_letters) {
     upper_case(text);
     if (std::strlen(text) < 4) return 0;
-    // The game record has room for MAX_GAME_PLIES moves and the deepest
-    // search line above them; a longer game is not taken further.
-    if (game_ply >= MAX_GAME_PLIES) return 0;
+    make_room_in_record();
     const int from = square_from_text(text);
     const int to = square_from_text(text + 2);
     if (from == 0 || to == 0) return 0;

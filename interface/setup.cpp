@@ -76,6 +76,7 @@ static void start_record() {
     ply = 0;
     fifty_count = 0;
     game_ply = 0;
+    plies_forgotten = 0;
     compute_key();
 }
 

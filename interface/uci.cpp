@@ -359,6 +359,9 @@ static void go(const std::vector<std::string>& words) {
     const GoLimits limits = parse_go(words, 1, complaints);
     for (const std::string& c : complaints) say(c);
     plan = plan_search(limits, side, settings.move_overhead_ms);
+    if (only_refused_limits(limits))
+        say("go: no limit left, searching " + std::to_string(plan.time_ms) +
+            " ms as a game move without a clock");
 
     go_start_ms = last_currmove_ms = now_ms();
     stop_asked = false;

@@ -71,6 +71,7 @@ GoLimits parse_go(const std::vector<std::string>& words, size_t first,
             long long v;
             if (i + 1 >= words.size() || !parse_number(words[i + 1], v)) {
                 complaints.push_back("go: " + w + " needs a number, ignored");
+                g.refused++;
                 continue;
             }
             i++;
@@ -81,6 +82,7 @@ GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                     v = 0;
                 } else {
                     complaints.push_back("go: " + w + " " + words[i] + " is out of range, ignored");
+                    g.refused++;
                     continue;
                 }
             }
@@ -97,6 +99,7 @@ GoLimits parse_go(const std::vector<std::string>& words, size_t first,
             g.searchmoves.push_back(w);
         } else {
             complaints.push_back("go: unknown word " + quote_word(w) + " ignored");
+            g.refused++;
         }
     }
     return g;
@@ -121,6 +124,12 @@ int clock_budget(const GoLimits& limits, int side_to_move, int overhead_ms) {
     return clamp_to_int(budget, 1, UNLIMITED_TIME_MS);
 }
 
+bool only_refused_limits(const GoLimits& g) {
+    const bool limited = g.wtime >= 0 || g.btime >= 0 || g.movetime >= 0 || g.depth > 0 ||
+                         g.nodes > 0 || g.mate > 0 || g.infinite || g.ponder;
+    return g.refused > 0 && !limited;
+}
+
 SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms) {
     SearchPlan plan;
     plan.time_ms = UNLIMITED_TIME_MS;
@@ -130,6 +139,9 @@ SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms
     plan.ponder = limits.ponder;
     plan.wait_for_stop = limits.infinite || limits.ponder;
     if (limits.infinite) return plan;
+    // A "go" that meant a limit the engine could not read would otherwise
+    // search until "stop": it gets the budget of a game move without a clock.
+    if (only_refused_limits(limits)) plan.time_ms = DEFAULT_TIME_PER_MOVE_MS;
 
     const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
     if (own >= 0) plan.time_ms = clock_budget(limits, side_to_move, overhead_ms);

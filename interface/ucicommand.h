@@ -24,12 +24,13 @@ struct GoLimits {
     bool infinite = false;             // search until "stop"
     bool ponder = false;               // search on the opponent's time until "ponderhit" or "stop"
     std::vector<std::string> searchmoves;  // only these root moves; empty: all
+    int refused = 0;                       // words passed over, each with its complaint
 };
 
 // parse_go() reads the words after "go" (words[first] onwards). Words it
 // cannot use (an unknown word, a figure that is missing or no number, a
-// figure that makes no sense) are passed over, and each is described in
-// the complaints, one line per word, for the interface's log.
+// figure that makes no sense) are passed over and counted, and each is
+// described in the complaints, one line per word, for the interface's log.
 GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                   std::vector<std::string>& complaints);
 
@@ -42,6 +43,11 @@ struct SearchPlan {
     bool wait_for_stop;  // infinite or ponder: "bestmove" only after "stop" or "ponderhit"
     bool ponder;         // a search on the opponent's time; time_ms applies from "ponderhit"
 };
+
+// only_refused_limits() tells whether "go" asked for limits and every one
+// of them was refused: such a search is timed as a game move without a
+// clock (the default budget), not left to run until "stop".
+bool only_refused_limits(const GoLimits& limits);
 
 // plan_search() turns the limits into a plan for the side to move, given
 // the least reserve that the budget keeps on the clock (the "Move

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "interface/timecontrol.h"
+#include "platform/platform.h"
 #include "position/position.h"
 
 static constexpr int MAX_HASH_MB = 32768;
@@ -22,6 +23,10 @@ void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count) {
     const long long bytes = static_cast<long long>(megabytes) << 20;
     tt_count = static_cast<int>(DEFAULT_TT_ENTRIES * bytes / DEFAULT_TABLE_BYTES);
     eval_cache_count = static_cast<int>(DEFAULT_EVAL_CACHE_ENTRIES * bytes / DEFAULT_TABLE_BYTES);
+    static_assert(DEFAULT_TT_ENTRIES *
+                          ((static_cast<long long>(MAX_HASH_MB) << 20) / DEFAULT_TABLE_BYTES + 1) <
+                      (1LL << 31),
+                  "the largest table's entries are counted in an int");
     if (tt_count < 1) tt_count = 1;
     if (eval_cache_count < 1) eval_cache_count = 1;
 }
@@ -69,6 +74,17 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
             settings.hash_mb = static_cast<int>(v);
             return "";
         }
+        // The old tables go before the new ones are filled, so their
+        // memory counts as free for the new.
+        const uint64_t wanted = static_cast<uint64_t>(sizeof(TtEntry)) * tt_count +
+                                static_cast<uint64_t>(sizeof(EvalCacheEntry)) * cache_count;
+        const uint64_t in_use = static_cast<uint64_t>(sizeof(TtEntry)) * tt_entries +
+                                static_cast<uint64_t>(sizeof(EvalCacheEntry)) * eval_cache_entries;
+        const uint64_t free_bytes = free_memory_bytes();
+        if (free_bytes > 0 && wanted > free_bytes + in_use)
+            return "option Hash: no memory for " + std::to_string(v) + " MB (" +
+                   std::to_string((free_bytes + in_use) >> 20) + " MB free), the tables stay at " +
+                   std::to_string(settings.hash_mb) + " MB";
         if (!resize_hash_tables(tt_count, cache_count))
             return "option Hash: no memory for " + std::to_string(v) + " MB, the tables stay at " +
                    std::to_string(settings.hash_mb) + " MB";

@@ -60,25 +60,35 @@ int find_uci_move(const std::string& text, std::string& why) {
     return -1;
 }
 
-// How many records a long game keeps when it forgets its oldest moves:
-// enough for every repetition and for the evaluation's count of moves.
-static constexpr int KEPT_RECORDS = 256;
-
-// Drops the oldest records of the game, keeping the last ones; the search
-// looks back no further than the last capture or pawn move.
-static void forget_oldest_moves() {
-    const int keep = std::min(std::max(fifty_count, KEPT_RECORDS), MAX_GAME_PLIES / 2);
-    std::memmove(&game_history[0], &game_history[game_ply - keep], sizeof(GameRecord) * keep);
-    game_ply = keep;
-}
-
 bool play_uci_move(const std::string& text, std::string& why) {
     ply = 0;
-    if (game_ply >= MAX_GAME_PLIES - 1) forget_oldest_moves();
+    make_room_in_record();
     const int index = find_uci_move(text, why);
     if (index < 0) return false;
     make_move(index);
     ply = 0;
+    return true;
+}
+
+// The side, castling and en passant fields of a FEN, where it has them:
+// the board reader passes over letters it does not know, so a field such
+// as "x" or "KQxq" would be read as something else without a word.
+static bool fen_fields_sound(const std::string& fen) {
+    const std::vector<std::string> fields = split_words(fen);
+    if (fields.size() > 1 && fields[1] != "w" && fields[1] != "b") return false;
+    if (fields.size() > 2 && fields[2] != "-") {
+        const std::string& rights = fields[2];
+        if (rights.size() > 4) return false;
+        for (size_t i = 0; i < rights.size(); i++)
+            if (std::string("KQkq").find(rights[i]) == std::string::npos ||
+                rights.find(rights[i]) != i)
+                return false;
+    }
+    if (fields.size() > 3 && fields[3] != "-") {
+        const std::string& ep = fields[3];
+        if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || ep[1] < '1' || ep[1] > '8')
+            return false;
+    }
     return true;
 }
 
@@ -112,6 +122,11 @@ void apply_position(const std::vector<std::string>& words, size_t first, UciPosi
             wanted.fen += (wanted.fen.empty() ? "" : " ") + words[i];
     } else {
         complaints.push_back("position: startpos or fen expected, the position is unchanged");
+        return;
+    }
+    if (!wanted.start && !fen_fields_sound(wanted.fen)) {
+        complaints.push_back("position: illegal FEN " + quote_word(wanted.fen) +
+                             ", the position is unchanged");
         return;
     }
     if (!set_up_base(wanted)) {

@@ -54,3 +54,8 @@ extern void (*text_colour_hook)(int attribute);
 // when there is no memory. release_table() gives it back.
 void* allocate_table(size_t bytes);
 void release_table(void* block);
+
+// free_memory_bytes() is the physical memory that the program could take
+// now without the system swapping or killing it (what other programs have
+// not taken); 0 when the system does not tell.
+uint64_t free_memory_bytes();

@@ -37,6 +37,12 @@ void free_hash_tables();
 // tables stay as they were, contents included.
 bool resize_hash_tables(int tt_count, int eval_cache_count);
 
+// record.cpp: make_room_in_record() makes sure that one more move and a
+// search line above it fit the game record, forgetting the oldest moves
+// of a game that has filled it. Call it at the root, before a game move
+// or a search.
+void make_room_in_record();
+
 // attacks.cpp
 int square_attacked(int square, int by_side);
 int position_legal();

@@ -17,8 +17,9 @@ inline constexpr int MAX_PLY = 64;
 // (15 queens and a king come to about 415).
 inline constexpr int MAX_MOVES_PER_PLY = 512;
 inline constexpr int MOVE_LIST_SIZE = MAX_PLY * MAX_MOVES_PER_PLY;
-// Game moves beyond this are refused; the history also holds the deepest
-// search line on top of the longest game.
+// The game record's capacity: a longer game forgets its oldest moves (see
+// make_room_in_record()); the history also holds the deepest search line
+// on top of the longest record.
 inline constexpr int MAX_GAME_PLIES = 2048;
 inline constexpr int GAME_HISTORY_SIZE = MAX_GAME_PLIES + MAX_PLY + 16;
 
@@ -54,6 +55,10 @@ extern int move_count;
 extern int list_start[MAX_PLY + 1];
 
 extern GameRecord game_history[GAME_HISTORY_SIZE];
+// Plies of the game before the first record kept (a long game forgets its
+// oldest moves): game_ply + plies_forgotten is the plies played since the
+// start or the set-up.
+extern int plies_forgotten;
 
 // King steps between two squares, indexed by squares 0..98.
 extern int distance[99][100];

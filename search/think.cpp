@@ -85,8 +85,7 @@ SearchResult search_position() {
         result.outcome = SearchOutcome::ILLEGAL_POSITION;
         return result;
     }
-    // The history has room for the longest game plus one search line.
-    if (!pondering && game_ply >= MAX_GAME_PLIES) return result;
+    make_room_in_record();
 
     // Step 1. Fresh ordering tables and the root moves.
     ply = 0;

@@ -3,33 +3,24 @@
 
 #include <cstdint>
 
+#include "position/slots.h"
 #include "position/state.h"
 
-// tt_index() is the slot of the current key: the 64-bit key (key_hi high,
-// key_lo low) modulo the number of entries, a constant, so that the
-// division becomes a multiplication.
-inline uint32_t tt_index() {
-    const uint64_t key = static_cast<uint64_t>(key_hi) << 32 | key_lo;
-    return static_cast<uint32_t>(key % static_cast<uint64_t>(position_tuning.tt_entries));
-}
+// tt_index() is the slot of the current key in the table in use.
+inline uint64_t tt_index() { return tt_slot(position_key()); }
 
 // tt_prefetch_key() starts loading the slot of the given key (key_hi high,
 // key_lo low).
-inline void tt_prefetch_key(uint64_t key) {
-    __builtin_prefetch(&tt[key % static_cast<uint64_t>(position_tuning.tt_entries)]);
-}
+inline void tt_prefetch_key(uint64_t key) { __builtin_prefetch(&tt[tt_slot(key)]); }
 
 // tt_prefetch() starts loading the current key's slot into the cache, for
 // a probe that follows soon: the table is far larger than the caches.
 inline void tt_prefetch() { __builtin_prefetch(&tt[tt_index()]); }
 
 // eval_cache_prefetch() starts loading the evaluation cache's slot of the
-// current position (the same index rule over the cache's entries), which
-// the evaluation reads before anything else.
+// current position, which the evaluation reads before anything else.
 inline void eval_cache_prefetch() {
-    const uint64_t key = static_cast<uint64_t>(key_hi) << 32 | key_lo;
-    __builtin_prefetch(
-        &eval_cache[key % static_cast<uint64_t>(position_tuning.eval_cache_entries)]);
+    __builtin_prefetch(&eval_cache[eval_cache_slot(position_key())]);
 }
 
 // tt_probe() gives the entry of the current position, or nullptr when its

@@ -15,6 +15,7 @@
 #include "eval/evaluate.h"
 #include "interface/setup.h"
 #include "position/position.h"
+#include "position/slots.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ void set_up(int index) {
     ply = 0;
 }
 
-EvalCacheEntry& slot() {
-    const uint64_t key = (static_cast<uint64_t>(key_hi) << 32) | key_lo;
-    return eval_cache[key % static_cast<uint64_t>(eval_cache_entries)];
-}
+EvalCacheEntry& slot() { return eval_cache[eval_cache_slot(position_key())]; }
 
 int balance() { return side * (white_material - black_material); }
 

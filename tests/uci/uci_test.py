@@ -33,6 +33,8 @@ OPTIONS = [
 
 START_MOVES = set("a2a3 b2b3 c2c3 d2d3 e2e3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 e2e4 "
                   "f2f4 g2g4 h2h4 b1a3 b1c3 g1f3 g1h3".split())
+AFTER_E4_MOVES = set("a7a6 b7b6 c7c6 d7d6 e7e6 f7f6 g7g6 h7h6 a7a5 b7b5 c7c5 d7d5 e7e5 "
+                     "f7f5 g7g5 h7h5 b8a6 b8c6 g8f6 g8h6".split())
 AFTER_E4_E5_MOVES = set("a2a3 b2b3 c2c3 d2d3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 f2f4 g2g4 "
                         "h2h4 b1a3 b1c3 g1e2 g1f3 g1h3 f1e2 f1d3 f1c4 f1b5 f1a6 d1e2 d1f3 "
                         "d1g4 d1h5 e1e2".split())
@@ -444,6 +446,66 @@ def hash_refused_without_memory(e, args):
     bestmove(e, 30, START_MOVES)
 
 
+def hashfull_after(e, go):
+    first = e.mark = len(e.output)
+    e.send("ucinewgame\nposition startpos\n%s\n" % go)
+    bestmove(e, 120, START_MOVES)
+    lines = [l for l in e.text()[first:].split("\n") if l.startswith("info depth ")]
+    return int(re.search(r" hashfull (\d+)", lines[-1]).group(1))
+
+
+@case
+def hash_sizes(e, args):
+    # Every size works, from the least to far above the usual one, and a
+    # larger table really takes more entries: the same search fills less
+    # of it.
+    filled = {}
+    for mb in [1, 2, 16, 18, 19, 20, 24, 64, 1024]:
+        e.send("setoption name Hash value %d\nisready\n" % mb)
+        e.wait_for("^readyok\n", 60, "readyok after Hash %d" % mb)
+        filled[mb] = hashfull_after(e, "go depth 8")
+    if "info string" in e.text():
+        raise Failure("a size was refused:\n" + e.text())
+    if not filled[1] > filled[16] > filled[1024]:
+        raise Failure("hashfull by size %s, expected it to fall as the table grows" % filled)
+    # The largest size fits this machine or is refused with the tables kept.
+    e.send("setoption name Hash value 32768\nisready\n")
+    e.wait_for("^readyok\n", 300, "readyok after Hash 32768")
+    hashfull_after(e, "go depth 6")
+
+
+@case
+def every_option_value(e, args):
+    # Each option at its least, usual and largest value and a few between,
+    # each followed by searches that use it; a size the machine cannot
+    # hold may only be refused, with the tables kept.
+    usual_hash = 24 if e.windows else 19
+    settings = [("Hash", v) for v in [1, 2, 7, usual_hash, 100, 32768, usual_hash]]
+    settings += [("Move Overhead", v) for v in [0, 1, 50, 777, 5000, 50]]
+    settings += [("Ponder", v) for v in ["true", "false"]] + [("Threads", 1)]
+    settings += [("Clear Hash", None)]
+    for name, value in settings:
+        first = e.mark = len(e.output)
+        line = "setoption name %s" % name + ("" if value is None else " value %s" % value)
+        e.send(line + "\nisready\n")
+        e.wait_for("^readyok\n", 300, "readyok after " + line)
+        said = [l for l in e.text()[first:].split("\n") if l.startswith("info string")]
+        if said and not (value == 32768 and all("no memory" in l for l in said)):
+            raise Failure("%s was refused: %s" % (line, said))
+        for go in ["go depth 4", "go wtime 3000 btime 3000 winc 100 binc 100", "go movetime 100"]:
+            e.send("ucinewgame\nposition startpos moves e2e4\n%s\n" % go)
+            bestmove(e, 30, AFTER_E4_MOVES, "the best move after " + line + ", " + go)
+
+
+@case
+def hash_back_to_the_default_is_the_bench(e, args):
+    # Back at the usual size the tables are the usual ones again: the
+    # search visits the bench's nodes.
+    e.send("setoption name Hash value 64\nsetoption name Hash value %d\n" %
+           (24 if e.windows else 19))
+    depth_nodes_match_the_bench(e, args)
+
+
 @case
 def bad_positions(e, args):
     # A FEN that cannot be played leaves the position as it was: the one
@@ -451,7 +513,10 @@ def bad_positions(e, args):
     for fen in ["8/8/8/8/8/8/8/8 w - - 0 1",                       # no king
                 "4k3/8/8/8/8/8/8/4KK2 w - - 0 1",                  # two white kings
                 "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",                 # black in check, white to move
-                "garbage", "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/P7 w"]:
+                "garbage", "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/P7 w",
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",   # no side
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",   # no right
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e9 0 1"]:  # no square
         e.send("position fen %s\ngo depth 2\n" % ONE_MOVE_FEN)
         bestmove(e, 10, {"h8h7"})
         e.send("position fen %s\n" % fen)
@@ -492,6 +557,13 @@ def bad_go_numbers(e, args):
         e.send(go + "\n")
         complaint(e, words)
         bestmove(e, 30, START_MOVES)
+    # A go with no limit left searches as a game move without a clock
+    # would, and says so.
+    for go in ["go depth 0", "go depth -3", "go nodes -1", "go mate -1", "go wtime abc"]:
+        e.send(go + "\n")
+        complaint(e, "no limit left, searching 40000 ms")
+        e.send("stop\n")
+        bestmove(e, 10, START_MOVES)
     # An empty or negative clock still gives a legal move, quickly; absurd
     # figures are held to what the engine can do.
     e.mark = len(e.output)

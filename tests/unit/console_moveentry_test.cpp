@@ -188,16 +188,27 @@ TEST(EnterMove, GeneratesAtTheRootWhateverPlyWasLeft) {
     EXPECT_EQ(enter("e7e5"), 1);
 }
 
-TEST(EnterMove, TheGameRecordIsNeverOverrun) {
+// A game longer than the record forgets its oldest moves and goes on:
+// the plies played are still counted, and the last moves can be taken
+// back.
+TEST(EnterMove, AGameLongerThanTheRecordGoesOn) {
     new_game();
     const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    constexpr int PLIES = 12004;
+    constexpr int E4 = 55, F3 = 46;
     int made = 0;
-    while (made < MAX_GAME_PLIES + 10 && enter(shuffle[made % 4]) == 1) made++;
-    EXPECT_EQ(made, MAX_GAME_PLIES);
-    EXPECT_EQ(game_ply, MAX_GAME_PLIES);
-    std::string out;
-    EXPECT_EQ(enter(shuffle[made % 4], &out), 0);
-    EXPECT_EQ(out, "");
+    while (made < PLIES && enter(shuffle[made % 4]) == 1) made++;
+    EXPECT_EQ(made, PLIES);
+    EXPECT_LT(game_ply, MAX_GAME_PLIES);
+    EXPECT_EQ(game_ply + plies_forgotten, PLIES);
+    EXPECT_EQ(enter("e2e4"), 1);
+    EXPECT_EQ(board[E4], PAWN);
+    take_back_move();
+    take_back_move();
+    EXPECT_EQ(board[F3], 0);
+    EXPECT_EQ(board[G1], KNIGHT);
+    new_game();
+    EXPECT_EQ(plies_forgotten, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "eval/terms.h"
 #include "interface/setup.h"
 #include "position/position.h"
+#include "position/slots.h"
 
 // A rule that only one build has: the test runs in that build alone.
 #define LINUX_RULE_ONLY() \
@@ -130,9 +131,6 @@ inline std::string mirror_fen(const std::string& fen) {
 }
 
 // The slot of the current position in the evaluation cache.
-inline EvalCacheEntry& cache_entry() {
-    const uint64_t key = (static_cast<uint64_t>(key_hi) << 32) | key_lo;
-    return eval_cache[key % static_cast<uint64_t>(eval_cache_entries)];
-}
+inline EvalCacheEntry& cache_entry() { return eval_cache[eval_cache_slot(position_key())]; }
 
 }  // namespace eval_test

@@ -126,6 +126,30 @@ TEST(PlanSearch, LimitsBecomeTheEnginesOwn) {
     EXPECT_LT(p.time_ms, 4950);
 }
 
+// A "go" whose every limit was refused is timed as a game move without a
+// clock; a bare "go", or one with a limit left, keeps its meaning.
+TEST(PlanSearch, RefusedLimitsGiveAGameMovesBudget) {
+    const struct {
+        const char* line;
+        int time_ms;
+    } cases[] = {
+        {"go depth 0", DEFAULT_TIME_PER_MOVE_MS},   {"go depth -3", DEFAULT_TIME_PER_MOVE_MS},
+        {"go nodes -1", DEFAULT_TIME_PER_MOVE_MS},  {"go mate -1", DEFAULT_TIME_PER_MOVE_MS},
+        {"go wtime abc", DEFAULT_TIME_PER_MOVE_MS}, {"go movestogo 0", DEFAULT_TIME_PER_MOVE_MS},
+        {"go dpth 5", DEFAULT_TIME_PER_MOVE_MS},    {"go", UNLIMITED_TIME_MS},
+        {"go winc 100", UNLIMITED_TIME_MS},         {"go depth 0 infinite", UNLIMITED_TIME_MS},
+        {"go depth -3 movetime 300", 250},
+    };
+    for (const auto& c : cases) {
+        const GoLimits limits = go(c.line);
+        const SearchPlan p = plan_search(limits, WHITE, 50);
+        EXPECT_EQ(p.time_ms, c.time_ms) << c.line;
+        EXPECT_EQ(only_refused_limits(limits), c.time_ms == DEFAULT_TIME_PER_MOVE_MS) << c.line;
+        EXPECT_EQ(p.depth, MAX_PLY) << c.line;
+        EXPECT_EQ(p.nodes, 0) << c.line;
+    }
+}
+
 // The protocol rule's shares of the clock in a single period, level and
 // behind, and of the last move before a control.
 #if VERDALO_WINDOWS

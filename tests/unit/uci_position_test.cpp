@@ -85,6 +85,13 @@ TEST_F(UciPositionTest, AFenWithoutItsSideIsWhitesMove) {
     EXPECT_EQ(side, BLACK);
 }
 
+TEST_F(UciPositionTest, SoundFieldsAreRead) {
+    for (const char* fen : {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "r3k2r/8/8/8/8/8/8/R3K2R w qK",
+                            "r3k2r/8/8/8/8/8/8/R3K2R w -", "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1",
+                            "4k3/8/8/8/8/8/8/4K3 w - a1 0 1"})
+        EXPECT_TRUE(position(std::string("position fen ") + fen, current).empty()) << fen;
+}
+
 TEST_F(UciPositionTest, TheGameRecordHoldsTheMovesForRepetitions) {
     position("position startpos moves g1f3 g8f6 f3g1 f6g8", current);
     EXPECT_EQ(game_ply, 4);
@@ -95,9 +102,16 @@ TEST_F(UciPositionTest, TheGameRecordHoldsTheMovesForRepetitions) {
 TEST_F(UciPositionTest, AnIllegalFenLeavesThePosition) {
     position("position startpos moves d2d4 d7d5", current);
     const Snapshot before = snapshot();
-    for (const char* fen : {"8/8/8/8/8/8/8/8 w - - 0 1", "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",
-                            "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", "garbage", "",
-                            "4k3/8/8/8/8/8/8/4K3/Q7 w - - 0 1", "P3k3/8/8/8/8/8/8/4K3 w"}) {
+    for (const char* fen :
+         {"8/8/8/8/8/8/8/8 w - - 0 1", "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",
+          "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", "garbage", "", "4k3/8/8/8/8/8/8/4K3/Q7 w - - 0 1",
+          "P3k3/8/8/8/8/8/8/4K3 w",
+          // Fields the board reader would pass over.
+          "4k3/8/8/8/8/8/8/4K3 x - - 0 1", "4k3/8/8/8/8/8/8/4K3 white", "4k3/8/8/8/8/8/8/4K3 wb",
+          "r3k2r/8/8/8/8/8/8/R3K2R w KQxq - 0 1", "r3k2r/8/8/8/8/8/8/R3K2R w KK - 0 1",
+          "r3k2r/8/8/8/8/8/8/R3K2R w KQkq- - 0 1", "4k3/8/8/8/8/8/8/4K3 w - e9 0 1",
+          "4k3/8/8/8/8/8/8/4K3 w - i3 0 1", "4k3/8/8/8/8/8/8/4K3 w - e 0 1",
+          "4k3/8/8/8/8/8/8/4K3 w - e3e6 0 1"}) {
         const auto complaints = position(std::string("position fen ") + fen, current);
         ASSERT_EQ(complaints.size(), 1u) << fen;
         EXPECT_NE(complaints[0].find("illegal FEN"), std::string::npos) << complaints[0];

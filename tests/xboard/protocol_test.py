@@ -246,6 +246,24 @@ def force_two_moves_go(e):
 
 
 @case
+def a_game_longer_than_any_record(e):
+    # 12,004 plies of knight moves, past the game record's capacity: the
+    # engine still moves, answers every later command and takes back the
+    # last moves.
+    shuffle = ["g1f3", "g8f6", "f3g1", "f6g8"]
+    e.send("xboard\nnew\nforce\n")
+    for first in range(0, 12004, 1000):
+        e.send("".join(shuffle[i % 4] + "\n" for i in range(first, min(first + 1000, 12004))))
+    e.send("ping 1\n")
+    e.wait_for("pong 1\n", 60, "the pong after the game's moves")
+    e.send("sd 6\ngo\n")
+    e.wait_for("move ", 60, "the move")
+    e.send("force\nundo\nundo\nf6h5\nping 2\n")
+    e.wait_for("pong 2\n", 20, "the pong after the take-back")
+    return [ENTERED, "pong 1\n", thinking("5|6"), move(START_MOVES), "pong 2\n", PROMPT]
+
+
+@case
 def force_twice_stays_in_force(e):
     # The real interface sends "force" to an idle engine more than once.
     e.send("xboard\nnew\nforce\nnew\nforce\nst 1\ne2e4\nping 1\n")

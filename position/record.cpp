@@ -1,0 +1,25 @@
+// Room in the game record for games of any length.
+#include <algorithm>
+#include <cstring>
+
+#include "position/position.h"
+
+int plies_forgotten;
+
+// How many records a long game keeps when it forgets its oldest moves:
+// enough for every repetition and for the evaluation's count of moves.
+static constexpr int KEPT_RECORDS = 256;
+
+// Drops the oldest records of the game, keeping the last ones; the search
+// looks back no further than the last capture or pawn move, and neither
+// take-back nor the repetition test reaches below the records kept.
+static void forget_oldest_moves() {
+    const int keep = std::min(std::max(fifty_count, KEPT_RECORDS), MAX_GAME_PLIES / 2);
+    std::memmove(&game_history[0], &game_history[game_ply - keep], sizeof(GameRecord) * keep);
+    plies_forgotten += game_ply - keep;
+    game_ply = keep;
+}
+
+void make_room_in_record() {
+    if (game_ply >= MAX_GAME_PLIES - 1) forget_oldest_moves();
+}
