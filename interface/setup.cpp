@@ -1,6 +1,7 @@
 // The FEN reader and the checks and finish that every set-up shares.
 #include "interface/setup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -76,7 +77,7 @@ static void start_record() {
     ply = 0;
     fifty_count = 0;
     game_ply = 0;
-    plies_forgotten = 0;
+    plies_before_record = 0;
     compute_key();
 }
 
@@ -103,6 +104,27 @@ static bool ep_consistent(int sq) {
                board[sq - 10] == -PAWN;
     return sq >= 41 && sq <= 48 && board[sq] == EMPTY && board[sq - 10] == EMPTY &&
            board[sq + 10] == PAWN;
+}
+
+// The plies of the game before the position of the last FEN read, from
+// its full-move number; 0 when it gives none.
+static int fen_plies_before = 0;
+
+// Reads the optional move counters after the en passant field: the
+// half-move clock is passed over, the full-move number kept as the plies
+// played before the position (the clock counts the moves to the control
+// from it).
+static void read_move_number(const char* text, size_t i, size_t len) {
+    fen_plies_before = 0;
+    long long numbers[2] = {-1, -1};
+    for (long long& n : numbers) {
+        while (i < len && text[i] == ' ') i++;
+        if (i >= len || text[i] < '0' || text[i] > '9') return;
+        for (n = 0; i < len && text[i] >= '0' && text[i] <= '9'; i++)
+            n = std::min(n * 10 + (text[i] - '0'), 1000000LL);
+    }
+    if (numbers[1] >= 1)
+        fen_plies_before = static_cast<int>(2 * (numbers[1] - 1)) + (side == BLACK ? 1 : 0);
 }
 
 // Puts the men, side, rights and en passant square of a FEN text on the
@@ -166,6 +188,7 @@ static bool place_fen(const char* text) {
         if (c != '-') ep_square = acc;
     }
     if (ep_square != 0 && !ep_consistent(ep_square)) ep_square = 0;
+    read_move_number(text, i, len);
 
     recount_material();
     const bool playable = !off_board_write && setup_playable(true);
@@ -189,11 +212,13 @@ bool load_fen(const char* text) {
         new_game();
     }
     finish_setup();
+    if (playable) plies_before_record = fen_plies_before;
     return playable;
 }
 
 bool setup_fen(const char* text) {
     if (!place_fen(text)) return false;
     start_record();
+    plies_before_record = fen_plies_before;
     return true;
 }

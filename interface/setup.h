@@ -5,7 +5,8 @@
 // the fields (the rest of a protocol line). A position the engine cannot
 // play is refused with "tellusererror Illegal position" and the initial
 // position is set up instead; then it returns false. The search limits are
-// the caller's to reset.
+// the caller's to reset. A full-move number gives the plies played before
+// the position (plies_before_record).
 bool load_fen(const char* text);
 
 // setup_fen() sets up the position of a FEN text like load_fen, but keeps

@@ -20,7 +20,8 @@ int seconds_ms(double seconds) {
 
 int clock_cap_ms(const ClockSettings& clock, int clock_ms) {
     const int reserve = std::max(clock.move_overhead_ms, clock_ms * RESERVE_PERCENT / 100);
-    return std::max(0, clock_ms - reserve);
+    const int share = static_cast<int>(static_cast<long long>(clock_ms) * MOST_PERCENT / 100);
+    return std::max(0, std::min(clock_ms - reserve, share - clock.move_overhead_ms));
 }
 
 int moves_to_control(int moves_per_control, int moves_made) {

@@ -17,6 +17,9 @@ inline constexpr int UNLIMITED_TIME_MS = NO_TIME_LIMIT_MS;
 // less than the move overhead, a setting of its own (a UCI front end
 // offers it as "Move Overhead").
 inline constexpr int RESERVE_PERCENT = 3;
+// Nor more than this share of the clock less the overhead: a move that
+// took nearly all of a short clock would leave the next ones nothing.
+inline constexpr int MOST_PERCENT = 80;
 inline constexpr int DEFAULT_MOVE_OVERHEAD_MS = 50;
 
 // The clock settings that the protocol loop keeps between commands.

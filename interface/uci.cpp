@@ -5,6 +5,7 @@
 // other line waits for the search to end.
 #include "interface/uci.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -19,6 +20,7 @@
 #include "platform/platform.h"
 #include "position/position.h"
 #include "search/limits.h"
+#include "search/lines.h"
 #include "search/report.h"
 #include "search/search.h"
 #include "search/think.h"
@@ -143,20 +145,49 @@ static int legal_follow_up(int from, int to) {
     return -1;
 }
 
+// The longest variation shown: the generator may work no higher than
+// ply MAX_PLY - 2, and each move shown is generated a ply above the last.
+static constexpr int MAX_SHOWN_PV = MAX_PLY - 3;
+
+// Whether the position on the board came up before in the variation or
+// the game since the last capture or pawn move.
+static bool repeats_earlier() {
+    const int first = std::max(game_ply - fifty_count, 0);
+    for (int i = first; i < game_ply; i++)
+        if (game_history[i].key_lo == static_cast<int32_t>(key_lo) &&
+            game_history[i].key_hi == static_cast<int32_t>(key_hi))
+            return true;
+    return false;
+}
+
 // pv_text() plays the variation through on the board, above the root
 // list, and gives the moves that are legal in turn; the first one that is
-// not (a variation row can hold an old line's end) ends it.
-static std::string pv_text(const std::vector<FromTo>& pv) {
+// not (a variation row can hold an old line's end) ends it. A variation
+// that the table's cut-offs left shorter than the iteration's depth goes
+// on with the table's moves, each checked legal, until a position
+// repeats or the table has no move.
+static std::string pv_text(const std::vector<FromTo>& pv, int depth) {
     std::string text;
     const int root_ply = ply;
     ply = 1;
     int made = 0;
-    for (const FromTo& step : pv) {
-        const int i = legal_follow_up(step.from, step.to);
-        if (i < 0) break;
+    auto show = [&](int i) {
         text += (made ? " " : "") + uci_move_text(move_list[i]);
         make_move(i);
         made++;
+    };
+    for (const FromTo& step : pv) {
+        if (made >= MAX_SHOWN_PV) break;
+        const int i = legal_follow_up(step.from, step.to);
+        if (i < 0) break;
+        show(i);
+    }
+    const int longest = std::min(depth, MAX_SHOWN_PV);
+    while (made > 0 && made < longest && !repeats_earlier()) {
+        const TtEntry* e = tt_probe();
+        const int i = e && e->move_from != 0 ? legal_follow_up(e->move_from, e->move_to) : -1;
+        if (i < 0) break;
+        show(i);
     }
     while (made-- > 0) unmake_move();
     ply = root_ply;
@@ -170,15 +201,20 @@ static void keep_pv() {
         shown_pv.push_back(pv_table[0][i]);
 }
 
-static void print_info(int depth, int score, const char* bound) {
+// One "info" line of a search result; line is the rank of a line of a
+// search of several (shown as "multipv"), 0 for the ordinary search.
+static void print_info(int depth, int score, const char* bound, const std::vector<FromTo>& pv,
+                       int line = 0) {
     const int32_t ms = elapsed_ms();
     const long long total = nodes + qnodes;
     const long long nps = total * 1000 / (ms > 0 ? ms : 1);
-    const std::string pv = pv_text(shown_pv);
+    const std::string moves = pv_text(pv, depth);
+    const std::string rank = line > 0 ? " multipv " + std::to_string(line) : "";
     std::printf(
-        "info depth %d seldepth %d score %s%s nodes %lld nps %lld time %d hashfull %d%s%s\n", depth,
-        sel_depth > depth ? sel_depth : depth, score_text(score).c_str(), bound, total, nps,
-        static_cast<int>(ms), hashfull(), pv.empty() ? "" : " pv ", pv.c_str());
+        "info depth %d seldepth %d%s score %s%s nodes %lld nps %lld time %d hashfull %d%s%s\n",
+        depth, sel_depth > depth ? sel_depth : depth, rank.c_str(), score_text(score).c_str(),
+        bound, total, nps, static_cast<int>(ms), hashfull(), moves.empty() ? "" : " pv ",
+        moves.c_str());
     std::fflush(stdout);
 }
 
@@ -203,7 +239,7 @@ static void report_new_best(int depth, int score) {
         keep_pv();
         shown_best_from = pv_table[0][0].from;
         shown_best_to = pv_table[0][0].to;
-        print_info(depth, score, "");
+        print_info(depth, score, "", shown_pv);
         return;
     }
     // A search cut short gives the move it was on the lower edge of its
@@ -215,11 +251,27 @@ static void report_new_best(int depth, int score) {
     keep_pv();
     shown_best_from = first.from;
     shown_best_to = first.to;
-    print_info(depth, score, " lowerbound");
+    print_info(depth, score, " lowerbound", shown_pv);
 }
 
 static void report_iteration_done(int depth, int score) {
-    if (!stop_search) print_info(depth, score, "");
+    if (!stop_search) print_info(depth, score, "", shown_pv);
+}
+
+static std::vector<FromTo> line_pv(const RootLine& line) {
+    std::vector<FromTo> pv;
+    for (int i = 0; i < MAX_PLY && line.pv[i].from != 0; i++) pv.push_back(line.pv[i]);
+    return pv;
+}
+
+// The lines of a search of several, best first; the first is the one
+// whose move the engine plays, and whose reply it expects.
+static void report_lines_ranked(int count) {
+    for (int i = 0; i < count; i++)
+        print_info(root_lines[i].depth, root_lines[i].score, "", line_pv(root_lines[i]), i + 1);
+    shown_pv = line_pv(root_lines[0]);
+    shown_best_from = root_lines[0].pv[0].from;
+    shown_best_to = root_lines[0].pv[0].to;
 }
 
 // The clock of "go ponder" takes over: the budget runs from now.
@@ -285,7 +337,7 @@ static void nothing_mate(int, bool) {}
 static const SearchReport uci_report = {
     report_root_move, report_new_best, report_iteration_done, report_input_stops_search,
     nothing,          nothing_ponder,  nothing_ponder,        nothing_index,
-    nothing,          nothing,         nothing_mate,
+    nothing,          nothing,         nothing_mate,          report_lines_ranked,
 };
 
 // After a search that must not end by itself (infinite, or on the
@@ -378,9 +430,13 @@ static void go(const std::vector<std::string>& words) {
         depth_limit = plan.depth;
         pondering = plan.ponder ? 1 : 0;
         time_per_move = plan.ponder ? UNLIMITED_TIME_MS : plan.time_ms;
+        exact_time = plan.exact_time ? 1 : 0;
+        multi_pv = settings.multi_pv;
         const SearchResult result = search_position();
         root_choice_count = 0;
         pondering = 0;
+        exact_time = 0;
+        multi_pv = 1;
         if (result.outcome == SearchOutcome::MOVE_CHOSEN) {
             best_text = uci_move_text(result.move);
             reply = expected_reply(result.move);

@@ -137,6 +137,7 @@ SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms
     plan.nodes = limits.nodes;
     plan.mate_moves = clamp_to_int(limits.mate, 0, MAX_PLY);
     plan.ponder = limits.ponder;
+    plan.exact_time = false;
     plan.wait_for_stop = limits.infinite || limits.ponder;
     if (limits.infinite) return plan;
     // A "go" that meant a limit the engine could not read would otherwise
@@ -146,7 +147,10 @@ SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms
     const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
     if (own >= 0) plan.time_ms = clock_budget(limits, side_to_move, overhead_ms);
     if (limits.movetime >= 0) {
+        // The interface asks for exactly this long: the search may start
+        // iterations until its end, unless the clock allows less.
         const int fixed = clamp_to_int(limits.movetime - overhead_ms, 1, UNLIMITED_TIME_MS);
+        plan.exact_time = fixed <= plan.time_ms;
         plan.time_ms = std::min(plan.time_ms, fixed);
     }
     return plan;

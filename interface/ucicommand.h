@@ -42,6 +42,7 @@ struct SearchPlan {
     int mate_moves;      // stop once a mate in this many moves is found; 0 for none
     bool wait_for_stop;  // infinite or ponder: "bestmove" only after "stop" or "ponderhit"
     bool ponder;         // a search on the opponent's time; time_ms applies from "ponderhit"
+    bool exact_time;     // time_ms is the interface's "movetime", not a share of a clock
 };
 
 // only_refused_limits() tells whether "go" asked for limits and every one

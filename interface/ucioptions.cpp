@@ -1,4 +1,5 @@
-// The UCI options: Hash, Clear Hash, Ponder, Move Overhead and Threads.
+// The UCI options: Hash, Clear Hash, Ponder, Move Overhead, Threads and
+// MultiPV.
 #include "interface/ucioptions.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "interface/timecontrol.h"
 #include "platform/platform.h"
 #include "position/position.h"
+#include "search/limits.h"
 
 static constexpr int MAX_HASH_MB = 32768;
 static constexpr int MAX_MOVE_OVERHEAD_MS = 5000;
@@ -46,6 +48,7 @@ void print_uci_options() {
     std::printf("option name Move Overhead type spin default %d min 0 max %d\n",
                 DEFAULT_MOVE_OVERHEAD_MS, MAX_MOVE_OVERHEAD_MS);
     std::printf("option name Threads type spin default 1 min 1 max 1\n");
+    std::printf("option name MultiPV type spin default 1 min 1 max %d\n", MAX_MULTI_PV);
 }
 
 // Reads the value of a spin option within its range.
@@ -99,6 +102,10 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
         refused = spin_value(s, 0, MAX_MOVE_OVERHEAD_MS, v);
         if (!refused.empty()) return refused;
         settings.move_overhead_ms = static_cast<int>(v);
+    } else if (same_name(s.name, "MultiPV")) {
+        refused = spin_value(s, 1, MAX_MULTI_PV, v);
+        if (!refused.empty()) return refused;
+        settings.multi_pv = static_cast<int>(v);
     } else if (same_name(s.name, "Threads")) {
         // One thread is all the engine has; the option is there because
         // interfaces and tournament managers set it.

@@ -11,6 +11,7 @@ struct UciSettings {
     int hash_mb;           // megabytes of the transposition table and evaluation cache together
     bool ponder = false;   // the interface will let the engine think on its time
     int move_overhead_ms;  // the clock reserve the budget keeps for the interface's lag
+    int multi_pv = 1;      // the best root moves each search shows, each with its line
 };
 
 // default_uci_settings() gives the settings the program starts with: the

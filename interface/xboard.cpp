@@ -81,7 +81,7 @@ static void send_features() {
 // made.
 static void engine_moves(ClockSettings& clock) {
     if (clock.own_time_waiting) {
-        time_per_move = time_budget(clock, clock.own_time_cs, game_ply + plies_forgotten);
+        time_per_move = time_budget(clock, clock.own_time_cs, game_ply + plies_before_record);
         clock.own_time_waiting = false;
     }
     pondering = 0;

@@ -31,7 +31,7 @@ static void place_start_position() {
     castled_white = castled_black = 0;
     for (int s = 21; s <= 98; s++) touched[s] = 0;
     game_ply = 0;
-    plies_forgotten = 0;
+    plies_before_record = 0;
     fifty_count = 0;
     side = WHITE;
     ep_square = 0;

@@ -4,7 +4,7 @@
 
 #include "position/position.h"
 
-int plies_forgotten;
+int plies_before_record;
 
 // How many records a long game keeps when it forgets its oldest moves:
 // enough for every repetition and for the evaluation's count of moves.
@@ -16,7 +16,7 @@ static constexpr int KEPT_RECORDS = 256;
 static void forget_oldest_moves() {
     const int keep = std::min(std::max(fifty_count, KEPT_RECORDS), MAX_GAME_PLIES / 2);
     std::memmove(&game_history[0], &game_history[game_ply - keep], sizeof(GameRecord) * keep);
-    plies_forgotten += game_ply - keep;
+    plies_before_record += game_ply - keep;
     game_ply = keep;
 }
 

@@ -55,10 +55,11 @@ extern int move_count;
 extern int list_start[MAX_PLY + 1];
 
 extern GameRecord game_history[GAME_HISTORY_SIZE];
-// Plies of the game before the first record kept (a long game forgets its
-// oldest moves): game_ply + plies_forgotten is the plies played since the
-// start or the set-up.
-extern int plies_forgotten;
+// Plies of the game that the record does not hold: those before a set-up
+// position (from its full-move number) and the oldest moves that a long
+// game forgot. game_ply + plies_before_record is the plies played in the
+// game, which the clock counts the moves to the control by.
+extern int plies_before_record;
 
 // King steps between two squares, indexed by squares 0..98.
 extern int distance[99][100];

@@ -33,8 +33,18 @@ extern uint8_t ponder_enabled;
 inline constexpr int MAX_ROOT_CHOICES = 256;
 extern Move root_choices[MAX_ROOT_CHOICES];
 extern int root_choice_count;
+// exact_time is 1 when time_per_move is a fixed time that the front end
+// was given for this one move ("go movetime"): iterations go on until the
+// deadline, instead of none starting after half the budget, a rule for
+// budgets carved out of a game's clock.
+extern uint8_t exact_time;
+// multi_pv: how many of the best root moves the search ranks, each with
+// its own score and line (see search/lines.h); 1 is the ordinary search.
+inline constexpr int MAX_MULTI_PV = MAX_ROOT_CHOICES;
+extern int multi_pv;
 
 // reset_search_limits() gives the limits of a new game: the default budget
-// and depth, no pondering after the move. new_game() leaves the limits
-// alone; a front end calls this on its own "new".
+// and depth, no pondering after the move, one line, a budget from a clock.
+// new_game() leaves the limits alone; a front end calls this on its own
+// "new".
 void reset_search_limits();

@@ -6,6 +6,8 @@
 // (an empty function where the front end shows nothing).
 #pragma once
 
+inline void no_ranked_lines(int) {}
+
 struct SearchReport {
     // root_move() comes before the root move at move_list[index] is
     // searched in the iteration of that depth (index counts from 0; the
@@ -55,6 +57,13 @@ struct SearchReport {
     // the number of moves still to the mate after the one played, 0 (or
     // less) when the move played mates; side is then the mated side.
     void (*mate_announcement)(int moves, bool ponder);
+
+    // lines_ranked() comes when a search of several lines (multi_pv above
+    // 1) has ranked its root moves anew, once an iteration and when a stop
+    // cuts one short: root_lines[0..count) hold them, best first. Such a
+    // search reports no new_best or iteration_done. Only a front end that
+    // asks for several lines needs to set it.
+    void (*lines_ranked)(int count) = no_ranked_lines;
 };
 
 // The active front end's report; a silent one until a front end sets its

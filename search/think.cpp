@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "position/position.h"
+#include "search/lines.h"
 #include "search/search.h"
 
 int iter_depth;
@@ -77,74 +78,21 @@ static void keep_root_choices() {
 // Root principal variation: the root move followed by the reply's row.
 static void set_root_pv(int j) { set_pv_row(move_list[j].from, move_list[j].to); }
 
-SearchResult search_position() {
-    SearchResult result;
-
-    // A position whose side not to move is in check was set up wrongly.
-    if (side_not_to_move_in_check()) {
-        result.outcome = SearchOutcome::ILLEGAL_POSITION;
-        return result;
-    }
-    make_room_in_record();
-
-    // Step 1. Fresh ordering tables and the root moves.
-    ply = 0;
-    std::memset(mate_killer, 0, sizeof mate_killer);
-    std::memset(killer1, 0, sizeof killer1);
-    std::memset(killer2, 0, sizeof killer2);
-    std::memset(history, 0, sizeof history);
-    history_max = 0;
-    gen_moves();
-    keep_root_choices();
-
-    // Step 2. Count the legal root moves.
-    int legal_moves = 0;
-    for (int j = list_start[0]; j < list_start[1]; j++) {
-        make_move(j);
-        if (position_legal()) legal_moves++;
-        unmake_move();
-    }
-
-    // Step 3. Stalemate. Checkmate runs on and scores as mated below.
-    if (legal_moves == 0 && !side_in_check()) {
-        result.outcome = SearchOutcome::STALEMATE;
-        return result;
-    }
-
-    // Step 4. Counters, clock and the root list once more.
-    nodes = qnodes = 0;
-    null_cutoffs = null_tried = 0;
-    tt_hits = tt_probes = 0;
-    lazy_evals = full_evals = 0;
-    stop_search = 0;
-    sel_depth = 0;
-    reset_poll();
-    search_start_ms = now_ms();
-    search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(search_start_ms) +
-                                              static_cast<uint32_t>(time_per_move));
-    gen_moves();
-    keep_root_choices();
-    const int root_end = list_start[1];
-    // The move at index 0 is the one played, whatever cuts the search
-    // short, so it must be legal from the start.
-    for (int j = 0; j < root_end && legal_moves > 0; j++) {
-        make_move(j);
-        const bool legal = position_legal();
-        unmake_move();
-        if (legal) {
-            move_to_front(j);
-            break;
-        }
-    }
-
-    // Step 5. Iterative deepening. A side without a legal move here is
-    // mated: lost also when no iteration runs (a depth limit of 0).
+// The iterative deepening of the ordinary search, one line: the root
+// moves of move_list[0..root_end) in list order, the best one at index 0.
+// It gives the best score.
+static int deepen(int root_end, int legal_moves) {
+    // A side without a legal move here is mated: lost also when no
+    // iteration runs (a depth limit of 0).
     int best_score = legal_moves == 0 ? -INFINITE_SCORE : 0;
     iter_depth = 1;
     while (iter_depth <= depth_limit) {
-        // Step 5.1. No iteration starts after half the budget; the first
-        // always runs, so that the move played is a searched one.
-        if (iter_depth > 1 && ms_since(search_start_ms, now_ms()) >= time_per_move / 2) break;
+        // Step 5.1. No iteration starts after half a budget taken from a
+        // clock; the first always runs, so that the move played is a
+        // searched one.
+        if (iter_depth > 1 && !exact_time &&
+            ms_since(search_start_ms, now_ms()) >= time_per_move / 2)
+            break;
 
         // Step 5.2. The window: a score just below the last one.
         int alpha = -INFINITE_SCORE, beta = INFINITE_SCORE;
@@ -220,6 +168,71 @@ SearchResult search_position() {
         if (finished || stop_search) break;
         iter_depth++;
     }
+    return best_score;
+}
+
+SearchResult search_position() {
+    SearchResult result;
+
+    // A position whose side not to move is in check was set up wrongly.
+    if (side_not_to_move_in_check()) {
+        result.outcome = SearchOutcome::ILLEGAL_POSITION;
+        return result;
+    }
+    make_room_in_record();
+
+    // Step 1. Fresh ordering tables and the root moves.
+    ply = 0;
+    std::memset(mate_killer, 0, sizeof mate_killer);
+    std::memset(killer1, 0, sizeof killer1);
+    std::memset(killer2, 0, sizeof killer2);
+    std::memset(history, 0, sizeof history);
+    history_max = 0;
+    gen_moves();
+    keep_root_choices();
+
+    // Step 2. Count the legal root moves.
+    int legal_moves = 0;
+    for (int j = list_start[0]; j < list_start[1]; j++) {
+        make_move(j);
+        if (position_legal()) legal_moves++;
+        unmake_move();
+    }
+
+    // Step 3. Stalemate. Checkmate runs on and scores as mated below.
+    if (legal_moves == 0 && !side_in_check()) {
+        result.outcome = SearchOutcome::STALEMATE;
+        return result;
+    }
+
+    // Step 4. Counters, clock and the root list once more.
+    nodes = qnodes = 0;
+    null_cutoffs = null_tried = 0;
+    tt_hits = tt_probes = 0;
+    lazy_evals = full_evals = 0;
+    stop_search = 0;
+    sel_depth = 0;
+    reset_poll();
+    search_start_ms = now_ms();
+    search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(search_start_ms) +
+                                              static_cast<uint32_t>(time_per_move));
+    gen_moves();
+    keep_root_choices();
+    const int root_end = list_start[1];
+    // The move at index 0 is the one played, whatever cuts the search
+    // short, so it must be legal from the start.
+    for (int j = 0; j < root_end && legal_moves > 0; j++) {
+        make_move(j);
+        const bool legal = position_legal();
+        unmake_move();
+        if (legal) {
+            move_to_front(j);
+            break;
+        }
+    }
+
+    // Step 5. Iterative deepening: one line, or several for analysis.
+    const int best_score = multi_pv > 1 ? rank_root_lines(root_end) : deepen(root_end, legal_moves);
     if (!pondering) last_best_score = best_score;
 
     result.outcome = SearchOutcome::MOVE_CHOSEN;

@@ -29,6 +29,7 @@ OPTIONS = [
     "option name Ponder type check default false",
     "option name Move Overhead type spin default 50 min 0 max 5000",
     "option name Threads type spin default 1 min 1 max 1",
+    "option name MultiPV type spin default 1 min 1 max 256",
 ]
 
 START_MOVES = set("a2a3 b2b3 c2c3 d2d3 e2e3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 e2e4 "
@@ -54,7 +55,7 @@ BENCH_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 MOVE = r"[a-h][1-8][a-h][1-8][nbrq]?"
 INFO_PARTS = [
     r"depth \d+", r"seldepth \d+", r"score (?:cp -?\d+|mate -?\d+)(?: lowerbound| upperbound)?",
-    r"nodes \d+", r"nps \d+", r"time \d+", r"hashfull \d+", r"currmove %s" % MOVE,
+    r"multipv \d+", r"nodes \d+", r"nps \d+", r"time \d+", r"hashfull \d+", r"currmove %s" % MOVE,
     r"currmovenumber \d+", r"pv(?: %s)+" % MOVE,
 ]
 INFO_LINE = re.compile(r"info(?: string .*|(?: (?:%s))+)" % "|".join(INFO_PARTS))
@@ -434,6 +435,96 @@ def options(e, args):
         complaint(e, words)
     e.send("position startpos\ngo depth 4\n")
     bestmove(e, 30, START_MOVES)
+
+
+def ranked_lines(e, first):
+    """The lines of the last iteration shown after output offset first,
+    as (rank, score, moves), rank order."""
+    lines = {}
+    for l in e.text()[first:].split("\n"):
+        m = re.match(r"info depth (\d+) .*multipv (\d+) score (\S+ -?\d+) .* pv (.*)$", l)
+        if m:
+            if m.group(2) == "1":
+                lines = {}
+            lines[int(m.group(2))] = (m.group(3), m.group(4).split())
+    return [(rank,) + lines[rank] for rank in sorted(lines)]
+
+
+@case
+def multipv(e, args):
+    # (MultiPV, position, go, the lines expected, the moves they may start
+    # with, the best move's score when it is known)
+    table = [
+        (1, "startpos", "go depth 5", 0, START_MOVES, None),
+        (3, "startpos", "go depth 5", 3, START_MOVES, None),
+        (64, "startpos", "go depth 4", 20, START_MOVES, None),
+        (3, "fen " + MATE_IN_ONE_FEN, "go depth 4", 3, None, "mate 1"),
+        (5, "startpos", "go depth 4 searchmoves a2a3 b2b4 e2e4", 3, {"a2a3", "b2b4", "e2e4"},
+         None),
+        (64, "fen " + ONE_MOVE_FEN, "go depth 4", 1, {"h8h7"}, None),
+        (2, "fen " + MATED_IN_ONE_FEN, "go depth 6", 1, {"a8b8"}, "mate -1"),
+        (1, "startpos", "go depth 4", 0, START_MOVES, None),
+    ]
+    for k, position, go, count, moves, score in table:
+        what = "MultiPV %d, %s, %s" % (k, position, go)
+        first = e.mark = len(e.output)
+        e.send("setoption name MultiPV value %d\nucinewgame\nposition %s\n%s\n" % (k, position, go))
+        best, _, _ = bestmove(e, 60, moves, "the best move of " + what)
+        lines = ranked_lines(e, first)
+        if count == 0:
+            if "multipv" in e.text()[first:]:
+                raise Failure("%s shows ranked lines:\n%s" % (what, e.text()[first:]))
+            continue
+        if [l[0] for l in lines] != list(range(1, count + 1)):
+            raise Failure("%s: lines %s, expected 1 to %d:\n%s" %
+                          (what, [l[0] for l in lines], count, e.text()[first:]))
+        firsts = [l[2][0] for l in lines]
+        if len(set(firsts)) != count or (moves and not set(firsts) <= set(moves)):
+            raise Failure("%s: the lines start with %s" % (what, firsts))
+        if best != firsts[0]:
+            raise Failure("%s: bestmove %s, line 1 starts with %s" % (what, best, firsts[0]))
+        if score and lines[0][1] != score:
+            raise Failure("%s: line 1 scores %s, expected %s" % (what, lines[0][1], score))
+    # Nothing to rank: the mate or stalemate on the board.
+    e.send("setoption name MultiPV value 3\n")
+    for fen, score in [(CHECKMATED_FEN, "mate 0"), (STALEMATE_FEN, "cp 0")]:
+        e.send("position fen %s\ngo depth 3\n" % fen)
+        e.wait_for(r"^info depth 0 score %s\n" % score, 10, "the score of " + fen)
+        bestmove(e, 10, {"0000"})
+
+
+@case
+def multipv_infinite_then_stop(e, args):
+    first = e.mark = len(e.output)
+    e.send("setoption name MultiPV value 4\nposition startpos\ngo infinite\n")
+    e.wait_for(r"^info depth 6 seldepth \d+ multipv 4 ", 60, "four lines at depth 6")
+    e.send("stop\n")
+    best, _, _ = bestmove(e, 10, START_MOVES)
+    lines = ranked_lines(e, first)
+    if best != lines[0][2][0] or len(lines) != 4:
+        raise Failure("bestmove %s, the last lines %s" % (best, lines))
+
+
+@case
+def movetime_is_searched_whole(e, args):
+    # "movetime T" searches T less the overhead, not a share of it.
+    e.send("setoption name Move Overhead value 10\nposition startpos\n")
+    for ms in [200, 500, 1000]:
+        e.send("isready\n")
+        e.wait_for("^readyok\n", 10, "readyok")
+        sent = e.send("go movetime %d\n" % ms)
+        _, _, when = bestmove(e, 10, START_MOVES)
+        within("movetime %d" % ms, sent, when, 0.9 * ms / 1000, 1.1 * ms / 1000 + 0.1, e.windows)
+
+
+@case
+def most_of_the_clock_a_move_takes(e, args):
+    # An increment larger than the clock: the move takes no more than 80
+    # per cent of the clock less the overhead, 750 ms of 1 s.
+    e.send("position startpos\n")
+    sent = e.send("go wtime 1000 btime 1000 winc 5000 binc 5000\n")
+    _, _, when = bestmove(e, 10, START_MOVES)
+    within("a move on a 1 s clock", sent, when, 0, 0.75 + 0.1, e.windows)
 
 
 @case

@@ -200,7 +200,7 @@ TEST(EnterMove, AGameLongerThanTheRecordGoesOn) {
     while (made < PLIES && enter(shuffle[made % 4]) == 1) made++;
     EXPECT_EQ(made, PLIES);
     EXPECT_LT(game_ply, MAX_GAME_PLIES);
-    EXPECT_EQ(game_ply + plies_forgotten, PLIES);
+    EXPECT_EQ(game_ply + plies_before_record, PLIES);
     EXPECT_EQ(enter("e2e4"), 1);
     EXPECT_EQ(board[E4], PAWN);
     take_back_move();
@@ -208,7 +208,7 @@ TEST(EnterMove, AGameLongerThanTheRecordGoesOn) {
     EXPECT_EQ(board[F3], 0);
     EXPECT_EQ(board[G1], KNIGHT);
     new_game();
-    EXPECT_EQ(plies_forgotten, 0);
+    EXPECT_EQ(plies_before_record, 0);
 }
 
 }  // namespace

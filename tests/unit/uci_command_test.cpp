@@ -103,8 +103,11 @@ TEST(PlanSearch, LimitsBecomeTheEnginesOwn) {
 
     p = plan_search(go("go movetime 1000"), BLACK, 50);
     EXPECT_EQ(p.time_ms, 950);
+    EXPECT_TRUE(p.exact_time);
     p = plan_search(go("go movetime 0"), BLACK, 50);
     EXPECT_EQ(p.time_ms, 1);
+    p = plan_search(go("go wtime 60000 btime 60000"), WHITE, 50);
+    EXPECT_FALSE(p.exact_time);
 
     p = plan_search(go("go infinite wtime 1000 btime 1000"), WHITE, 50);
     EXPECT_TRUE(p.wait_for_stop);
@@ -121,9 +124,14 @@ TEST(PlanSearch, LimitsBecomeTheEnginesOwn) {
     EXPECT_EQ(p.mate_moves, 4);
     EXPECT_EQ(p.time_ms, UNLIMITED_TIME_MS);
 
-    // The clock and a fixed time together: the smaller.
+    // The clock and a fixed time together: the smaller, and a fixed time
+    // only when it is the smaller.
     p = plan_search(go("go wtime 2600 btime 2600 movetime 5000"), WHITE, 50);
-    EXPECT_LT(p.time_ms, 4950);
+    EXPECT_EQ(p.time_ms, clock_budget(go("go wtime 2600 btime 2600"), WHITE, 50));
+    EXPECT_FALSE(p.exact_time);
+    p = plan_search(go("go wtime 60000 btime 60000 movetime 500"), WHITE, 50);
+    EXPECT_EQ(p.time_ms, 450);
+    EXPECT_TRUE(p.exact_time);
 }
 
 // A "go" whose every limit was refused is timed as a game move without a
@@ -186,7 +194,7 @@ TEST(ClockBudget, KeepsTheReserveOnTheClock) {
     EXPECT_LE(clock_budget(go("go wtime 150 btime 150 movestogo 1"), WHITE, 100), 50);
     EXPECT_LE(clock_budget(go("go wtime 1000 btime 1000 movestogo 1"), WHITE, 900), 100);
     EXPECT_EQ(clock_budget(go("go wtime 20000 btime 20000 winc 30000 binc 30000"), WHITE, 50),
-              20000 - 20000 * RESERVE_PERCENT / 100);
+              20000 * MOST_PERCENT / 100 - 50);
     EXPECT_EQ(clock_budget(go("go wtime 0 btime 0"), WHITE, 50), 1);
     EXPECT_GE(clock_budget(go("go wtime 99999999999 btime 1"), WHITE, 50), 1);
     EXPECT_LE(clock_budget(go("go wtime 99999999999 btime 1"), WHITE, 50), UNLIMITED_TIME_MS);

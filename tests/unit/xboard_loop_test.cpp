@@ -264,10 +264,10 @@ TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
         // by the clock.
         {"new\nst 1\nsd 1\ntime 6000\notim 6000\ngo\n", 1000, 1000},
         {"new\nst 1\nsd 1\ntime 6000\notim 6000\ngo\nforce\ng8f6\ntime 5900\ngo\n", 1000, 1000},
-        {"new\nst 1\nsd 1\ntime 50\ngo\n", 500 - 50, 500 - 50},
-        // The clock less its reserve caps every budget.
-        {"new\nsd 1\nlevel 0 15 60\ntime 1100\notim 1100\ngo\n", 11000 - 330, 11000 - 330},
-        {"new\nsd 1\nlevel 0 2 1\ntime 100\notim 100\ngo\n", 100, 1000 - 50},
+        {"new\nst 1\nsd 1\ntime 50\ngo\n", 400 - 50, 400 - 50},
+        // Eighty per cent of the clock less the overhead caps every budget.
+        {"new\nsd 1\nlevel 0 15 60\ntime 1100\notim 1100\ngo\n", 8800 - 50, 8800 - 50},
+        {"new\nsd 1\nlevel 0 2 1\ntime 100\notim 100\ngo\n", 100, 800 - 50},
         {"new\nst 1\nlevel 40 5 0\nsd 1\ntime 30000\ngo\n", 300000 / 40, 300000 / 40},
         {"new\nst 1\nnew\nsd 1\ntime 30000\ngo\n", 300000 / 26, 300000 / 30},
         {"new\nst 99999999999999\n", 33554432, 33554432},
@@ -295,6 +295,21 @@ TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
         {"new\nsd 1\nlevel 1 1 0\nforce\ne2e4\ntime 6000\ngo\nnew\nsd 1\nforce\ne2e4\n"
          "time 6000\ngo\n",
          60000 / 4, 60000 / 8},
+        // A set-up counts the moves to the control from its full-move
+        // number: White's 40th move is the last before the control, and
+        // so is Black's; a FEN without the number starts the count.
+        {"new\nsd 1\nlevel 40 5 0\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 40\ntime 30000\n"
+         "otim 30000\ngo\n",
+         300000 / 4, 300000 / 8},
+        {"new\nsd 1\nlevel 40 5 0\nsetboard 4k3/8/8/8/8/8/4P3/4K3 b - - 12 40\ntime 30000\n"
+         "otim 30000\ngo\n",
+         300000 / 4, 300000 / 8},
+        {"new\nsd 1\nlevel 40 5 0\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 41\ntime 30000\n"
+         "otim 30000\ngo\n",
+         300000 / 40, 300000 / 40},
+        {"new\nsd 1\nlevel 40 5 0\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - -\ntime 30000\n"
+         "otim 30000\ngo\n",
+         300000 / 40, 300000 / 40},
         // A game entered past the control: the moves of the next period
         // count.
         {"new\nsd 1\nlevel 1 1 0\nforce\ne2e4\ne7e5\ng1f3\ntime 6000\ngo\n", 60000 / 4, 60000 / 8},

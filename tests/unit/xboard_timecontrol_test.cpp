@@ -42,12 +42,12 @@ const BudgetCase windows_cases[] = {
     // period it has reached count.
     {"White's 41st move, entered", 40, 3, 30000, 0, 80, 30000, 300000 / 40, 0},
     {"Black's 76th move, entered", 40, 0, 40000, 0, 151, 30000, 300000 / 5, 0},
-    // Never more than the clock less its reserve: 3 per cent, at least
-    // 50 ms.
-    {"increment above the clock", 0, 1, 12000, 0, 0, 100, 1000 - 50, 0},
-    {"increment above the clock, 3 s", 0, 5, 12000, 0, 0, 300, 3000 - 90, 0},
+    // Never more than 80 per cent of the clock less the overhead (50 ms),
+    // nor than the clock less its reserve.
+    {"increment above the clock", 0, 1, 12000, 0, 0, 100, 800 - 50, 0},
+    {"increment above the clock, 3 s", 0, 5, 12000, 0, 0, 300, 2400 - 50, 0},
     {"one move a period, clock below the reserve", 1, 0, 100, 0, 0, 4, 0, 1},
-    {"huge increment", 0, 100000, 0, 0, 0, 6000, 60000 - 1800, 0},
+    {"huge increment", 0, 100000, 0, 0, 0, 6000, 48000 - 50, 0},
 };
 
 TEST(TimeBudget, FollowsTheWindowsClockRule) {
@@ -103,11 +103,12 @@ const BudgetCase budget_cases[] = {
     {"White's 41st move, entered", 40, 0, 30000, 0, 80, 30000, 300000 / 40, 0},
     {"Black's 76th move, entered", 40, 0, 40000, 0, 151, 30000, 300000 / 5, 0},
     {"White's 80th move, entered", 40, 3, 30000, 0, 158, 30000, 300000 / 4, 1},
-    // Never more than the clock less its reserve: 3 per cent, at least
-    // 50 ms.
-    {"increment above the clock", 0, 60, 12000, 0, 0, 1100, 11000 - 330, 0},
-    {"increment near the clock", 0, 10, 12000, 0, 0, 1100, 11000 / 36 + 10000, 0},
-    {"huge increment", 0, 100000, 0, 0, 0, 6000, 60000 - 1800, 0},
+    // Never more than 80 per cent of the clock less the overhead (50 ms),
+    // nor than the clock less its reserve.
+    {"increment above the clock", 0, 60, 12000, 0, 0, 1100, 8800 - 50, 0},
+    {"increment near the clock", 0, 10, 12000, 0, 0, 1100, 8800 - 50, 0},
+    {"increment within the share", 0, 5, 12000, 0, 0, 1100, 11000 / 36 + 5000, 0},
+    {"huge increment", 0, 100000, 0, 0, 0, 6000, 48000 - 50, 0},
     {"clock below the reserve", 0, 0, 100, 0, 0, 4, 0, 0},
     // Huge clocks are held at the longest budget.
     {"huge clock", 0, 0, 0, 0, 0, 1LL << 40, 33554432 / 26, 0},
@@ -171,9 +172,10 @@ TEST(TimeBudget, AFixedTimePerMoveIsOnlyCappedByTheClock) {
     const Case cases[] = {
         {"st 1, a minute left", 0, 1000, 6000, 1000},
         {"st 1, level 40, last move before the control", 40, 1000, 6000, 1000},
-        {"st 1, half a second left", 0, 1000, 50, 500 - 50},
-        {"st 1, a second left", 0, 1000, 100, 1000 - 50},
-        {"st 20, twenty seconds left", 0, 20000, 2000, 20000 - 600},
+        {"st 1, half a second left", 0, 1000, 50, 400 - 50},
+        {"st 1, a second left", 0, 1000, 100, 800 - 50},
+        {"st 1, 1.3 seconds left", 0, 1000, 130, 1040 - 50},
+        {"st 20, twenty seconds left", 0, 20000, 2000, 16000 - 50},
         {"st 0.5, nine seconds left", 0, 500, 900, 500},
         {"st 0, a minute left", 0, 0, 6000, 0},
         {"st 1, flag down", 0, 1000, -10, 0},
@@ -226,15 +228,17 @@ TEST(ClockCap, LeavesTheReserveOnTheClock) {
         int cap_ms;
     };
     const Case cases[] = {
-        {DEFAULT_MOVE_OVERHEAD_MS, 60000, 60000 - 1800},
-        {DEFAULT_MOVE_OVERHEAD_MS, 1000, 1000 - 50},
-        {DEFAULT_MOVE_OVERHEAD_MS, 1700, 1700 - 51},
+        {DEFAULT_MOVE_OVERHEAD_MS, 60000, 48000 - 50},
+        {DEFAULT_MOVE_OVERHEAD_MS, 11000, 8800 - 50},
+        {DEFAULT_MOVE_OVERHEAD_MS, 1000, 800 - 50},
+        {DEFAULT_MOVE_OVERHEAD_MS, 1700, 1360 - 50},
+        {DEFAULT_MOVE_OVERHEAD_MS, 62, 0},
         {DEFAULT_MOVE_OVERHEAD_MS, 50, 0},
         {DEFAULT_MOVE_OVERHEAD_MS, 0, 0},
-        {DEFAULT_MOVE_OVERHEAD_MS, UNLIMITED_TIME_MS, UNLIMITED_TIME_MS - 1006632},
-        {300, 6000, 6000 - 300},
-        {300, 20000, 20000 - 600},
-        {0, 10, 10},
+        {DEFAULT_MOVE_OVERHEAD_MS, UNLIMITED_TIME_MS, 26843545 - 50},
+        {300, 6000, 4800 - 300},
+        {300, 20000, 16000 - 300},
+        {0, 10, 8},
     };
     for (const Case& c : cases) {
         ClockSettings clock;
@@ -248,7 +252,9 @@ TEST(TimeBudget, TheMoveOverheadIsASetting) {
     ClockSettings clock;
     level_settings(clock, 0, 20);
     clock.move_overhead_ms = 700;
-    EXPECT_EQ(time_budget(clock, 1500, 0), 15000 - 700);
+    EXPECT_EQ(time_budget(clock, 1500, 0), 12000 - 700);
+    clock.move_overhead_ms = 0;
+    EXPECT_EQ(time_budget(clock, 1500, 0), 12000);
 }
 
 TEST(MovesToControl, CountsThisMoveUpToTheControl) {

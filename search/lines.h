@@ -1,0 +1,27 @@
+// The search of several lines: the best few root moves, ranked, each with
+// its own score and principal variation, for analysis ("MultiPV").
+#pragma once
+
+#include "position/ordering.h"
+#include "search/limits.h"
+
+// One ranked root move: its score, the iteration that found it (a line
+// that a stop kept from being searched again keeps the depth before),
+// and its variation, the move first, ended by a pair with from 0.
+struct RootLine {
+    int score;
+    int depth;
+    FromTo pv[MAX_PLY + 1];
+};
+
+extern RootLine root_lines[MAX_MULTI_PV];
+extern int root_line_count;
+
+// rank_root_lines() is the iterative deepening of a search of multi_pv
+// lines over the legal root moves in move_list[0..root_end), within the
+// limits of search_position(), which calls it. In each iteration line 1
+// is the best of all the moves, line 2 the best of the others, and so on,
+// each searched with a full window; the move of line k goes to index
+// k - 1, so that move_list[0] is always the best found. It gives line 1's
+// score, -INFINITE_SCORE when there is no legal move.
+int rank_root_lines(int root_end);
