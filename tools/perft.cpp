@@ -17,16 +17,26 @@ int main(int argc, char** argv) {
     int arg = 1;
     const bool make_leaves = argc > 1 && std::strcmp(argv[1], "--make-leaves") == 0;
     if (make_leaves) arg++;
-    if (argc <= arg || std::atoi(argv[arg]) < 1 || std::atoi(argv[arg]) > 20) {
-        std::fprintf(stderr, "usage: verdalo-perft [--make-leaves] DEPTH [FEN]\n");
+    char* end_of_number = nullptr;
+    const long depth = argc > arg ? std::strtol(argv[arg], &end_of_number, 10) : 0;
+    if (argc <= arg || *end_of_number != '\0' || depth < 1 || depth > 20) {
+        std::fprintf(stderr,
+                     "usage: verdalo-perft [--make-leaves] DEPTH [FEN]\n"
+                     "DEPTH is a whole number from 1 to 20\n");
         return 2;
     }
-    const int depth = std::atoi(argv[arg++]);
+    arg++;
     new_game();
     if (argc > arg) {
         std::string fen;
         for (int a = arg; a < argc; a++) fen += std::string(argv[a]) + " ";
-        load_fen(fen.c_str());
+        // Counting some other position than the one asked for would pass
+        // for an answer: a position the engine cannot play is an error.
+        if (!setup_fen(fen.c_str())) {
+            std::fprintf(stderr, "verdalo-perft: cannot set up the position '%s'\n",
+                         fen.substr(0, fen.size() - 1).c_str());
+            return 2;
+        }
     }
 
     auto start = std::chrono::steady_clock::now();
@@ -38,8 +48,8 @@ int main(int argc, char** argv) {
         make_move(i);
         if (position_legal()) {
             uint64_t n = depth == 1    ? 1
-                         : make_leaves ? perft_make_leaves(depth - 1)
-                                       : perft(depth - 1);
+                         : make_leaves ? perft_make_leaves(static_cast<int>(depth) - 1)
+                                       : perft(static_cast<int>(depth) - 1);
             total += n;
             char from[3], to[3];
             static const char promo[] = "  nbrq";
