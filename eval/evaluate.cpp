@@ -24,13 +24,28 @@ constexpr int ENDGAME_MARGIN = 315;
 // The cache entry of the current position.
 EvalCacheEntry& cache_slot() { return eval_cache[eval_cache_slot(position_key())]; }
 
-// More than a queen and a bishop for either side.
+// The stage thresholds. Linux: more pieces than a queen and a bishop
+// (990 + 325) for either side is a middle game. Windows: more than a
+// queen, a rook and a few pawns, or four pieces.
+constexpr int LINUX_MIDDLE_GAME_PIECES_ABOVE = 1315;
+constexpr int WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE = 1620;
+constexpr int WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE = 3;
+// The opening: hardly anything exchanged (the start has 8180 in the Linux
+// build, 8090 in the Windows build) and, in the Linux build, no more than
+// this many moves of the game played.
+constexpr int LINUX_OPENING_MATERIAL_ABOVE = 7930;
+constexpr int LINUX_OPENING_MOVES = 17;
+constexpr int WINDOWS_OPENING_MATERIAL_ABOVE = 7860;
+
 bool linux_middle_game_stage() {
-    return white_piece_material > 1315 || black_piece_material > 1315;
+    return white_piece_material > LINUX_MIDDLE_GAME_PIECES_ABOVE ||
+           black_piece_material > LINUX_MIDDLE_GAME_PIECES_ABOVE;
 }
-// More than a queen, a rook and a few pawns, or four pieces, for either side.
 bool windows_middle_game_stage() {
-    return white_material > 1620 || black_material > 1620 || white_pieces > 3 || black_pieces > 3;
+    return white_material > WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE ||
+           black_material > WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE ||
+           white_pieces > WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE ||
+           black_pieces > WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE;
 }
 bool middle_game_stage() {
     return windows_build ? windows_middle_game_stage() : linux_middle_game_stage();
@@ -38,10 +53,13 @@ bool middle_game_stage() {
 
 // The first moves of the game, with hardly anything exchanged.
 bool linux_opening_phase() {
-    return (game_ply - ply) / 2 <= 17 && white_material + black_material > 7930;
+    return (game_ply - ply) / 2 <= LINUX_OPENING_MOVES &&
+           white_material + black_material > LINUX_OPENING_MATERIAL_ABOVE;
 }
 // Hardly anything exchanged, however long the game has gone on.
-bool windows_opening_phase() { return white_material + black_material > 7860; }
+bool windows_opening_phase() {
+    return white_material + black_material > WINDOWS_OPENING_MATERIAL_ABOVE;
+}
 bool in_opening_phase() { return windows_build ? windows_opening_phase() : linux_opening_phase(); }
 
 int combine(int m, int w, int b) { return side == WHITE ? m + w - b : m - w + b; }

@@ -23,7 +23,7 @@ static inline void append(int from, int to, int captured, int promotion, int sco
 static inline void capture(int from, int to, int attacker, int floor) {
     int victim = type_of(board[to]);
     if (piece_value[victim] <= floor) return;
-    int score = is_pv_move(from, to) ? 80000 : mvv_lva(victim, attacker) + 50000;
+    int score = is_pv_move(from, to) ? PV_MOVE_SCORE : mvv_lva(victim, attacker) + CAPTURE_BASE;
     append(from, to, victim, 0, score);
 }
 

@@ -30,11 +30,13 @@ static inline bool pawn_guarded(int to) {
 
 static inline int capture_score(int from, int to, int victim, int attacker) {
     if (may_match_ordering_move(to)) {
-        if (is_hash_move(from, to)) return 90000;
-        if (is_pv_move(from, to)) return 80000;
-        if (matches(mate_killer[ply], from, to)) return 70000;
+        if (is_hash_move(from, to)) return HASH_MOVE_SCORE;
+        if (is_pv_move(from, to)) return PV_MOVE_SCORE;
+        if (matches(mate_killer[ply], from, to)) return MATE_KILLER_SCORE;
     }
-    int base = piece_value[attacker] > piece_value[victim] + 50 && pawn_guarded(to) ? 40000 : 50000;
+    const int base = piece_value[attacker] > piece_value[victim] + 50 && pawn_guarded(to)
+                         ? DOUBTFUL_CAPTURE_BASE
+                         : CAPTURE_BASE;
     return mvv_lva(victim, attacker) + base;
 }
 
@@ -44,7 +46,7 @@ void add_capture(int from, int to) {
 }
 
 void add_ep_capture(int from, int to, int victim) {
-    append(from, to, PAWN, 9000);
+    append(from, to, PAWN, EN_PASSANT_SCORE);
     move_list[move_count - 1].ep_victim = victim;
 }
 
@@ -52,7 +54,7 @@ void add_promotions(int from, int to) {
     int victim = board[to] == EMPTY ? 0 : type_of(board[to]);
     int score = victim ? capture_score(from, to, victim, PAWN) : quiet_score(from, to);
     static constexpr int pieces[4] = {QUEEN, ROOK, BISHOP, KNIGHT};
-    static constexpr int bonus[4] = {60000, 0, 0, 25000};
+    static constexpr int bonus[4] = {QUEEN_PROMOTION_BONUS, 0, 0, KNIGHT_PROMOTION_BONUS};
     for (int i = 0; i < 4; i++) {
         append(from, to, victim, score + bonus[i]);
         move_list[move_count - 1].promotion = pieces[i];

@@ -67,6 +67,24 @@ inline void mark_ordering_targets() {
 
 inline bool may_match_ordering_move(int to) { return ordering_targets[to >> 6] >> (to & 63) & 1; }
 
+// The ordering scores. The table's move, the previous principal variation
+// and a move that mated here before come before every capture; plain
+// captures (MVV-LVA added to their base) before doubtful ones, where a man
+// worth more than its victim takes on a square an enemy pawn guards; then
+// the two killers, and the quiet moves by their history. A promotion adds
+// its bonus to the move's own score (a queen's lifts it above the
+// captures); en passant has a score of its own.
+inline constexpr int HASH_MOVE_SCORE = 90000;
+inline constexpr int PV_MOVE_SCORE = 80000;
+inline constexpr int MATE_KILLER_SCORE = 70000;
+inline constexpr int QUEEN_PROMOTION_BONUS = 60000;
+inline constexpr int CAPTURE_BASE = 50000;
+inline constexpr int DOUBTFUL_CAPTURE_BASE = 40000;
+inline constexpr int KILLER1_SCORE = 30000;
+inline constexpr int KNIGHT_PROMOTION_BONUS = 25000;
+inline constexpr int KILLER2_SCORE = 20000;
+inline constexpr int EN_PASSANT_SCORE = 9000;
+
 // history_row() is the history of the man on the square, by target
 // square as board_index numbers them.
 inline const int* history_row(int from) { return history[board[from] + 6][board_index[from]]; }
@@ -76,11 +94,11 @@ inline const int* history_row(int from) { return history[board[from] + 6][board_
 // (the generator may hand in its history row, found once for the man).
 inline int quiet_score(int from, int to, const int* row) {
     if (may_match_ordering_move(to)) {
-        if (is_hash_move(from, to)) return 90000;
-        if (is_pv_move(from, to)) return 80000;
-        if (matches(mate_killer[ply], from, to)) return 70000;
-        if (matches(killer1[ply], from, to)) return 30000;
-        if (matches(killer2[ply], from, to)) return 20000;
+        if (is_hash_move(from, to)) return HASH_MOVE_SCORE;
+        if (is_pv_move(from, to)) return PV_MOVE_SCORE;
+        if (matches(mate_killer[ply], from, to)) return MATE_KILLER_SCORE;
+        if (matches(killer1[ply], from, to)) return KILLER1_SCORE;
+        if (matches(killer2[ply], from, to)) return KILLER2_SCORE;
     }
     return row[board_index[to]];
 }

@@ -24,6 +24,8 @@ enum : int { WHITE = 1, BLACK = -1 };
 // clang-format off
 enum : int {
     A1 = 21, B1, C1, D1, E1, F1, G1, H1,
+    A2 = 31,                         H2 = 38,
+    A7 = 81,                         H7 = 88,
     A8 = 91, B8, C8, D8, E8, F8, G8, H8,
 };
 // clang-format on

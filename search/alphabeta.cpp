@@ -232,7 +232,7 @@ static inline int extension(bool gives_check, int to, int captured) {
     else if (ply > 2 * iter_depth) e = 0;
     else if (recapture()) e = 1;
     else if (white_pieces + black_pieces <= 6 &&
-             ((board[to] == PAWN && to > 78) || (board[to] == -PAWN && to < 41)))
+             ((board[to] == PAWN && to >= A7) || (board[to] == -PAWN && to <= H2)))
         e = 1;
     if (white_pieces == 0 && black_pieces == 0 && captured > 1) e = 2;
     return e;
