@@ -52,6 +52,25 @@ def polyglot_command(work, label, command, options=()):
     return "%s %s" % (game_path("polyglot"), ini)
 
 
+# The installed programs each engine needs, besides our own.
+PROGRAMS = {
+    "verdalo": [], "fairymax": ["fairymax"], "phalanx": ["phalanx"], "sjeng": ["sjeng"],
+    "hoichess": ["hoichess"], "stockfish": ["stockfish", "polyglot"],
+    "gnuchess": ["gnuchess", "polyglot"],
+}
+
+
+def check_installed(name, protocol="cecp"):
+    """Ends the tool with a clear message at once when a program that
+    engine NAME needs is missing, instead of leaving xboard to wait on an
+    engine that cannot start."""
+    if name not in PROGRAMS:
+        raise SystemExit("unknown engine %s (known: %s)" % (name, ", ".join(NAMES)))
+    for program in PROGRAMS[name] + (["polyglot"] if name == "verdalo" and protocol == "uci"
+                                     else []):
+        game_path(program)
+
+
 def engine_command(name, work, verdalo, protocol="cecp", tag=""):
     """The CECP command for engine NAME; VERDALO is the path of our
     program; PROTOCOL "uci" puts our engine behind polyglot. TAG tells

@@ -41,10 +41,10 @@ import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from engines import NAMES, engine_command  # noqa: E402
+from engines import NAMES, check_installed, engine_command  # noqa: E402
 from game_report import GameRecord, summary  # noqa: E402
 from time_control import controls_with_counts  # noqa: E402
-from xboard_run import VirtualDisplay, play_xboard_game  # noqa: E402
+from xboard_run import VirtualDisplay, game_path, play_xboard_game  # noqa: E402
 
 
 def elo(points, games):
@@ -147,6 +147,9 @@ def main():
 
     if not os.access(args.engine, os.X_OK):
         raise SystemExit("no engine at %s (build it first)" % args.engine)
+    check_installed(args.opponent)
+    check_installed("verdalo", args.engine_protocol)
+    game_path("xboard")
     try:
         tcs = controls_with_counts(args.tc or ["40/60"], args.games)
         for tc, _ in tcs:
@@ -160,9 +163,10 @@ def main():
 
     display = VirtualDisplay()
     lock = threading.Lock()
-    print("verdalo%s vs %s, %d games at %s, %d side by side; files in %s" % (
+    print("verdalo%s vs %s, %d games at %s, %d side by side%s" % (
         " (UCI)" if args.engine_protocol == "uci" else "", args.opponent, len(games),
-        ", ".join(str(tc) for tc, _ in tcs), args.jobs, args.out), flush=True)
+        ", ".join(str(tc) for tc, _ in tcs), args.jobs,
+        "; files in %s" % args.out if keep else ""), flush=True)
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             # The longest games first, so that the last ones are short.
@@ -189,6 +193,8 @@ def main():
                 pass
     if not keep and not faults:
         shutil.rmtree(args.out, ignore_errors=True)
+    elif not keep:
+        print("the games' files are kept in %s for the faults above" % args.out)
     return 1 if args.strict and faults else 0
 
 
