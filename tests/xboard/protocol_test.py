@@ -365,67 +365,51 @@ def sd_survives_edit(e):
     return [ENTERED, move("e2e3 e2e4 e1d1 e1f1 e1d2 e1f2".split()), PROMPT]
 
 
-@case
-def budget_of_forty_moves(e):
+# The clock cases: what the interface sends before the engine moves, the
+# command that makes it move, the moves it may play, the time the move may
+# take (from the command, in seconds; None: not timed) and whether
+# thinking lines may come first.
+BUDGET_CASES = [
     # 40 moves in 5 minutes, White's first move: a 40th of the 300
     # seconds, 7500 ms. No iteration starts after half of it, and the
     # search ends at the deadline.
-    e.send("xboard\nnew\nlevel 40 5 0\ntime 30000\notim 30000\n")
-    sent = e.send("go\n")
-    moved = e.wait_for("move ", 30, "the move")
-    check_within("a 7500 ms budget", sent, moved, 3.5, 9.5)
-    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
-
-
-@case
-def st_holds_after_time(e):
+    ("budget_of_forty_moves", "level 40 5 0\ntime 30000\notim 30000\n", "go\n", START_MOVES,
+     (3.5, 9.5), True),
     # xboard in fixed-time mode sends "st" once and then "time" and "otim"
     # before every move: with three seconds on the clock the engine still
     # takes its second, about half of it at least (no iteration starts
     # after half the budget).
-    e.send("xboard\nnew\nst 1\ntime 300\notim 300\n")
-    sent = e.send("go\n")
-    moved = e.wait_for("move ", 10, "the move")
-    check_within("a 1000 ms budget", sent, moved, 0.45, 2.5)
-    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
-
-
-@case
-def st_in_fractions_of_a_second(e):
+    ("st_holds_after_time", "st 1\ntime 300\notim 300\n", "go\n", START_MOVES, (0.45, 2.5),
+     True),
     # "st 0.5" is half a second, as python-chess sends it.
-    e.send("xboard\nnew\nst 0.5\n")
-    sent = e.send("go\n")
-    moved = e.wait_for("move ", 10, "the move")
-    check_within("a 500 ms budget", sent, moved, 0.2, 2.0)
-    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
-
-
-@case
-def budget_of_low_clock(e):
+    ("st_in_fractions_of_a_second", "st 0.5\n", "go\n", START_MOVES, (0.2, 2.0), True),
     # 9 seconds left in a single period: 4000 / 36 = 111 ms.
-    e.send("xboard\nnew\nlevel 0 2 0\notim 900\ntime 900\n")
-    sent = e.send("go\n")
-    moved = e.wait_for("move ", 30, "the move")
-    check_within("a 111 ms budget", sent, moved, 0, 1.0)
-    return [ENTERED, thinking(), move(START_MOVES), PROMPT]
-
-
-@case
-def budget_of_an_empty_clock(e):
+    ("budget_of_low_clock", "level 0 2 0\notim 900\ntime 900\n", "go\n", START_MOVES,
+     (0, 1.0), True),
     # Even with nothing left the engine must play a legal move.
-    e.send("xboard\nnew\nlevel 40 5 0\ntime 0\notim 100\ne2e4\n")
-    e.wait_for("move ", 10, "the move")
-    return [ENTERED, thinking(), move(AFTER_E4_MOVES), PROMPT]
-
-
-@case
-def time_1_still_searches(e):
+    ("budget_of_an_empty_clock", "level 40 5 0\ntime 0\notim 100\n", "e2e4\n", AFTER_E4_MOVES,
+     None, True),
     # A hundredth of a second left: the first iteration still runs, and
     # finds the queen en prise (the first move generated is Ra1-b1).
-    e.send("xboard\nnew\nlevel 40 5 0\nsetboard 7k/8/8/3q4/8/8/8/R2Q2K1 w - - 0 1\n"
-           "time 1\notim 100\ngo\n")
-    e.wait_for("move ", 10, "the move")
-    return [ENTERED, move(["d1d5"]), PROMPT]
+    ("time_1_still_searches",
+     "level 40 5 0\nsetboard 7k/8/8/3q4/8/8/8/R2Q2K1 w - - 0 1\ntime 1\notim 100\n", "go\n",
+     ["d1d5"], None, False),
+]
+
+
+def budget_case(setup, trigger, moves, window, thinks):
+    def run(e):
+        e.send("xboard\nnew\n" + setup)
+        sent = e.send(trigger)
+        moved = e.wait_for("move ", 30, "the move")
+        if window:
+            check_within("the move", sent, moved, *window)
+        return [ENTERED] + ([thinking()] if thinks else []) + [move(moves), PROMPT]
+    return run
+
+
+for name, setup, trigger, moves, window, thinks in BUDGET_CASES:
+    CASES[name] = budget_case(setup, trigger, moves, window, thinks)
 
 
 @case
