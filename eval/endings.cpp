@@ -3,6 +3,7 @@
 // pawn against king, bishop and pawn against king or bishop, and queen
 // against a pawn. They replace the general evaluation, so they run before
 // its man loops and read the men sets of the preparation pass.
+#include "eval/cache.h"
 #include "eval/evaluate.h"
 #include "eval/terms.h"
 

@@ -5,24 +5,18 @@
 
 #include <cstdint>
 
+#include "eval/cache.h"
 #include "eval/terms.h"
-#include "position/slots.h"
 
 int lazy_evals;
 int full_evals;
 
 namespace {
 
-// A cache entry whose score is this counts as empty.
-constexpr int EMPTY_SCORE = -32000;
-
 // The lazy margins: how far the material balance may lie outside the
 // window before the positional terms could no longer bring it back.
 constexpr int MIDDLE_GAME_MARGIN = 150;
 constexpr int ENDGAME_MARGIN = 315;
-
-// The cache entry of the current position.
-EvalCacheEntry& cache_slot() { return eval_cache[eval_cache_slot(position_key())]; }
 
 // The stage thresholds. Linux: more pieces than a queen and a bishop
 // (990 + 325) for either side is a middle game. Windows: more than a
@@ -231,20 +225,10 @@ int endgame_men(int colour) {
     return v;
 }
 
-void store_eval(int score, int colour) {
-    EvalCacheEntry& e = cache_slot();
-    e.key_lo = static_cast<int32_t>(key_lo);
-    e.key_hi = static_cast<int32_t>(key_hi);
-    e.score = score;
-    e.side = colour;
-}
-
 int evaluate(int alpha, int beta) {
     reset_working_state();
-    const EvalCacheEntry& e = cache_slot();
-    if (static_cast<uint32_t>(e.key_lo) == key_lo && static_cast<uint32_t>(e.key_hi) == key_hi &&
-        e.side == side && e.score != EMPTY_SCORE)
-        return e.score;
+    int cached;
+    if (cached_eval(cached)) return cached;
 
     white_piece_material = white_material - piece_value[PAWN] * white_pawns;
     black_piece_material = black_material - piece_value[PAWN] * black_pawns;

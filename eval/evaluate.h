@@ -8,9 +8,7 @@
 // cache.
 int evaluate(int alpha, int beta);
 
-// store_eval() remembers a complete score of the current position, seen
-// from colour, in its slot of the evaluation cache.
-void store_eval(int score, int colour);
+// The evaluation cache and its store_eval(): eval/cache.h.
 
 // Statistics for the search: answers given by a lazy test, and evaluations
 // that ran in full. The search driver resets them.

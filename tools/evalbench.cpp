@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "eval/cache.h"
 #include "eval/evaluate.h"
 #include "interface/setup.h"
 #include "position/position.h"
-#include "position/slots.h"
 
 namespace {
 
@@ -46,14 +46,13 @@ void set_up(int index) {
     ply = 0;
 }
 
-EvalCacheEntry& slot() { return eval_cache[eval_cache_slot(position_key())]; }
 
 int balance() { return side * (white_material - black_material); }
 
 void full(benchmark::State& state) {
     set_up(static_cast<int>(state.range(0)));
     state.SetLabel(positions[state.range(0)].name);
-    EvalCacheEntry& e = slot();
+    EvalCacheEntry& e = eval_cache_entry();
     for (auto _ : state) {
         e.score = -32000;  // an empty entry: the evaluation runs in full
         benchmark::DoNotOptimize(evaluate(-32000, 32000));

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "eval/cache.h"
 #include "eval/evaluate.h"
 #include "eval/terms.h"
 #include "interface/setup.h"
 #include "position/position.h"
-#include "position/slots.h"
 
 // A rule that only one build has: the test runs in that build alone.
 #define LINUX_RULE_ONLY() \
@@ -131,6 +131,6 @@ inline std::string mirror_fen(const std::string& fen) {
 }
 
 // The slot of the current position in the evaluation cache.
-inline EvalCacheEntry& cache_entry() { return eval_cache[eval_cache_slot(position_key())]; }
+inline EvalCacheEntry& cache_entry() { return eval_cache_entry(); }
 
 }  // namespace eval_test
