@@ -46,7 +46,6 @@ void set_up(int index) {
     ply = 0;
 }
 
-
 int balance() { return side * (white_material - black_material); }
 
 void full(benchmark::State& state) {
