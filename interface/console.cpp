@@ -9,66 +9,20 @@
 #include "eval/evaluate.h"
 #include "interface/display.h"
 #include "interface/edit.h"
+#include "interface/game.h"
 #include "interface/level.h"
+#include "interface/lineinput.h"
 #include "interface/moveentry.h"
 #include "interface/notation.h"
 #include "interface/session.h"
 #include "interface/testpositions.h"
 #include "interface/tuning.h"
-#include "interface/uci.h"
-#include "interface/xboard.h"
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/think.h"
 
 // "AUTO" lets the engine play this many plies against itself.
 static constexpr int AUTO_PLIES = 30;
-
-char* read_line_upper(const char* prompt, char* buffer, int size, bool* cut) {
-    std::fputs(prompt, stdout);
-    std::fflush(stdout);
-
-    int len = 0;
-    int dropped = 0;
-    bool anything = false;
-    bool last_kept = false;
-    int last = 0;
-    int c;
-    while ((c = std::getchar()) != EOF && c != '\n') {
-        anything = true;
-        last = c;
-        last_kept = len < size - 1;
-        if (last_kept) buffer[len++] = static_cast<char>(c);
-        else dropped++;
-    }
-    // A carriage return before the line end belongs to the line end.
-    if (anything && last == '\r') {
-        if (last_kept) len--;
-        else dropped--;
-    }
-    if (size > 0) buffer[len] = '\0';
-    if (cut) *cut = dropped > 0;
-    if (c == EOF && !anything) return nullptr;
-
-    upper_case(buffer);
-    return buffer;
-}
-
-void set_side_to_move(int new_side) {
-    if (new_side == side) return;
-    side = new_side;
-    ep_square = 0;
-    compute_key();
-}
-
-void take_back_move() {
-    const GameRecord& last = game_history[game_ply - 1];
-    // unmake_move() hands the move back to the other side of the one to
-    // move, so name the side whose man stands on the move's destination.
-    side = board[last.to] > 0 ? BLACK : WHITE;
-    unmake_move();
-    ply = 0;
-}
 
 // Whether the side to move has a legal move; the root ply's part of the
 // move list is free between searches.
@@ -100,14 +54,11 @@ static void play_itself() {
 
 static void refuse_line() { std::printf("Jugada ilegal o Comando no reconocido\n"); }
 
-void console_command(char* line) {
-    if (std::strcmp(line, "XBOARD") == 0) {
-        set_xboard_mode(1);
-        xboard_loop();
-    } else if (std::strcmp(line, "UCI") == 0) {
-        uci_loop();
-    } else if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
-               std::strcmp(line, "EXIT") == 0) {
+Protocol console_command(char* line) {
+    if (std::strcmp(line, "XBOARD") == 0) return Protocol::xboard;
+    if (std::strcmp(line, "UCI") == 0) return Protocol::uci;
+    if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
+        std::strcmp(line, "EXIT") == 0) {
         exit_program();
     } else if (std::strcmp(line, "HELP") == 0 || std::strcmp(line, "AYUDA") == 0) {
         print_help();
@@ -144,24 +95,21 @@ void console_command(char* line) {
         show_position();
         think();
     }
+    return Protocol::none;
 }
 
-void console_loop() {
+Protocol console_loop() {
     char line[CONSOLE_LINE_SIZE];
     for (;;) {
         bool cut = false;
         if (!read_line_upper("Su jugada: ", line, CONSOLE_LINE_SIZE, &cut)) exit_program();
         // What was kept of an overlong line could read as a different
         // command or move, so such a line is refused as a whole.
-        if (cut) refuse_line();
-        else console_command(line);
+        if (cut) {
+            refuse_line();
+            continue;
+        }
+        const Protocol chosen = console_command(line);
+        if (chosen != Protocol::none) return chosen;
     }
-}
-
-void exit_program() {
-    free_hash_tables();
-    std::fflush(stdout);
-    // Every way out that the user or the interface asks for is a normal
-    // end; only a failure to get the hash tables ends with status 1.
-    std::exit(0);
 }

@@ -7,6 +7,7 @@
 #include "interface/notation.h"
 #include "interface/output.h"
 #include "interface/session.h"
+#include "interface/thinkingclock.h"
 #include "position/ordering.h"
 #include "search/search.h"
 

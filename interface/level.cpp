@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "interface/console.h"
+#include "interface/game.h"
+#include "interface/lineinput.h"
 #include "position/state.h"
 #include "search/limits.h"
 

@@ -2,9 +2,6 @@
 #include "interface/output.h"
 
 #include "interface/session.h"
-#include "platform/platform.h"
-
-int32_t (*thinking_clock)() = now_ms;
 
 void print_thinking(int depth, int score) {
     if (xboard_mode) print_protocol_thinking(depth, score);

@@ -5,12 +5,8 @@
 
 #include <cstdint>
 
+#include "interface/thinkingclock.h"
 #include "search/report.h"
-
-// thinking_clock is the clock the thinking lines and the statistics read
-// for their elapsed time; tests point it at a fixed reading. The node poll
-// and the budget rules always read now_ms() itself.
-extern int32_t (*thinking_clock)();
 
 // The console's texts: the thinking line of iteration depth (blanks and a
 // carriage return first, then depth, minutes:seconds, score in pawns,

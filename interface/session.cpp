@@ -1,23 +1,13 @@
 // Definitions of the session state; their meanings are in session.h.
 #include "interface/session.h"
 
-#include "interface/output.h"
 #include "interface/tuning.h"
 #include "position/position.h"
 #include "search/limits.h"
-#include "search/report.h"
 
 int xboard_mode = interface_tuning.starts_in_protocol_mode;
 int two_player;
 int test_mode;
-
-void set_xboard_mode(int on) {
-    xboard_mode = on;
-    set_search_report(on ? xboard_report : console_report);
-}
-
-// The active report follows the mode the program starts in.
-static const bool start_mode_set = (set_xboard_mode(xboard_mode), true);
 
 // The limits and modes that a new game resets.
 static void reset_game_limits() {

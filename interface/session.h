@@ -6,11 +6,7 @@ extern int xboard_mode;  // 1 protocol output, 0 console output
 extern int two_player;   // force mode: the engine does not reply
 extern int test_mode;    // 1 during the test positions: no board after a move
 
-// set_xboard_mode() sets xboard_mode and makes the report of that mode's
-// front end (protocol or console texts, and its input check) the search's
-// active one. The program starts in the build's own mode: the protocol's
-// on Linux, the console's on Windows.
-void set_xboard_mode(int on);
+// set_xboard_mode(), which sets the mode with its report: interface/mode.h.
 
 // start_new_game() is "new" in both loops: the start position with empty
 // tables (new_game()), the search limits of a new game and the end of a

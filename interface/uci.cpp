@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/timecontrol.h"
 #include "interface/ucicommand.h"

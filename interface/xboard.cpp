@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "interface/console.h"
 #include "interface/edit.h"
+#include "interface/game.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
 #include "interface/setup.h"

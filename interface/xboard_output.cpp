@@ -5,6 +5,7 @@
 
 #include "interface/notation.h"
 #include "interface/output.h"
+#include "interface/thinkingclock.h"
 #include "position/ordering.h"
 #include "search/limits.h"
 #include "search/search.h"

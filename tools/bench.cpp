@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "interface/mode.h"
 #include "interface/notation.h"
 #include "interface/session.h"
 #include "interface/setup.h"

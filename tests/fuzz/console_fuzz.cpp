@@ -17,6 +17,8 @@
 
 #include "harness.h"
 #include "interface/console.h"
+#include "interface/lineinput.h"
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "position/position.h"
 

@@ -12,6 +12,7 @@
 
 #include "harness.h"
 #include "interface/edit.h"
+#include "interface/mode.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
 #include "position/position.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "harness.h"
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/setup.h"
 #include "interface/ucicommand.h"

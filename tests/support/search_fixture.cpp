@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "interface/mode.h"
 #include "interface/output.h"
 #include "interface/session.h"
 #include "interface/setup.h"

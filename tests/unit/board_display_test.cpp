@@ -7,6 +7,7 @@
 #include <string>
 
 #include "interface/display.h"
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "platform/platform.h"
 #include "position/position.h"

@@ -8,6 +8,8 @@
 
 #include "interface/console.h"
 #include "interface/display.h"
+#include "interface/game.h"
+#include "interface/mode.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
 #include "interface/setup.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interface/console.h"
+#include "interface/game.h"
 #include "interface/moveentry.h"
 #include "interface/setup.h"
 #include "position/position.h"

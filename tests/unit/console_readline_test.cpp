@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interface/console.h"
+#include "interface/lineinput.h"
 #include "support/console_io.h"
 
 namespace {

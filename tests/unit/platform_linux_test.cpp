@@ -15,6 +15,7 @@
 #include <string>
 
 #include "interface/console.h"
+#include "interface/lineinput.h"
 #include "platform/platform.h"
 
 namespace {

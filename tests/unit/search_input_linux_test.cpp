@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/setup.h"
 #include "position/position.h"

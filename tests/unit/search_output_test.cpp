@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interface/display.h"
+#include "interface/mode.h"
 #include "interface/output.h"
 #include "interface/session.h"
 #include "interface/setup.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/timecontrol.h"
 #include "interface/xboard.h"
