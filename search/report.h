@@ -57,7 +57,12 @@ struct SearchReport {
     void (*mate_announcement)(int moves, bool ponder);
 };
 
-// The active front end's report; a silent one until a front end sets its
+// The report that shows nothing and lets no input stop a search: the
+// active one until a front end sets its own, and the one of searches that
+// nobody watches.
+extern const SearchReport silent_report;
+
+// The active front end's report; silent_report until a front end sets its
 // own.
 extern const SearchReport* search_report;
 
