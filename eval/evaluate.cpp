@@ -235,3 +235,11 @@ int evaluate(int alpha, int beta) {
     const int m = material_balance();
     return middle_game_stage() ? middle_game(alpha, beta, m) : endgame(alpha, beta, m);
 }
+
+int evaluate_without_storing() {
+    EvalCacheEntry& slot = eval_cache_entry();
+    const EvalCacheEntry kept = slot;
+    const int score = evaluate(-INFINITE_SCORE, INFINITE_SCORE);
+    slot = kept;
+    return score;
+}

@@ -8,6 +8,12 @@
 // cache.
 int evaluate(int alpha, int beta);
 
+// evaluate_without_storing() scores the position over the whole window,
+// as evaluate() does, and leaves the evaluation cache as it was: a score
+// looked at between searches must not give a later search a cache hit
+// where it would have taken a lazy exit.
+int evaluate_without_storing();
+
 // The evaluation cache and its store_eval(): eval/cache.h.
 
 // Statistics for the search: answers given by a lazy test, and evaluations

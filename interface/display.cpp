@@ -1,9 +1,11 @@
 // The side banner: whose turn it is, for the console user only; in
-// protocol mode the interface draws the board itself.
+// protocol mode the interface draws the board itself. The Windows
+// console's coloured board, and the board and FEN text in plain letters.
 #include "interface/display.h"
 
 #include <cstdio>
 
+#include "interface/notation.h"
 #include "interface/session.h"
 #include "interface/tuning.h"
 #include "platform/platform.h"
@@ -28,6 +30,10 @@ enum : int {
 
 static constexpr const char* piece_cell[7] = {"     ", "  P  ", "  C  ", "  A  ",
                                               "  T  ", "  D  ", "  R  "};
+
+// The man on the square of a file and a rank, both counted from 0 (a1 is
+// file 0, rank 0).
+static int man_on(int file, int rank) { return board[10 * (rank + 2) + file + 1]; }
 
 // a1 is dark: a square is dark when its file and rank, counted from 0,
 // add up to an even number.
@@ -56,7 +62,7 @@ void print_board() {
         set_text_colour(MARGIN);
         std::printf(" %d ", rank + 1);
         for (int file = 0; file < 8; file++) {
-            const int man = board[10 * (rank + 2) + file + 1];
+            const int man = man_on(file, rank);
             const bool black = man < 0;
             const int colour = dark(file, rank) ? (black ? DARK_BLACK : DARK_WHITE)
                                                 : (black ? LIGHT_BLACK : LIGHT_WHITE);
@@ -74,4 +80,66 @@ void print_board() {
 void show_position() {
     if (interface_tuning.console_shows_board) print_board();
     else print_side_banner();
+}
+
+// The FEN letters of White's men by type; Black's are the small ones.
+static constexpr char fen_letters[] = " PNBRQK";
+
+static char fen_letter(int man) {
+    const char letter = fen_letters[type_of(man)];
+    return man < 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+std::vector<std::string> board_text() {
+    std::vector<std::string> rows;
+    for (int rank = 7; rank >= 0; rank--) {
+        std::string row = std::to_string(rank + 1) + " ";
+        for (int file = 0; file < 8; file++) {
+            const int man = man_on(file, rank);
+            row += ' ';
+            row += man == EMPTY ? '.' : fen_letter(man);
+        }
+        rows.push_back(row);
+    }
+    rows.push_back("   a b c d e f g h");
+    return rows;
+}
+
+// The generator castles while neither the king nor that rook has made or
+// met a move; the men are looked at too, so that a set-up without the
+// right can never show it.
+static bool castling_open(int king_sq, int rook_sq, int colour) {
+    return board[king_sq] == KING * colour && board[rook_sq] == ROOK * colour &&
+           touched[king_sq] == 0 && touched[rook_sq] == 0;
+}
+
+std::string position_fen(long long full_move_number) {
+    std::string fen;
+    for (int rank = 7; rank >= 0; rank--) {
+        int empties = 0;
+        for (int file = 0; file < 8; file++) {
+            const int man = man_on(file, rank);
+            if (man == EMPTY) {
+                empties++;
+                continue;
+            }
+            if (empties > 0) fen += static_cast<char>('0' + empties);
+            empties = 0;
+            fen += fen_letter(man);
+        }
+        if (empties > 0) fen += static_cast<char>('0' + empties);
+        if (rank > 0) fen += '/';
+    }
+    fen += side == WHITE ? " w " : " b ";
+    const size_t rights = fen.size();
+    if (castling_open(E1, H1, WHITE)) fen += 'K';
+    if (castling_open(E1, A1, WHITE)) fen += 'Q';
+    if (castling_open(E8, H8, BLACK)) fen += 'k';
+    if (castling_open(E8, A8, BLACK)) fen += 'q';
+    if (fen.size() == rights) fen += '-';
+    char square[3] = "-";
+    if (ep_square > 0) square_to_text(ep_square, square);
+    fen += std::string(" ") + square + " " + std::to_string(fifty_count) + " " +
+           std::to_string(full_move_number);
+    return fen;
 }

@@ -2,17 +2,51 @@
 // console to the command loop; when a line names a protocol, that
 // protocol's loop serves the interface. Every loop ends the program
 // itself, but the XBoard loop, which at the end of its input hands back
-// to the console.
+// to the console. One argument word changes that: "bench [DEPTH]" runs
+// the bench and ends.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
+#include "interface/bench.h"
 #include "interface/console.h"
 #include "interface/display.h"
 #include "interface/mode.h"
+#include "interface/output.h"
 #include "interface/session.h"
 #include "interface/uci.h"
 #include "interface/xboard.h"
+#include "position/position.h"
 
-int main() {
+static void print_line(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+// "bench [DEPTH]": the bench's lines, then the figures that testing
+// frameworks read, last. A depth it cannot use is refused on standard
+// error.
+static int run_bench_command(int argc, char** argv) {
+    int depth = BENCH_DEPTH;
+    std::string refusal;
+    if (argc > 3) refusal = std::string("one depth at most after bench, not '") + argv[3] + "'";
+    else if (argc == 3 && !bench_depth_from_text(argv[2], depth))
+        refusal = "the bench depth is a whole number from 1 to " + std::to_string(MAX_PLY) +
+                  ", not '" + argv[2] + "'";
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "%s: %s\nusage: %s [bench [DEPTH]]\n", argv[0], refusal.c_str(),
+                     argv[0]);
+        return 2;
+    }
+    const BenchTotals totals = run_bench(depth, xboard_report, print_line);
+    std::printf("\n");
+    print_bench_summary(totals, print_line);
+    std::fflush(stdout);
+    free_hash_tables();
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    // Other words on the command line are passed over, as they always
+    // were: an interface may start the engine with words of its own.
+    if (argc > 1 && std::strcmp(argv[1], "bench") == 0) return run_bench_command(argc, argv);
     // The search asks the system whether input is waiting; a line already
     // taken into a stdio buffer would be invisible to that check, so the
     // line readers must take no more than their line.

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "eval/evaluate.h"
+#include "interface/bench.h"
+#include "interface/display.h"
 #include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/timecontrol.h"
@@ -449,6 +452,72 @@ static void go(const std::vector<std::string>& words) {
     std::fflush(stdout);
 }
 
+// ---- Commands for developers and tools ----------------------------------
+// No UCI command, but what engines commonly offer beside them; every line
+// they print is an "info string", which interfaces show or pass over.
+
+// The full-move number of the position: its FEN's (1 when it gives none
+// that can be read), counted on over the game's moves.
+static long long full_move_number() {
+    long long number = 1;
+    bool black_began = false;
+    if (!current_position.start) {
+        const std::vector<std::string> fields = split_words(current_position.fen);
+        black_began = fields.size() > 1 && fields[1] == "b";
+        if (fields.size() > 5 && (!parse_number(fields[5], number) || number < 1)) number = 1;
+    }
+    const long long plies = static_cast<long long>(current_position.moves.size());
+    return number + (plies + (black_began ? 1 : 0)) / 2;
+}
+
+// "d": the board, a line a rank, and the FEN of the position.
+static void show_board() {
+    for (const std::string& row : board_text()) say(row);
+    say("Fen: " + position_fen(full_move_number()));
+}
+
+// "eval": the figure of the console's EVAL, the evaluation of the position
+// for the side to move. The cache is left as it was, so that the next
+// search is the one it would have been.
+static void show_evaluation() {
+    ply = 0;
+    const int score = evaluate_without_storing();
+    say("Evaluation: " + std::to_string(score) + " cp for the side to move (" +
+        (side == WHITE ? "White" : "Black") + ")");
+}
+
+// "debug on": what an engine tells of itself at start-up, here only when
+// asked, so that the handshake stays as interfaces expect it: the rules
+// and tuning of the build, the tables and the threads.
+static void describe_build() {
+    const int threads = 1;  // the search runs in one thread
+    say(std::string(ENGINE_NAME) + ": " + (windows_build ? "Windows" : "Linux") + " rules, " +
+        std::to_string(settings.hash_mb) + " MB of tables (transposition table " +
+        std::to_string(tt_entries) + " entries, evaluation cache " +
+        std::to_string(eval_cache_entries) + " entries), " + std::to_string(threads) +
+        (threads == 1 ? " thread" : " threads"));
+}
+
+// "bench [DEPTH]": the bench of "verdalo bench", its lines as info
+// strings and its searches silent. It reads no input until it is over:
+// a "stop" would change its figures. Its total is the build's bench
+// signature while the tables have their usual size; afterwards they are
+// empty, as after "ucinewgame", and the interface's position is set up
+// again.
+static void run_bench_command(const std::vector<std::string>& words) {
+    int depth = BENCH_DEPTH;
+    if (words.size() > 2 || (words.size() == 2 && !bench_depth_from_text(words[1], depth))) {
+        std::string given;
+        for (size_t i = 1; i < words.size(); i++) given += (i > 1 ? " " : "") + words[i];
+        say("bench: a depth from 1 to " + std::to_string(MAX_PLY) + " or none expected, " +
+            quote_word(given) + " ignored");
+        return;
+    }
+    const BenchTotals totals = run_bench(depth, silent_report, say);
+    print_bench_summary(totals, say);
+    restore_position(current_position);
+}
+
 // ---- Commands ------------------------------------------------------------
 
 static void handshake() {
@@ -492,9 +561,16 @@ static void serve(const std::string& line) {
         go(words);
     } else if (w == "quit") {
         quit();
-    } else if (w == "stop" || w == "ponderhit" || w == "debug" || w == "register") {
-        // Nothing runs to stop; debugging output and registration are none
-        // of this engine's.
+    } else if (w == "d") {
+        show_board();
+    } else if (w == "eval") {
+        show_evaluation();
+    } else if (w == "bench") {
+        run_bench_command(words);
+    } else if (w == "debug") {
+        if (words.size() > 1 && words[1] == "on") describe_build();
+    } else if (w == "stop" || w == "ponderhit" || w == "register") {
+        // Nothing runs to stop; registration is none of this engine's.
     } else {
         say("unknown command " + quote_word(w) + " ignored");
     }

@@ -103,8 +103,7 @@ static bool set_up_base(const UciPosition& p) {
     return setup_fen(p.fen.c_str());
 }
 
-// Sets up a position that was accepted before, with its moves.
-static void restore(const UciPosition& p) {
+void restore_position(const UciPosition& p) {
     set_up_base(p);
     std::string why;
     for (const std::string& m : p.moves) play_uci_move(m, why);
@@ -132,7 +131,7 @@ void apply_position(const std::vector<std::string>& words, size_t first, UciPosi
     if (!set_up_base(wanted)) {
         complaints.push_back("position: illegal FEN " + quote_word(wanted.fen) +
                              ", the position is unchanged");
-        restore(current);
+        restore_position(current);
         return;
     }
     if (i < words.size() && words[i] != "moves") {

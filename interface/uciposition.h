@@ -39,3 +39,7 @@ struct UciPosition {
 // Each problem is described in the complaints.
 void apply_position(const std::vector<std::string>& words, size_t first, UciPosition& current,
                     std::vector<std::string>& complaints);
+
+// restore_position() sets up again a position that apply_position()
+// accepted, with its moves.
+void restore_position(const UciPosition& p);

@@ -70,7 +70,7 @@ static int clamp_int(long long v) {
 static void send_features() {
     std::printf(interface_tuning.name_feature, ENGINE_VERSION);
     std::printf("feature setboard=1 playother=1 colors=0 reuse=0\n");
-    std::printf("feature analyze=0 ping=1 draw=0 variants=0\n");
+    std::printf("feature analyze=0 ping=1 draw=0 variants=\"normal\"\n");
     std::printf("feature sigint=0 sigterm=0 ics=0 done=1\n");
 }
 

@@ -9,7 +9,7 @@ static void nothing() {}
 static void no_game_end(bool) {}
 static void no_move(int, bool) {}
 
-static constexpr SearchReport silent_report = {
+const SearchReport silent_report = {
     no_root_move, no_line, no_line, never_stops, nothing, no_game_end,
     no_game_end,  no_move, nothing, nothing,     no_move,
 };

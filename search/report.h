@@ -66,7 +66,12 @@ struct SearchReport {
     void (*lines_ranked)(int count) = no_ranked_lines;
 };
 
-// The active front end's report; a silent one until a front end sets its
+// The report that shows nothing and lets no input stop a search: the
+// active one until a front end sets its own, and the one of searches that
+// nobody watches.
+extern const SearchReport silent_report;
+
+// The active front end's report; silent_report until a front end sets its
 // own.
 extern const SearchReport* search_report;
 

@@ -740,6 +740,170 @@ def depth_nodes_match_the_bench(e, args):
         raise Failure("go depth 6 searched %d nodes, the bench %d" % (got, expected))
 
 
+def bench_tool(e, args, depth):
+    """The output of the build's verdalo-bench at that depth."""
+    if not args.bench:
+        raise Failure("--bench is needed")
+    command = ["wine", args.bench, str(depth)] if e.windows else [args.bench, str(depth)]
+    return subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                          timeout=600, env=dict(os.environ, WINEDEBUG="-all")).stdout
+
+
+def said_since(e, first):
+    """The texts of the info strings after that point of the output."""
+    return [l[len("info string "):] for l in e.text()[first:].split("\n")
+            if l.startswith("info string ")]
+
+
+def depth_6_nodes(e, fen):
+    e.send("position fen %s\ngo depth 6\n" % fen)
+    bestmove(e, 120)
+    return int(re.search(r" nodes (\d+)", [l for l in infos(e) if l.startswith("info depth 6 ")][-1])
+               .group(1))
+
+
+@case
+def debug_on_describes_the_build(e, args):
+    # Nothing is said unasked: not after the handshake, not after options.
+    e.send("isready\nsetoption name Hash value 4\ndebug off\ndebug\nisready\n")
+    e.wait_for("^readyok\n(?:.*\n)*readyok\n", 20, "two readyok")
+    if "info string" in e.text():
+        raise Failure("an info string unasked:\n" + e.text())
+    rules = "Windows" if e.windows else "Linux"
+    usual_hash = 24 if e.windows else 19
+    for setting, mb in [("", 4), ("setoption name Hash value %d\n" % usual_hash, usual_hash)]:
+        first = e.mark = len(e.output)
+        e.send(setting + "debug on\nisready\n")
+        e.wait_for("^readyok\n", 20, "readyok after debug on")
+        said = said_since(e, first)
+        pattern = (r"Verdalo II 1\.02(?: QZ)?: %s rules, %d MB of tables \(transposition table "
+                   r"[1-9][0-9]* entries, evaluation cache [1-9][0-9]* entries\), 1 thread" %
+                   (rules, mb))
+        if len(said) != 1 or not re.fullmatch(pattern, said[0]):
+            raise Failure("debug on said %r, expected one line like %r" % (said, pattern))
+    first = e.mark = len(e.output)
+    e.send("debug off\nposition startpos\ngo depth 3\n")
+    bestmove(e, 30, START_MOVES)
+    if said_since(e, first):
+        raise Failure("debug off still speaks:\n" + e.text()[first:])
+
+
+# Positions, the FEN that "d" gives for them and one row of its board.
+D_CASES = [
+    ("startpos", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+     "8  r n b q k b n r"),
+    ("startpos moves e2e4", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+     "4  . . . . P . . ."),
+    ("startpos moves g1f3 g8f6 f3g1 f6g8 e2e4",
+     "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3", "2  P P P P . P P P"),
+    ("fen r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 20 moves e8c8 e1e2",
+     "2kr3r/8/8/8/8/8/4K3/R6R b - - 2 21", "2  . . . . K . . ."),
+    ("fen %s" % MATE_IN_ONE_FEN, MATE_IN_ONE_FEN, "1  R . . . . . K ."),
+    ("fen 7k/8/5K2/8/8/8/8/6R1 b - -", "7k/8/5K2/8/8/8/8/6R1 b - - 0 1", "8  . . . . . . . k"),
+]
+
+
+@case
+def d_shows_the_board_and_fen(e, args):
+    for position, fen, row in D_CASES:
+        first = e.mark = len(e.output)
+        e.send("position %s\nd\nisready\n" % position)
+        e.wait_for("^readyok\n", 10, "readyok after d")
+        said = said_since(e, first)
+        if len(said) != 10 or said[-1] != "Fen: " + fen or row not in said[:8] or \
+                said[8] != "   a b c d e f g h" or \
+                [l[0] for l in said[:8]] != list("87654321"):
+            raise Failure("position %s: d said\n%s\nexpected the FEN %s and the row %r" %
+                          (position, "\n".join(said), fen, row))
+        # The FEN is one the engine takes back for the same position.
+        e.send("position fen %s\nd\nisready\n" % fen)
+        e.wait_for("^readyok\n", 10, "readyok after d")
+        again = said_since(e, first)[10:]
+        if again[:9] != said[:9]:
+            raise Failure("the FEN %s sets up another board:\n%s" % (fen, "\n".join(again)))
+
+
+@case
+def d_and_eval_leave_the_search_alone(e, args):
+    # As the first search of the session, with d and eval before it, the
+    # bench's first position to depth 6 visits the bench's nodes.
+    out = bench_tool(e, args, 6)
+    expected = int(re.search(r"position  1: .* nodes +(\d+)", out).group(1))
+    e.send("position fen %s\nd\neval\neval\nd\n" % BENCH_FEN)
+    got = depth_6_nodes(e, BENCH_FEN)
+    if got != expected:
+        raise Failure("after d and eval go depth 6 searched %d nodes, the bench %d" %
+                      (got, expected))
+
+
+# Games from the start position whose console EVAL figure the UCI eval
+# must repeat.
+EVAL_GAMES = ["", "e2e4", "e2e4 e7e5 g1f3", "d2d4 d7d5 c2c4 d5c4 e2e4 b7b5",
+              "e2e4 d7d5 e4d5 d8d5 b1c3 d5a5 d2d4 c7c6 g1f3 g8f6 f1c4"]
+
+
+@case
+def eval_repeats_the_console_figure(e, args):
+    console = Engine(args.engine, args.host)
+    script = "dos\n"
+    for game in EVAL_GAMES:
+        script += "new\n" + "".join(m + "\n" for m in game.split()) + "eval\n"
+    console.send(script + "quit\n")
+    console.finish(60, close=False)
+    figures = [int(f) for f in re.findall(r"Evaluacion: (-?\d+)", console.text())]
+    if len(figures) != len(EVAL_GAMES):
+        raise Failure("the console gave %d figures:\n%s" % (len(figures), console.text()))
+    for game, figure in zip(EVAL_GAMES, figures):
+        first = e.mark = len(e.output)
+        e.send("position startpos%s\neval\nisready\n" % (" moves " + game if game else ""))
+        e.wait_for("^readyok\n", 10, "readyok after eval")
+        said = said_since(e, first)
+        to_move = "White" if len(game.split()) % 2 == 0 else "Black"
+        wanted = "Evaluation: %d cp for the side to move (%s)" % (figure, to_move)
+        if said != [wanted]:
+            raise Failure("after %r eval said %r, the console %r" % (game, said, wanted))
+
+
+@case
+def bench_command(e, args):
+    # The bench within the session: its lines are info strings, its total
+    # is verdalo-bench's, lines sent meanwhile wait, and afterwards the
+    # interface's position is back and the searches are as in a new session.
+    tool = bench_tool(e, args, 5)
+    total = int(re.search(r"Total nodes: (\d+)", tool).group(1))
+    lines = re.findall(r"^position +\d+: .*$", tool, re.M)
+    fen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"
+    e.send("position startpos moves e2e4\ngo depth 4\n")
+    bestmove(e, 30, AFTER_E4_MOVES)
+    first = e.mark = len(e.output)
+    e.send("bench 5\nisready\nd\n")
+    e.wait_for("^readyok\n", 120, "readyok after the bench")
+    e.wait_for("^info string Fen: .*\n", 10, "the FEN after the bench")
+    said = said_since(e, first)
+    summary = ["===========================", "Total time \\(ms\\) : \\d+",
+               "Nodes searched  : %d" % total, "Nodes/second    : \\d+"]
+    if said[:13] != lines or len(said) < 17 or \
+            not all(re.fullmatch(p, l) for p, l in zip(summary, said[13:17])):
+        raise Failure("bench 5 said\n%s\nexpected verdalo-bench's lines and total %d" %
+                      ("\n".join(said), total))
+    if said[-1] != "Fen: " + fen:
+        raise Failure("after the bench the position is %r, expected %s" % (said[-1], fen))
+    if "readyok" not in e.text()[e.text().find("Nodes/second", first):]:
+        raise Failure("readyok came before the end of the bench:\n" + e.text()[first:])
+    # The next search is a fresh session's: the bench's first position to
+    # depth 6 visits the nodes verdalo-bench counts for it.
+    expected = int(re.search(r"position  1: .* nodes +(\d+)", bench_tool(e, args, 6)).group(1))
+    got = depth_6_nodes(e, BENCH_FEN)
+    if got != expected:
+        raise Failure("after the bench go depth 6 searched %d nodes, the bench %d" %
+                      (got, expected))
+    for line in ["bench x", "bench 0", "bench 65", "bench 3 4"]:
+        e.send(line + "\n")
+        complaint(e, "bench: a depth from 1 to")
+    e.send("isready\n")
+    e.wait_for("^readyok\n", 10, "readyok")
+
+
 def main(argv):
     if argv[1:] == ["--list"]:
         print("\n".join(CASES))

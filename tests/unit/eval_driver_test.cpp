@@ -211,6 +211,33 @@ TEST(EvalDriver, CacheKeepsTheSidesApart) {
     EXPECT_EQ(before.full_added(), 2);
 }
 
+// The score shown between searches is the whole-window score, and the
+// cache slot it would fill keeps what it held: nothing, another
+// position's entry, or this position's own.
+TEST(EvalDriver, EvaluationWithoutStoringLeavesTheCacheAlone) {
+    load(MIDDLE_GAME_FEN);
+    clear_hash_tables();
+    Counters before;
+    EXPECT_EQ(evaluate_without_storing(), MIDDLE_GAME_SCORE);
+    EXPECT_EQ(before.full_added(), 1);
+    EXPECT_EQ(cache_entry().side, 0);
+    EXPECT_EQ(cache_entry().score, 0);
+
+    EvalCacheEntry& e = cache_entry();
+    e = EvalCacheEntry{0x1234, 0x5678, 77, BLACK};
+    EXPECT_EQ(evaluate_without_storing(), MIDDLE_GAME_SCORE);
+    EXPECT_EQ(e.key_lo, 0x1234);
+    EXPECT_EQ(e.key_hi, 0x5678);
+    EXPECT_EQ(e.score, 77);
+    EXPECT_EQ(e.side, BLACK);
+
+    // A stored score of the position is the one shown, as evaluate()
+    // answers from the cache.
+    store_eval(MIDDLE_GAME_SCORE + 5, WHITE);
+    EXPECT_EQ(evaluate_without_storing(), MIDDLE_GAME_SCORE + 5);
+    EXPECT_EQ(e.score, MIDDLE_GAME_SCORE + 5);
+}
+
 TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
     load(MIDDLE_GAME_FEN);
     store_eval(-32000, WHITE);

@@ -57,7 +57,7 @@ TEST_F(XboardLoop, HandshakeAnswersWithTheFourFeatureLines) {
               std::string(windows_build ? "feature name=0 myname=\"Verdalo II 1.02 QZ\"\n"
                                         : "feature name=0 myname=\"Verdalo II 1.02\"\n") +
                   "feature setboard=1 playother=1 colors=0 reuse=0\n"
-                  "feature analyze=0 ping=1 draw=0 variants=0\n"
+                  "feature analyze=0 ping=1 draw=0 variants=\"normal\"\n"
                   "feature sigint=0 sigterm=0 ics=0 done=1\n");
 }
 

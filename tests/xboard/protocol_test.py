@@ -24,7 +24,7 @@ PROMPT = "Su jugada: "
 ENTERED = PROMPT + "\n"
 FEATURES = ('feature name=0 myname="Verdalo II 1.02"\n'
             "feature setboard=1 playother=1 colors=0 reuse=0\n"
-            "feature analyze=0 ping=1 draw=0 variants=0\n"
+            'feature analyze=0 ping=1 draw=0 variants="normal"\n'
             "feature sigint=0 sigterm=0 ics=0 done=1\n")
 
 # Legal moves of the positions the cases play in.
@@ -188,6 +188,35 @@ def handshake(e):
     e.send("accepted setboard\naccepted playother\naccepted ping\nrejected variants\n"
            "accepted done\nnew\nrandom\nlevel 40 5 0\npost\nhard\neasy\nping 1\n")
     return [ENTERED, FEATURES, "Error (unknown command): RANDOM\n", "pong 1\n", PROMPT]
+
+
+# The protocol's string features; every other feature takes a number.
+# Interfaces that read a feature by its type (pychess among them) fail
+# on a string feature given as a bare number.
+STRING_FEATURES = {"myname", "variants", "egt", "option"}
+FEATURE_PAIR = re.compile(r' ([a-z]+)=("[^"]*"|[0-9]+)')
+
+
+@case
+def feature_values_have_their_types(e):
+    e.send("xboard\nprotover 2\n")
+    e.wait_for("done=1\n", 10, "the feature lines")
+    seen = {}
+    for line in e.text().split("\n"):
+        if not line.startswith("feature"):
+            continue
+        rest = line[len("feature"):]
+        if "".join(m.group(0) for m in FEATURE_PAIR.finditer(rest)) != rest:
+            raise Failure("a feature line that is not a list of name=value pairs: %r" % line)
+        for name, value in FEATURE_PAIR.findall(rest):
+            if (name in STRING_FEATURES) != value.startswith('"'):
+                raise Failure("feature %s=%s: %s" % (name, value, "a string feature is quoted"
+                              if name in STRING_FEATURES else "a number feature is not"))
+            seen[name] = value
+    variants = seen.get("variants", '""').strip('"').split(",")
+    if "normal" not in variants:
+        raise Failure("the variants %r do not name normal chess" % seen.get("variants"))
+    return [ENTERED, FEATURES, PROMPT]
 
 
 @case
