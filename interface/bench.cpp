@@ -7,13 +7,14 @@
 #include <cstring>
 
 #include "interface/mode.h"
-#include "interface/notation.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "interface/ucicommand.h"
 #include "platform/platform.h"
+#include "position/notation.h"
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 #include "search/search.h"
 #include "search/think.h"

@@ -4,10 +4,10 @@
 
 #include "eval/evaluate.h"
 #include "interface/display.h"
-#include "interface/notation.h"
 #include "interface/output.h"
 #include "interface/session.h"
 #include "interface/thinkingclock.h"
+#include "position/notation.h"
 #include "position/ordering.h"
 #include "search/search.h"
 

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
-#include "interface/notation.h"
 #include "interface/session.h"
 #include "interface/tuning.h"
 #include "platform/platform.h"
+#include "position/notation.h"
 #include "position/state.h"
 
 void print_side_banner() {

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "interface/notation.h"
-#include "interface/setup.h"
+#include "position/notation.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 static bool is_blank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';

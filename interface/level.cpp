@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "interface/game.h"
+#include "interface/exit.h"
 #include "interface/lineinput.h"
 #include "position/state.h"
 #include "search/limits.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "interface/notation.h"
+#include "position/notation.h"
 
 char* read_line_upper(const char* prompt, char* buffer, int size, bool* cut) {
     std::fputs(prompt, stdout);

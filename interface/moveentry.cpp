@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "interface/notation.h"
+#include "position/notation.h"
 #include "position/position.h"
 
 // The piece a promotion letter asks for: the console's own letters C, A, T

@@ -8,8 +8,9 @@
 
 #include "interface/display.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "interface/tuning.h"
+#include "position/setup.h"
 #include "position/state.h"
 #include "search/limits.h"
 #include "search/think.h"

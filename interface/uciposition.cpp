@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "interface/setup.h"
 #include "interface/ucicommand.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 static constexpr char PROMOTION_LETTERS[] = " pnbrqk";
 

@@ -8,13 +8,14 @@
 #include <cstring>
 
 #include "interface/edit.h"
-#include "interface/game.h"
+#include "interface/exit.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "interface/timecontrol.h"
 #include "interface/tuning.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 #include "search/think.h"
 

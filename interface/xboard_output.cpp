@@ -3,9 +3,9 @@
 // Nothing is said of a search on the opponent's time but its thinking.
 #include <cstdio>
 
-#include "interface/notation.h"
 #include "interface/output.h"
 #include "interface/thinkingclock.h"
+#include "position/notation.h"
 #include "position/ordering.h"
 #include "search/limits.h"
 #include "search/search.h"

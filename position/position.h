@@ -42,6 +42,11 @@ bool resize_hash_tables(int tt_count, int eval_cache_count);
 // of a game that has filled it. Call it at the root, before a game move
 // or a search.
 void make_room_in_record();
+// take_back_move() takes back the last move of the game (the caller makes
+// sure there is one). The side that made it is read from the man on its
+// destination, so the take-back stays right after the side to move was
+// switched by hand.
+void take_back_move();
 
 // attacks.cpp
 int square_attacked(int square, int by_side);

@@ -1,4 +1,4 @@
-// Room in the game record for games of any length.
+// The game record: room for games of any length, and taking a move back.
 #include <algorithm>
 #include <cstring>
 
@@ -22,4 +22,13 @@ static void forget_oldest_moves() {
 
 void make_room_in_record() {
     if (game_ply >= MAX_GAME_PLIES - 1) forget_oldest_moves();
+}
+
+void take_back_move() {
+    const GameRecord& last = game_history[game_ply - 1];
+    // unmake_move() hands the move back to the other side of the one to
+    // move, so name the side whose man stands on the move's destination.
+    side = board[last.to] > 0 ? BLACK : WHITE;
+    unmake_move();
+    ply = 0;
 }

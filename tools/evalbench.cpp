@@ -14,8 +14,9 @@
 
 #include "eval/cache.h"
 #include "eval/evaluate.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 namespace {
 

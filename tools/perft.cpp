@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "interface/notation.h"
-#include "interface/setup.h"
+#include "position/notation.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 int main(int argc, char** argv) {
     int arg = 1;

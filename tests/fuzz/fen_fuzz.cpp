@@ -12,8 +12,9 @@
 #include "harness.h"
 #include "interface/mode.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 #include "search/think.h"
 

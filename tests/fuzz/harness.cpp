@@ -11,9 +11,9 @@
 
 #include "interface/mode.h"
 #include "interface/session.h"
-#include "interface/setup.h"
 #include "interface/ucicommand.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 #include "search/search.h"
 

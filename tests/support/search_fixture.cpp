@@ -7,9 +7,10 @@
 #include "interface/mode.h"
 #include "interface/output.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "platform/platform.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/search.h"
 #include "search/think.h"
 

@@ -9,9 +9,9 @@
 
 #include "interface/display.h"
 #include "interface/session.h"
-#include "interface/setup.h"
 #include "interface/uciposition.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 namespace {
 

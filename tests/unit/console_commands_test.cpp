@@ -8,12 +8,13 @@
 
 #include "interface/console.h"
 #include "interface/display.h"
-#include "interface/game.h"
+#include "interface/exit.h"
 #include "interface/mode.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 #include "support/console_io.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "interface/edit.h"
-#include "interface/setup.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 #include "support/console_io.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "interface/console.h"
-#include "interface/game.h"
 #include "interface/moveentry.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "support/console_io.h"
 
 namespace {

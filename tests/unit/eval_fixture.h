@@ -12,8 +12,9 @@
 #include "eval/cache.h"
 #include "eval/evaluate.h"
 #include "eval/terms.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 // A rule that only one build has: the test runs in that build alone.
 #define LINUX_RULE_ONLY() \

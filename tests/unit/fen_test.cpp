@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/limits.h"
 
 namespace {

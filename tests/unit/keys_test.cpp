@@ -2,8 +2,9 @@
 // the attack tests.
 #include <gtest/gtest.h>
 
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 TEST(Keys, FirstDrawsAndLayout) {
     // The first game's keys, whichever games ran before in this program.

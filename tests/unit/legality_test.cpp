@@ -9,8 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 namespace {
 

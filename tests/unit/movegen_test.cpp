@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "interface/notation.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/lines.h"
+#include "position/notation.h"
 #include "position/ordering.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 namespace {
 

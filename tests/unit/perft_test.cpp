@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 struct PerftCase {
     std::string fen;

@@ -10,8 +10,9 @@
 
 #include "interface/mode.h"
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/search.h"
 #include "search/think.h"
 #include "support/search_fixture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "eval/evaluate.h"
-#include "interface/setup.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/search.h"
 #include "support/search_fixture.h"
 

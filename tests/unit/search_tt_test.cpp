@@ -2,8 +2,8 @@
 // the search caps bounds and counts mate scores from the stored position.
 #include <gtest/gtest.h>
 
-#include "interface/setup.h"
 #include "position/position.h"
+#include "position/setup.h"
 #include "search/search.h"
 #include "search/tt.h"
 #include "support/search_fixture.h"

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "interface/setup.h"
 #include "interface/ucioptions.h"
 #include "interface/uciposition.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "interface/session.h"
-#include "interface/setup.h"
+#include "interface/setboard.h"
 #include "interface/testpositions.h"
 #include "position/position.h"
+#include "position/setup.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
-// Position set-up from FEN text or piece by piece.
+// Position set-up from FEN text or piece by piece, and the side to move.
 #pragma once
 
-// load_fen() sets up the position of a FEN text; the text may go on after
-// the fields (the rest of a protocol line). A position the engine cannot
-// play is refused with "tellusererror Illegal position" and the initial
-// position is set up instead; then it returns false. The search limits are
-// the caller's to reset. A full-move number gives the plies played before
-// the position (plies_before_record).
-bool load_fen(const char* text);
-
-// setup_fen() sets up the position of a FEN text like load_fen, but keeps
-// the hash tables and prints nothing. It returns false
+// setup_fen() sets up the position of a FEN text (the text may go on after
+// the fields, as the rest of a protocol line), keeping the hash tables,
+// and prints nothing; a full-move number gives the plies played before the
+// position (plies_before_record). It returns false
 // when the position cannot be played; the board then holds no usable
 // position and the caller must set up another.
 bool setup_fen(const char* text);
@@ -35,3 +29,8 @@ bool setup_playable(bool require_side_not_to_move_safe);
 // key and empty hash tables. The search limits are no part of a position:
 // interfaces send "sd" before the position, so a set-up keeps them.
 void finish_setup();
+
+// set_side_to_move() gives the move to the other side without a move being
+// made: the en passant square belonged to the last move and goes, and the
+// key is rebuilt for the new side.
+void set_side_to_move(int new_side);

@@ -1,5 +1,6 @@
-// The FEN reader and the checks and finish that every set-up shares.
-#include "interface/setup.h"
+// The FEN reader, the checks and finish that every set-up shares, and
+// the side to move set by hand.
+#include "position/setup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -205,20 +206,16 @@ static bool place_fen(const char* text) {
     return playable;
 }
 
-bool load_fen(const char* text) {
-    const bool playable = place_fen(text);
-    if (!playable) {
-        std::printf("tellusererror Illegal position\n");
-        new_game();
-    }
-    finish_setup();
-    if (playable) plies_before_record = fen_plies_before;
-    return playable;
-}
-
 bool setup_fen(const char* text) {
     if (!place_fen(text)) return false;
     start_record();
     plies_before_record = fen_plies_before;
     return true;
+}
+
+void set_side_to_move(int new_side) {
+    if (new_side == side) return;
+    side = new_side;
+    ep_square = 0;
+    compute_key();
 }
