@@ -2,17 +2,18 @@
 protocol (CECP) the way xboard speaks to it: the handshake, commands, and
 every line that comes back with the time it arrived.
 
-Used by tools/referee.py and tools/overrun.py. A thread reads the engine's
-output, so that a line's arrival time is taken when it comes, not when the
-caller gets to it; every line both ways is kept in a transcript (written
-to a file on request) with its time since the start.
+Used by tools/referee.py and tools/overrun.py. The engine's output comes
+through tools/pipe_engine.py, so that a line's arrival time is taken when
+it comes, not when the caller gets to it; every line both ways is kept in
+a transcript (written to a file on request) with its time since the
+start.
 """
-import queue
 import re
 import shlex
 import subprocess
-import threading
 import time
+
+from pipe_engine import EngineEnded, PipeEngine
 
 FEATURE = re.compile(r'(\w+)=("[^"]*"|\S+)')
 
@@ -26,34 +27,22 @@ class Engine:
         """Starts COMMAND (a list, or a string split as the shell would)."""
         argv = shlex.split(command) if isinstance(command, str) else list(command)
         self.name = name
-        self.started = time.monotonic()
+        self.pipes = PipeEngine(argv, cwd=cwd, keep_stderr=False)
+        self.proc = self.pipes.proc
+        self.started = self.pipes.started
         self.transcript = []  # (seconds since start, ">" or "<", line)
-        self.lines = queue.Queue()
         self.features = {}
         self.gone = False
-        self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, cwd=cwd, bufsize=0)
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-
-    def _read(self):
-        for raw in iter(self.proc.stdout.readline, b""):
-            now = time.monotonic()
-            line = raw.decode(errors="replace").rstrip("\r\n")
-            self.transcript.append((now - self.started, "<", line))
-            self.lines.put((now, line))
-        self.lines.put((time.monotonic(), None))
+        self.offset = 0  # where the next line read starts in the output
 
     def send(self, *lines):
         """Writes the lines at once and gives the time they left."""
-        text = "".join(line + "\n" for line in lines)
         now = time.monotonic()
         for line in lines:
             self.transcript.append((now - self.started, ">", line))
         try:
-            self.proc.stdin.write(text.encode())
-            self.proc.stdin.flush()
-        except (BrokenPipeError, OSError):
+            self.pipes.send("".join(line + "\n" for line in lines).encode())
+        except EngineEnded:
             self.gone = True
         return time.monotonic()
 
@@ -61,15 +50,15 @@ class Engine:
         """The next line as (arrival time, text), or None when the deadline
         (a time.monotonic() value) passes first. Raises EngineGone at the
         end of the output."""
-        if self.gone and self.lines.empty():
-            raise EngineGone(self.name)
-        try:
-            when, line = self.lines.get(timeout=max(0.0, deadline - time.monotonic()))
-        except queue.Empty:
+        got = self.pipes.next_line(self.offset, deadline)
+        if got is None:
             return None
-        if line is None:
+        line, self.offset, when = got
+        if self.offset < 0:
+            self.offset = len(self.pipes.output)
             self.gone = True
             raise EngineGone(self.name)
+        self.transcript.append((when - self.started, "<", line))
         return when, line
 
     def wait_for(self, regex, timeout):
@@ -157,6 +146,13 @@ class Engine:
             self.proc.wait()
 
     def write_transcript(self, path):
+        # The lines that came and were not read yet belong to it too.
+        while not self.gone:
+            try:
+                if self.read(time.monotonic()) is None:
+                    break
+            except EngineGone:
+                break
         with open(path, "w") as f:
             for t, way, line in list(self.transcript):
                 f.write("%9.3f %s %s\n" % (t, way, line))

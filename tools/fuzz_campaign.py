@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+from cmake_build import configure_and_build
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TARGETS = ["fen", "edit", "console", "xboard", "uci"]
 # Longest input of each target: FEN text fits one protocol line, the
@@ -37,14 +39,11 @@ MAX_LEN = {"fen": 256, "edit": 1024, "console": 2048, "xboard": 2048, "uci": 204
 RULES = {"linux": "build/fuzz", "windows": "build/fuzz-win"}
 
 
-def configure_and_build(rules, build_dir, jobs):
-    args = ["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_CXX_COMPILER=clang++",
-            "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DVERDALO_SANITIZE=ON", "-DVERDALO_FUZZ=ON"]
-    if rules == "windows":
-        args.append("-DVERDALO_WIN32=ON")
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "-j", str(jobs), "--target", "verdalo-fuzz-all"],
-                   check=True, stdout=subprocess.DEVNULL)
+def build_fuzz_targets(rules, build_dir, jobs):
+    configure_and_build(ROOT, build_dir, ["verdalo-fuzz-all"], jobs, win32=rules == "windows",
+                        options=["-DCMAKE_CXX_COMPILER=clang++",
+                                 "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DVERDALO_SANITIZE=ON",
+                                 "-DVERDALO_FUZZ=ON"])
 
 
 def available_targets(build_dir):
@@ -137,7 +136,7 @@ def main():
     for r in rules:
         build_dir = os.path.join(ROOT, RULES[r])
         if not a.no_build:
-            configure_and_build(r, build_dir, a.jobs)
+            build_fuzz_targets(r, build_dir, a.jobs)
         targets = a.targets.split(",") if a.targets else available_targets(build_dir)
         # The campaign runs copies of the programs, so that a rebuild while
         # it runs changes none of its stretches.

@@ -42,7 +42,8 @@ import threading
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from engines import NAMES, check_installed, engine_command  # noqa: E402
-from game_report import GameRecord, summary  # noqa: E402
+from game_report import summary  # noqa: E402
+from schedule import colour_pair, opening_number, ponders  # noqa: E402
 from time_control import controls_with_counts  # noqa: E402
 from xboard_run import VirtualDisplay, game_path, play_xboard_game  # noqa: E402
 
@@ -97,14 +98,12 @@ def schedule(args, tcs):
     ours_name = "verdalo-uci" if args.engine_protocol == "uci" else "verdalo"
     theirs = ours_name if args.opponent == "verdalo" else args.opponent
     for tc, count in tcs:
-        for i in range(count):
-            opening = (args.first_opening - 1 + i // 2) % openings + 1
-            pairs += i % 2 == 0
-            ponder = args.ponder > 0 and (pairs - 1) % args.ponder == args.ponder - 1
-            white = i % 2 == 0
-            ours = "wb" if args.opponent == "verdalo" else ("w" if white else "b")
-            games.append(GameRecord(len(games) + 1, tc, ours_name if white else theirs,
-                                    theirs if white else ours_name, opening, ponder, ours))
+        for i in range(0, count, 2):
+            pairs += 1
+            opening = opening_number(args.first_opening, i // 2, openings)
+            pair = colour_pair(len(games) + 1, tc, ours_name, theirs, opening,
+                               ponders(pairs, args.ponder))
+            games += pair[:count - i]
     return games
 
 

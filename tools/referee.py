@@ -56,7 +56,8 @@ import chess_rules  # noqa: E402
 from cecp_engine import Engine, EngineGone  # noqa: E402
 from cpu_load import CpuLoad  # noqa: E402
 from engines import NAMES, engine_command  # noqa: E402
-from game_report import GameRecord, MoveRecord, summary  # noqa: E402
+from game_report import MoveRecord, summary  # noqa: E402
+from schedule import colour_pair, opening_number, ponders  # noqa: E402
 from time_control import Clock, controls_with_counts  # noqa: E402
 
 CLAIM = re.compile(r"^(1-0|0-1|1/2-1/2)\s*(\{.*\})?")
@@ -312,20 +313,16 @@ def schedule(args):
     openings in pairs with the colours swapped."""
     with open(args.openings) as f:
         openings = [line.strip() for line in f if line.strip()]
-    games, number, pairs = [], 0, 0
+    games, pairs = [], 0
     for tc, count in controls_with_counts(args.tc, args.games):
         for opponent in args.opponent.split(","):
-            for i in range(count):
-                number += 1
-                index = (args.first_opening - 1 + i // 2) % len(openings)
-                pairs += i % 2 == 0
-                ponder = args.ponder > 0 and (pairs - 1) % args.ponder == args.ponder - 1
-                ours_white = i % 2 == 0
-                ours = "wb" if opponent == "self" else ("w" if ours_white else "b")
-                theirs = "verdalo" if opponent == "self" else opponent
-                white, black = ("verdalo", theirs) if ours_white else (theirs, "verdalo")
-                games.append((GameRecord(number, tc, white, black, index + 1, ponder, ours),
-                              openings[index]))
+            theirs = "verdalo" if opponent == "self" else opponent
+            for i in range(0, count, 2):
+                pairs += 1
+                opening = opening_number(args.first_opening, i // 2, len(openings))
+                pair = colour_pair(len(games) + 1, tc, "verdalo", theirs, opening,
+                                   ponders(pairs, args.ponder))
+                games += [(record, openings[opening - 1]) for record in pair[:count - i]]
     return games
 
 

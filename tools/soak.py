@@ -37,7 +37,8 @@ sys.path.insert(0, HERE)
 import match  # noqa: E402
 from cpu_load import CpuLoad  # noqa: E402
 from engines import speaks_uci  # noqa: E402
-from game_report import GameRecord, summary  # noqa: E402
+from game_report import summary  # noqa: E402
+from schedule import colour_pair  # noqa: E402
 from time_control import TimeControl  # noqa: E402
 from xboard_run import VirtualDisplay  # noqa: E402
 
@@ -68,13 +69,9 @@ def schedule(args, uci):
             opponent = "stockfish"
         ours_name = "verdalo-uci" if protocol == "uci" else "verdalo"
         theirs = ours_name if opponent == "verdalo" else opponent
-        for colour in range(2):
+        for record in colour_pair(len(games) + 1, tc, ours_name, theirs, opening, ponder):
             if len(games) == args.games:
                 break
-            white = colour == 0
-            ours = "wb" if opponent == "verdalo" else ("w" if white else "b")
-            record = GameRecord(len(games) + 1, tc, ours_name if white else theirs,
-                                theirs if white else ours_name, opening, ponder, ours)
             record.protocol = protocol
             record.route = route
             games.append(record)

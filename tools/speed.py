@@ -31,6 +31,8 @@ import sys
 import tempfile
 import time
 
+from cmake_build import configure_and_build
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"
@@ -59,15 +61,6 @@ def first_difference(a, b):
                                              lb[i] if i < len(lb) else "", ", ".join(totals))
 
 
-def configure_and_build(source, build, win32):
-    args = ["cmake", "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DVERDALO_TESTS=OFF"]
-    if win32:
-        args += ["-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(source, "cmake", "mingw-w64.cmake"),
-                 "-DVERDALO_WIN32=ON"]
-    run(args)
-    run(["cmake", "--build", build, "-j", "6", "--target", "verdalo-bench", "verdalo-perft"])
-
-
 def build_commit(commit, win32):
     """Builds commit's programs once; returns the build directory."""
     sha = run(["git", "-C", ROOT, "rev-parse", "--short=12", commit + "^{commit}"]).stdout.strip()
@@ -78,7 +71,8 @@ def build_commit(commit, win32):
     try:
         run(["git", "-C", ROOT, "worktree", "add", "--detach", tree, sha])
         print("building %s in %s" % (sha, build), flush=True)
-        configure_and_build(tree, build, win32)
+        configure_and_build(tree, build, ["verdalo-bench", "verdalo-perft"], win32=win32,
+                            options=["-DCMAKE_BUILD_TYPE=Release", "-DVERDALO_TESTS=OFF"])
     finally:
         run(["git", "-C", ROOT, "worktree", "remove", "--force", tree])
         shutil.rmtree(tree, ignore_errors=True)

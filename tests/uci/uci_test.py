@@ -19,8 +19,10 @@ import re
 import resource
 import subprocess
 import sys
-import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from pipe_engine import EngineEnded, PipeEngine  # noqa: E402
 
 PROMPT = "Su jugada: "
 OPTIONS = [
@@ -67,73 +69,39 @@ class Failure(Exception):
     pass
 
 
-class Engine:
-    """The engine under test on the far side of two pipes."""
+class Engine(PipeEngine):
+    """The engine under test on the far side of two pipes (the Windows
+    program under wine through the pipe host); every wait fails the case
+    when its pattern does not come."""
 
     def __init__(self, path, host=None, memory_limit=None):
         command = ["wine", host, path] if host else [path]
-        env = dict(os.environ, WINEDEBUG="-all")
 
         def limit():
             if memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
 
         self.windows = host is not None
-        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, bufsize=0, env=env,
-                                     preexec_fn=limit)
-        self.output = bytearray()
-        self.cond = threading.Condition()
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-        self.stderr = b""
-        self.err_reader = threading.Thread(target=self._read_err, daemon=True)
-        self.err_reader.start()
+        super().__init__(command, env=dict(os.environ, WINEDEBUG="-all"), preexec_fn=limit,
+                         crlf_to_lf=True)
         self.mark = 0  # where the next wait_for starts looking
 
-    def _read(self):
-        fd = self.proc.stdout.fileno()
-        while True:
-            chunk = os.read(fd, 65536)
-            with self.cond:
-                if not chunk:
-                    self.cond.notify_all()
-                    return
-                self.output += chunk.replace(b"\r\n", b"\n")
-                self.cond.notify_all()
-
-    def _read_err(self):
-        self.stderr = self.proc.stderr.read()
-
     def send(self, text, raw=False):
-        data = text if raw else text.encode("latin-1")
         try:
-            self.proc.stdin.write(data)
-            self.proc.stdin.flush()
-        except BrokenPipeError:
+            return super().send(text)
+        except EngineEnded as gone:
             raise Failure("the engine ended before it read %r; output:\n%s" %
-                          (data[:200], self.text()))
-        return time.monotonic()
-
-    def text(self):
-        with self.cond:
-            return self.output.decode("latin-1")
+                          (gone.args[0], self.text()))
 
     def wait_for(self, regex, timeout, what):
         """Waits for the pattern in the output after the last match; gives
-        the match and the time it was seen."""
-        deadline = time.monotonic() + timeout * (3 if self.windows else 1)
-        with self.cond:
-            while True:
-                m = re.compile(regex, re.M).search(self.output.decode("latin-1"), self.mark)
-                if m:
-                    self.mark = m.end()
-                    return m, time.monotonic()
-                left = deadline - time.monotonic()
-                if left <= 0 or (self.proc.poll() is not None and not self.reader.is_alive()):
-                    raise Failure("waited %.1f s for %s; output so far:\n%s" %
-                                  (timeout, what, self.output.decode("latin-1")))
-                self.cond.wait(min(left, 0.05))
+        the match and the time it came."""
+        found = super().wait_for(regex, timeout * (3 if self.windows else 1), self.mark)
+        if not found:
+            raise Failure("waited %.1f s for %s; output so far:\n%s" %
+                          (timeout, what, self.text()))
+        self.mark = found[0].end()
+        return found
 
     def quiet_for(self, regex, seconds, what):
         """Checks that the pattern does not show after the last match for
@@ -143,19 +111,19 @@ class Engine:
             raise Failure("%s came too early; output:\n%s" % (what, self.text()))
 
     def finish(self, timeout=20, close=True):
-        if close:
+        if not close:
+            # The program is to end by itself, its input still open.
             try:
-                self.proc.stdin.close()
-            except BrokenPipeError:
-                pass
-        try:
-            status = self.proc.wait(timeout * (3 if self.windows else 1))
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+                status = self.proc.wait(timeout * (3 if self.windows else 1))
+            except subprocess.TimeoutExpired:
+                status = None
+            if status is not None:
+                return super().finish(timeout)
+        else:
+            status = super().finish(timeout * (3 if self.windows else 1))
+        if status is None:
+            self.kill()
             raise Failure("the engine did not end; output:\n%s" % self.text())
-        self.reader.join(5)
-        self.err_reader.join(5)
         return status
 
 

@@ -13,10 +13,11 @@ last byte.
 """
 import os
 import re
-import subprocess
 import sys
-import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from pipe_engine import EngineEnded, PipeEngine  # noqa: E402
 
 PROMPT = "Su jugada: "
 # The protocol loop ends the line of the console prompt that came before
@@ -74,90 +75,42 @@ def describe(pieces):
     return "".join("<%s>" % p.name if isinstance(p, Pattern) else p for p in pieces)
 
 
-class Engine:
-    """The engine under test on the far side of two pipes."""
+class Engine(PipeEngine):
+    """The engine under test on the far side of two pipes; every wait fails
+    the case when its pattern does not come."""
 
     def __init__(self, path):
-        self.proc = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, bufsize=0)
-        self.started = time.monotonic()
-        self.output = bytearray()
-        self.arrivals = []  # (length of the output after a read, time of the read)
-        self.cond = threading.Condition()
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-        self.stderr = b""
-        self.err_reader = threading.Thread(target=self._read_err, daemon=True)
-        self.err_reader.start()
-
-    def _read(self):
-        fd = self.proc.stdout.fileno()
-        while True:
-            chunk = os.read(fd, 65536)
-            with self.cond:
-                if not chunk:
-                    self.cond.notify_all()
-                    return
-                self.output += chunk
-                self.arrivals.append((len(self.output), time.monotonic()))
-                self.cond.notify_all()
-
-    def _read_err(self):
-        self.stderr = self.proc.stderr.read()
+        super().__init__([path])
 
     def send(self, text):
-        """Writes one piece of input at once and gives the time it left.
-        The time is taken before the write: a quick answer can arrive (and
-        be stamped by the reader) before the write call returns."""
-        start = time.monotonic()
+        """Writes one piece of input at once and gives the time it left."""
         try:
-            self.proc.stdin.write(text.encode())
-            self.proc.stdin.flush()
-        except BrokenPipeError:
+            return super().send(text.encode())
+        except EngineEnded:
             self.proc.wait(5)
             self.reader.join(5)
             self.err_reader.join(5)
             raise Failure("the engine ended (status %s) before it read %r; output:\n%s\n"
                           "--- stderr:\n%s" % (self.proc.returncode, text, self.text(),
                                                 self.stderr.decode(errors="replace")))
-        return start
 
     def text(self):
-        with self.cond:
-            return self.output.decode(errors="replace")
+        return super().text(errors="replace")
 
     def wait_for(self, regex, timeout, what):
         """Waits until the output holds the pattern and gives the time the
         byte that completed it arrived."""
-        deadline = time.monotonic() + timeout
-        with self.cond:
-            while True:
-                m = re.search(regex, self.output.decode(errors="replace"))
-                if m:
-                    for length, when in self.arrivals:
-                        if length >= m.end():
-                            return when
-                left = deadline - time.monotonic()
-                if left <= 0 or (self.proc.poll() is not None and not self.reader.is_alive()):
-                    raise Failure("waited %.1f s for %s; output so far:\n%s" %
-                                  (timeout, what, self.output.decode(errors="replace")))
-                self.cond.wait(min(left, 0.05))
+        found = super().wait_for(regex, timeout, flags=0, errors="replace")
+        if not found:
+            raise Failure("waited %.1f s for %s; output so far:\n%s" % (timeout, what, self.text()))
+        return found[1]
 
     def finish(self, timeout=20):
         """Ends the input and waits for the program to end."""
-        try:
-            self.proc.stdin.close()
-        except BrokenPipeError:
-            pass
-        try:
-            status = self.proc.wait(timeout)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+        status = super().finish(timeout)
+        if status is None:
             raise Failure("the engine did not end within %d s of the end of its input; output:\n%s"
                           % (timeout, self.text()))
-        self.reader.join(5)
-        self.err_reader.join(5)
         return status
 
 
