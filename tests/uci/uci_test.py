@@ -542,6 +542,7 @@ def every_option_value(e, args):
     settings = [("Hash", v) for v in [1, 2, 7, usual_hash, 100, 32768, usual_hash]]
     settings += [("Move Overhead", v) for v in [0, 1, 50, 777, 5000, 50]]
     settings += [("Ponder", v) for v in ["true", "false"]] + [("Threads", 1)]
+    settings += [("MultiPV", v) for v in [1, 2, 64, 256, 1]]
     settings += [("Clear Hash", None)]
     for name, value in settings:
         first = e.mark = len(e.output)
