@@ -5,8 +5,10 @@
 #include "interface/console.h"
 #include "interface/display.h"
 #include "interface/session.h"
+#include "platform/platform.h"
 
 int main() {
+    prepare_standard_input();
     // The search asks the system whether input is waiting; a line already
     // taken into a stdio buffer would be invisible to that check, so the
     // line readers must take no more than their line.

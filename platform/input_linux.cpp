@@ -45,5 +45,8 @@ int key_waiting() {
     return 1;
 }
 
+// select() sees every kind of input: pipes, terminals and files.
+void prepare_standard_input() {}
+
 int protocol_input_waiting() { return input_waiting(); }
 int console_input_waiting() { return key_waiting(); }

@@ -35,6 +35,12 @@ int key_waiting();
 int protocol_input_waiting();
 int console_input_waiting();
 
+// prepare_standard_input() comes first in main(), before anything reads
+// standard input. On Windows an input that is no console is relayed into
+// a pipe of the program's own, the one kind of input that the check can
+// look into; on Linux, where select() sees every kind, it does nothing.
+void prepare_standard_input();
+
 // read_input() reads what standard input holds, at most size bytes, and
 // waits for at least one; 0 at the end of the input. It bypasses the
 // stdin stream, so a reader that uses it must use it alone.

@@ -6,7 +6,9 @@ it over pipes as a UCI interface does, and check what it answers.
     uci_test.py --list                                      name the cases
 
 With --host (the Windows pipe host, tests/windows/host.cpp) the engine is
-the Windows program, started under wine through real Windows pipes.
+the Windows program, started under wine through real Windows pipes. A
+Windows program (a name ending in .exe) without --host runs under plain
+wine on this process's pipes, as a Linux interface starts it.
 --bench names the build's verdalo-bench, which the node-count case runs.
 
 Every case checks the whole output too: after the start-up text that comes
@@ -68,14 +70,14 @@ class Engine:
     """The engine under test on the far side of two pipes."""
 
     def __init__(self, path, host=None, memory_limit=None):
-        command = ["wine", host, path] if host else [path]
+        self.windows = host is not None or path.endswith(".exe")
+        command = ["wine", host, path] if host else ["wine", path] if self.windows else [path]
         env = dict(os.environ, WINEDEBUG="-all")
 
         def limit():
             if memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
 
-        self.windows = host is not None
         self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, bufsize=0, env=env,
                                      preexec_fn=limit)
