@@ -6,6 +6,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstdio>
+
 #include "platform/platform.h"
 
 // ---- The relay -----------------------------------------------------------
@@ -122,5 +124,12 @@ int input_pending() {
 
 int console_key_hit() { return _kbhit(); }
 
-int protocol_input_waiting() { return input_pending(); }
+// The Microsoft C runtime's stream keeps the count of its unread bytes in
+// the open.
+int input_buffered() { return stdin != nullptr && stdin->_cnt > 0 ? stdin->_cnt : 0; }
+
+int protocol_input_waiting() { return input_buffered() > 0 || input_pending() != 0; }
+// The console-mode check looks at the console alone, as it always has: a
+// console hands the stream one line per read, so nothing waits in the
+// stream there, and with any other input the check has never seen lines.
 int console_input_waiting() { return console_key_hit(); }

@@ -35,6 +35,14 @@ import time
 MOVE = r"[a-h][1-8][a-h][1-8][nbrq]?"
 BESTMOVE = r"^bestmove %s(?: ponder %s)?\n" % (MOVE, MOVE)
 CECP_MOVE = r"^move %s  \n" % MOVE
+AFTER_E4_MOVES = ("a7a6 b7b6 c7c6 d7d6 e7e6 f7f6 g7g6 h7h6 a7a5 b7b5 c7c5 d7d5 e7e5 "
+                  "f7f5 g7g5 h7h5 b8a6 b8c6 g8f6 g8h6").split()
+# A line of a mebibyte: the protocol loop serves it in pieces of 255
+# characters, each a word it does not know (upper-cased as a move).
+LONG = 1 << 20
+PIECE = 255
+# The longest line UCI takes is a mebibyte, its line end not counted.
+UCI_LONG = (1 << 20) - 64
 
 
 class Failure(Exception):
@@ -106,6 +114,22 @@ CASES = {
         Quiet(r"^move ", 1.5),
         Send("ping 5\n"),
         Answer(CECP_MOVE + "pong 5\n", (0, 0.5))),
+    # A command that came in the same write as "go" waits in the line
+    # reader's buffer, not in the pipe, and ends the search all the same.
+    "cecp_ping_in_the_same_write": cecp(
+        Send("sd 64\ngo\nping 6\n"),
+        Answer(CECP_MOVE + "pong 6\n", (0, 1))),
+    # Long lines are read whole and answered as short ones are.
+    "cecp_long_line": cecp(
+        Send("x" * LONG + "\nping 2\n"),
+        Answer("".join("Error \\(unknown command\\): X{%d}\n" % n
+                       for n in [PIECE] * (LONG // PIECE) + [LONG % PIECE]) + "pong 2\n")),
+    "console_long_line": [
+        Send("x" * LONG + "\nxboard\nping 2\n"),
+        Answer(r"Su jugada: Jugada ilegal o Comando no reconocido\nSu jugada: \npong 2\n")],
+    "uci_long_line": uci(
+        Send("position startpos" + " " * UCI_LONG + "moves e2e4\ngo depth 1\n"),
+        Answer(r"^bestmove (?:%s)\b" % "|".join(AFTER_E4_MOVES))),
 }
 
 
