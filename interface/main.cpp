@@ -16,6 +16,7 @@
 #include "interface/session.h"
 #include "interface/uci.h"
 #include "interface/xboard.h"
+#include "platform/platform.h"
 #include "position/position.h"
 
 static void print_line(const std::string& line) { std::printf("%s\n", line.c_str()); }
@@ -43,14 +44,22 @@ static int run_bench_command(int argc, char** argv) {
     return 0;
 }
 
+// The stdin stream's buffer: a long line comes in a few reads, not one
+// read a byte. It stays small enough for a console, which older Windows
+// versions refuse to read into a large buffer.
+static constexpr size_t INPUT_BLOCK = 1 << 14;
+
 int main(int argc, char** argv) {
     // Other words on the command line are passed over, as they always
     // were: an interface may start the engine with words of its own.
     if (argc > 1 && std::strcmp(argv[1], "bench") == 0) return run_bench_command(argc, argv);
-    // The search asks the system whether input is waiting; a line already
-    // taken into a stdio buffer would be invisible to that check, so the
-    // line readers must take no more than their line.
-    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    prepare_standard_input();
+    // The line readers take standard input in blocks through the stdin
+    // stream. What a block brought beyond the line being read stays in the
+    // stream's buffer, where the system's check cannot see it, so the
+    // search's input checks count that buffer as waiting input too
+    // (input_buffered()).
+    std::setvbuf(stdin, nullptr, _IOFBF, INPUT_BLOCK);
     start_new_game();
     show_position();
     for (;;) {

@@ -38,6 +38,10 @@ static constexpr const char* ENGINE_NAME = "Verdalo II 1.02";
 
 // The longest line read; a game of several thousand moves fits.
 static constexpr size_t MAX_LINE = 1 << 20;
+// One read of standard input takes at most this much: a long line comes
+// in a few reads, and the block stays small enough for a console, which
+// older Windows versions refuse to read into a large buffer.
+static constexpr size_t READ_BLOCK = 1 << 14;
 // currmove lines come at most this often.
 static constexpr int CURRMOVE_INTERVAL_MS = 1000;
 
@@ -60,8 +64,14 @@ static void say(const std::string& text) {
 // is dropped, up to its line end.
 static void read_more() {
     static size_t open_line = 0;  // bytes of pending after its last line end
-    char chunk[4096];
-    const int got = read_input(chunk, sizeof chunk);
+    static char chunk[READ_BLOCK];
+    // The console loop read "uci" through the stdin stream, which may have
+    // taken in lines after it: those come first, without a read.
+    const int held = input_buffered();
+    const int got = held > 0
+                        ? static_cast<int>(std::fread(
+                              chunk, 1, std::min(sizeof chunk, static_cast<size_t>(held)), stdin))
+                        : read_input(chunk, sizeof chunk);
     if (got <= 0) {
         input_ended = true;
         open_line = 0;

@@ -45,5 +45,14 @@ int key_waiting() {
     return 1;
 }
 
-int protocol_input_waiting() { return input_waiting(); }
+// select() sees every kind of input: pipes, terminals and files.
+void prepare_standard_input() {}
+
+// glibc's stream keeps its unread bytes between these two pointers.
+int input_buffered() {
+    return stdin != nullptr ? static_cast<int>(stdin->_IO_read_end - stdin->_IO_read_ptr) : 0;
+}
+
+int protocol_input_waiting() { return input_buffered() > 0 || input_waiting(); }
+// The probe reads through the stream, so it sees what the stream holds.
 int console_input_waiting() { return key_waiting(); }

@@ -1,10 +1,93 @@
-// Windows input checks. In protocol mode standard input is usually a pipe
-// from the interface (PeekNamedPipe), sometimes a console (its event
+// Windows input checks. In protocol mode standard input is a pipe of the
+// program's own (see prepare_standard_input()) or a console (its event
 // count); in console mode the runtime library's keyboard check.
 #include <conio.h>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
+
 #include "platform/platform.h"
+
+// ---- The relay -----------------------------------------------------------
+//
+// Only a Windows pipe can be asked how much it holds (PeekNamedPipe). The
+// standard input the program is given is often something else: a file, or,
+// when a Linux interface starts the program under wine, a host pipe that
+// wine hands over as a plain file, on which the peek fails. Such an input
+// is relayed, from the first moment on, by a thread of its own into an
+// anonymous pipe, and that pipe's read end becomes standard input for every
+// reader (the stdin stream and ReadFile alike), so that the input check
+// always looks into a Windows pipe. The end of the original input closes
+// the pipe, which its reader then meets as the end of the input.
+
+// The relay's blocks and the pipe's size: a line of a long game in one go.
+static constexpr DWORD RELAY_BLOCK = 1 << 16;
+
+static HANDLE relay_source;  // the standard input the program was given
+static HANDLE relay_sink;    // the write end of the program's own pipe
+
+static DWORD WINAPI relay_input(LPVOID) {
+    static char block[RELAY_BLOCK];
+    DWORD got = 0;
+    // A read that gives nothing is the end of the input, as the C runtime
+    // takes it too.
+    while (ReadFile(relay_source, block, RELAY_BLOCK, &got, nullptr) && got > 0) {
+        DWORD done = 0;
+        while (done < got) {
+            DWORD put = 0;
+            if (!WriteFile(relay_sink, block + done, got - done, &put, nullptr)) {
+                // Nobody reads any more.
+                CloseHandle(relay_sink);
+                return 0;
+            }
+            done += put;
+        }
+    }
+    CloseHandle(relay_sink);
+    return 0;
+}
+
+void prepare_standard_input() {
+    const HANDLE given = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode;
+    // A console keeps its own check; a missing input needs no relay either.
+    if (given == nullptr || given == INVALID_HANDLE_VALUE || GetConsoleMode(given, &mode)) return;
+
+    // The runtime library closes the given handle when descriptor 0 is
+    // replaced, so the relay reads a copy of its own.
+    const HANDLE process = GetCurrentProcess();
+    if (!DuplicateHandle(process, given, process, &relay_source, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return;
+    HANDLE reader;
+    if (!CreatePipe(&reader, &relay_sink, nullptr, RELAY_BLOCK)) {
+        CloseHandle(relay_source);
+        return;
+    }
+    // Descriptor 0 in text mode as before, so that the stdin stream still
+    // turns "\r\n" into "\n".
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(reader), _O_RDONLY | _O_TEXT);
+    const HANDLE thread =
+        fd < 0 ? nullptr : CreateThread(nullptr, 0, relay_input, nullptr, 0, nullptr);
+    if (thread == nullptr) {
+        if (fd >= 0) _close(fd);
+        else CloseHandle(reader);
+        CloseHandle(relay_sink);
+        CloseHandle(relay_source);
+        return;
+    }
+    CloseHandle(thread);
+    if (fd != 0) {
+        _dup2(fd, 0);
+        _close(fd);
+    }
+    // The standard handle is the same pipe, for the readers that take the
+    // handle (read_input()) and for the input check.
+    SetStdHandle(STD_INPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(0)));
+}
+
+// ---- The checks ----------------------------------------------------------
 
 static bool input_initialised = false;
 static HANDLE input_handle;
@@ -24,9 +107,14 @@ int input_pending() {
     }
     if (input_is_pipe) {
         DWORD available = 0;
-        // A broken pipe counts as input, so that the search stops and the
-        // protocol loop meets the end of its input.
-        if (!PeekNamedPipe(input_handle, nullptr, 0, nullptr, &available, nullptr)) return 1;
+        if (!PeekNamedPipe(input_handle, nullptr, 0, nullptr, &available, nullptr)) {
+            // A broken pipe (the interface closed it, or the relay met the
+            // end of the input) counts as input, so that the search stops
+            // and the protocol loop meets the end of its input. Any other
+            // failure says nothing about input: an input that cannot be
+            // peeked at is no input waiting.
+            return GetLastError() == ERROR_BROKEN_PIPE ? 1 : 0;
+        }
         return static_cast<int>(available);
     }
     DWORD events = 0;
@@ -36,5 +124,12 @@ int input_pending() {
 
 int console_key_hit() { return _kbhit(); }
 
-int protocol_input_waiting() { return input_pending(); }
+// The Microsoft C runtime's stream keeps the count of its unread bytes in
+// the open.
+int input_buffered() { return stdin != nullptr && stdin->_cnt > 0 ? stdin->_cnt : 0; }
+
+int protocol_input_waiting() { return input_buffered() > 0 || input_pending() != 0; }
+// The console-mode check looks at the console alone, as it always has: a
+// console hands the stream one line per read, so nothing waits in the
+// stream there, and with any other input the check has never seen lines.
 int console_input_waiting() { return console_key_hit(); }

@@ -31,13 +31,28 @@ int key_waiting();
 
 // The two checks under one name in both builds; each front end asks the
 // one of its mode. protocol_input_waiting() is the protocol-mode check,
-// console_input_waiting() the console-mode check.
+// console_input_waiting() the console-mode check. Both count what the
+// stdin stream already holds as waiting (on Windows the console-mode
+// check only sees the console, as before).
 int protocol_input_waiting();
 int console_input_waiting();
 
+// prepare_standard_input() comes first in main(), before anything reads
+// standard input. On Windows an input that is no console is relayed into
+// a pipe of the program's own, the one kind of input that the check can
+// look into; on Linux, where select() sees every kind, it does nothing.
+void prepare_standard_input();
+
+// input_buffered() is the number of bytes that the stdin stream has taken
+// in and not handed out yet. The line readers read standard input in
+// blocks through the stream, so a line that came in one block with the
+// line read before it waits there, not in the system's pipe.
+int input_buffered();
+
 // read_input() reads what standard input holds, at most size bytes, and
 // waits for at least one; 0 at the end of the input. It bypasses the
-// stdin stream, so a reader that uses it must use it alone.
+// stdin stream, so a reader that uses it must first take what the stream
+// holds (input_buffered()) and then use it alone.
 int read_input(char* buffer, int size);
 
 // set_text_colour() sets the console's character attribute for the text

@@ -1,8 +1,8 @@
 # UCI protocol tests: the built engine, put into UCI mode, driven over
 # pipes by a table of cases (tests/uci/uci_test.py); the Windows program
-# the same way under wine, through the pipe host of tests/windows. And a
-# real UCI client, Debian's polyglot, playing the engine under xboard
-# against fairymax.
+# the same way under wine, through the pipe host of tests/windows and on
+# plain pipes. And a real UCI client, Debian's polyglot, playing the
+# engine under xboard against fairymax.
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_Interpreter_FOUND OR NOT TARGET ${ENGINE_NAME})
   return()
@@ -22,6 +22,12 @@ foreach(case ${UCI_CASES})
              COMMAND ${Python3_EXECUTABLE} ${UCI_DRIVER} --host $<TARGET_FILE:verdalo-host>
                      --bench $<TARGET_FILE:verdalo-bench> $<TARGET_FILE:${ENGINE_NAME}> ${case})
     set_tests_properties(uci_windows.${case} PROPERTIES TIMEOUT 300 LABELS "windows;uci")
+    # And under plain wine, on the test's own pipes, as a Linux interface
+    # (polyglot, a tournament manager) starts a Windows engine.
+    add_test(NAME uci_wine.${case}
+             COMMAND ${Python3_EXECUTABLE} ${UCI_DRIVER} --bench $<TARGET_FILE:verdalo-bench>
+                     $<TARGET_FILE:${ENGINE_NAME}> ${case})
+    set_tests_properties(uci_wine.${case} PROPERTIES TIMEOUT 300 LABELS "windows;uci")
   else()
     add_test(NAME uci_protocol.${case}
              COMMAND ${Python3_EXECUTABLE} ${UCI_DRIVER} --bench $<TARGET_FILE:verdalo-bench>

@@ -1,6 +1,6 @@
 # The Windows program under wine: its import table, and black-box cases run
-# through a host that starts it with real Windows pipes
-# (tests/windows/run_case.py says how a case is written).
+# through a host that starts it with real Windows pipes, and again under
+# plain wine (tests/windows/run_case.py says how a case is written).
 if(NOT VERDALO_WIN32)
   return()
 endif()
@@ -19,4 +19,8 @@ foreach(input ${WINDOWS_CASES})
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_case.py
                    $<TARGET_FILE:verdalo-host> $<TARGET_FILE:${ENGINE_NAME}> ${dir}/${name})
   set_tests_properties(windows.${name} PROPERTIES TIMEOUT 180 LABELS windows)
+  add_test(NAME windows_wine.${name}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_case.py
+                   - $<TARGET_FILE:${ENGINE_NAME}> ${dir}/${name})
+  set_tests_properties(windows_wine.${name} PROPERTIES TIMEOUT 180 LABELS windows)
 endforeach()

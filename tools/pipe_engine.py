@@ -19,11 +19,12 @@ class EngineEnded(Exception):
 
 class PipeEngine:
     def __init__(self, argv, env=None, cwd=None, preexec_fn=None, keep_stderr=True,
-                 crlf_to_lf=False):
+                 crlf_to_lf=False, stdin=subprocess.PIPE):
         """Starts ARGV. With crlf_to_lf the output is kept with "\\r\\n" turned
         into "\\n" (a Windows program's lines). The standard error is kept
-        apart, or thrown away without keep_stderr."""
-        self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        apart, or thrown away without keep_stderr. STDIN may be an open file
+        instead of the pipe (then nothing can be sent)."""
+        self.proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE if keep_stderr else subprocess.DEVNULL,
                                      bufsize=0, env=env, cwd=cwd, preexec_fn=preexec_fn)
         self.started = time.monotonic()
@@ -41,14 +42,20 @@ class PipeEngine:
 
     def _read(self):
         fd = self.proc.stdout.fileno()
+        held = b""  # a carriage return at the end of a read, whose line end may come next
         while True:
             chunk = os.read(fd, 65536)
             now = time.monotonic()
             with self.cond:
                 if not chunk:
+                    self.output += held
                     self.cond.notify_all()
                     return
-                self.output += chunk.replace(b"\r\n", b"\n") if self.crlf_to_lf else chunk
+                if self.crlf_to_lf:
+                    chunk = held + chunk
+                    held = b"\r" if chunk.endswith(b"\r") else b""
+                    chunk = chunk[:len(chunk) - len(held)].replace(b"\r\n", b"\n")
+                self.output += chunk
                 self.arrivals.append((len(self.output), now))
                 self.cond.notify_all()
 
@@ -128,7 +135,8 @@ class PipeEngine:
         """Ends the input and waits for the program to end; gives its exit
         status, or None when it had to be killed after TIMEOUT seconds."""
         try:
-            self.proc.stdin.close()
+            if self.proc.stdin:
+                self.proc.stdin.close()
         except (BrokenPipeError, OSError):
             pass
         try:

@@ -6,7 +6,9 @@ it over pipes as a UCI interface does, and check what it answers.
     uci_test.py --list                                      name the cases
 
 With --host (the Windows pipe host, tests/windows/host.cpp) the engine is
-the Windows program, started under wine through real Windows pipes.
+the Windows program, started under wine through real Windows pipes. A
+Windows program (a name ending in .exe) without --host runs under plain
+wine on this process's pipes, as a Linux interface starts it.
 --bench names the build's verdalo-bench, which the node-count case runs.
 
 Every case checks the whole output too: after the start-up text that comes
@@ -71,17 +73,19 @@ class Failure(Exception):
 
 class Engine(PipeEngine):
     """The engine under test on the far side of two pipes (the Windows
-    program under wine through the pipe host); every wait fails the case
-    when its pattern does not come."""
+    program under wine, through the pipe host or on the host's pipes);
+    every wait fails the case when its pattern does not come."""
 
     def __init__(self, path, host=None, memory_limit=None):
-        command = ["wine", host, path] if host else [path]
+        # An .exe without the pipe host runs under plain wine, on the host's
+        # pipes, as a Linux interface starts a Windows engine.
+        self.windows = host is not None or path.endswith(".exe")
+        command = ["wine", host, path] if host else ["wine", path] if self.windows else [path]
 
         def limit():
             if memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
 
-        self.windows = host is not None
         super().__init__(command, env=dict(os.environ, WINEDEBUG="-all"), preexec_fn=limit,
                          crlf_to_lf=True)
         self.mark = 0  # where the next wait_for starts looking

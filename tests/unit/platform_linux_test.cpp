@@ -97,6 +97,18 @@ TEST_F(Pipes, InputWaitingSeesDataAndTheEndOfInput) {
     EXPECT_EQ(input_waiting(), 1) << "the end of input is news for the loop too";
 }
 
+TEST_F(Pipes, ALineTheStreamTookInWithTheOneBeforeIsWaitingInput) {
+    StandardInputFrom in(ends_[0]);
+    write_all(ends_[1], "time 100\nping 2\n");
+    EXPECT_EQ(read_line(), "TIME 100");
+    EXPECT_EQ(input_waiting(), 0) << "the pipe is empty: the stream holds the rest";
+    EXPECT_EQ(input_buffered(), 7);
+    EXPECT_EQ(protocol_input_waiting(), 1);
+    EXPECT_EQ(read_line(), "PING 2");
+    EXPECT_EQ(input_buffered(), 0);
+    EXPECT_EQ(protocol_input_waiting(), 0);
+}
+
 TEST_F(Pipes, KeyWaitingLeavesTheCharacterAndTheStreamUsable) {
     StandardInputFrom in(ends_[0]);
     EXPECT_EQ(key_waiting(), 0);

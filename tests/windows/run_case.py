@@ -4,7 +4,9 @@
 usage: run_case.py HOST ENGINE CASE
 
 The engine is started through HOST (host.exe), which gives it real Windows
-pipes as its standard handles, as a Windows interface would. CASE.in holds
+pipes as its standard handles, as a Windows interface would; with HOST "-"
+it is started under plain wine on this script's pipes, as a Linux
+interface would. CASE.in holds
 the lines to type; a line "#sleep S" waits S seconds before the next line
 instead of being typed. Standard input stays open until the engine ends
 (a closed pipe reads as waiting input and would stop every search).
@@ -30,7 +32,8 @@ def main():
         expected = f.read()
 
     env = dict(os.environ, WINEDEBUG="-all")
-    proc = subprocess.Popen(["wine", host, engine], stdin=subprocess.PIPE,
+    command = ["wine", engine] if host == "-" else ["wine", host, engine]
+    proc = subprocess.Popen(command, stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
     for line in script[:-1] if script[-1] == "" else script:
         if line.startswith("#sleep "):
