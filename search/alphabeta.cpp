@@ -275,9 +275,17 @@ static inline void store_result(int best, int alpha0, int beta, int depth, int f
 }
 
 int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint) {
-    // Step 1. Node entry: the window as it came, and an empty variation.
+    // Step 1. Node entry: the window as it came, and an empty variation;
+    // a search already stopped returns at once. Otherwise a node entered
+    // while a stop unwinds would go on until its first move came back:
+    // its null move, its internal deepening and that move, each again
+    // such a node. Under the first root move every node deepens two plies
+    // short, and a stopped node stores nothing, so that work grows with
+    // the depth: at the depths a mating or mated position reaches within
+    // a second it outlasted the clock.
     const bool pv_node = beta - alpha > 1;
     empty_pv_row();
+    if (stop_search) return beta;
     if (ply > sel_depth) sel_depth = ply;
 
     // Step 2. Mate-distance pruning: no line from here can beat a mate

@@ -7,10 +7,11 @@
 
 int plain_search(int alpha, int beta, int depth) {
     // Step 1. Count the node, start an empty variation and poll when it
-    // is due.
+    // is due; a search already stopped returns at once (see alpha_beta()).
+    empty_pv_row();
+    if (stop_search) return beta;
     nodes++;
     count_poll_node();
-    empty_pv_row();
     if (poll_due() && poll_says_stop()) {
         stop_search = 1;
         return beta;

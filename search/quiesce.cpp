@@ -6,7 +6,9 @@
 #include "search/tt.h"
 
 int quiesce(int alpha, int beta, int depth) {
-    // Step 1. Count the node and poll the clock and input when it is due.
+    // Step 1. Count the node and poll the clock and input when it is due;
+    // a search already stopped returns at once (see alpha_beta()).
+    if (stop_search) return beta;
     qnodes++;
     count_poll_node();
     if (poll_due() && poll_says_stop()) {
@@ -51,6 +53,7 @@ int quiesce(int alpha, int beta, int depth) {
         }
         const int s = -quiesce(-beta, -alpha, depth - 1);
         unmake_move();
+        if (stop_search) return beta;
         if (s >= beta) return beta;
         if (s > alpha) {
             alpha = s;

@@ -74,14 +74,7 @@ inline void reset_poll() {
 inline bool poll_says_stop() {
     poll_countdown = POLL_NODES;
 #if VERDALO_FUZZ
-    // Past the budget every node polls, so that the search unwinds at
-    // once: a quiescence search goes on with its other captures after a
-    // child stops, and in a position of many men those went on for most
-    // of the fuzzer's time.
-    if (nodes + qnodes >= fuzz_node_budget) {
-        poll_countdown = 0;
-        return true;
-    }
+    if (nodes + qnodes >= fuzz_node_budget) return true;
 #endif
     if (iter_depth <= 1) return false;
     if (!pondering && ms_reached(now_ms(), search_deadline_ms)) return true;

@@ -27,6 +27,12 @@ class MoveRecord:
         self.clock_ms = clock_ms  # the clock when the move was asked for
         self.left_ms = left_ms  # the clock after the move, before additions
         self.after_control = after_control
+        self.budget_ms = None  # the budget our engine's rule gave the search, when known
+
+    def late_ms(self):
+        """How long after the search's deadline the move came; negative
+        when the search ended on its own before it."""
+        return self.used_ms - self.budget_ms
 
     def share(self):
         return self.used_ms / self.clock_ms if self.clock_ms > 0 else 0.0
@@ -131,4 +137,45 @@ def summary(games, title="per time control", key=lambda g: str(g.tc)):
         wdl = "%d/%d/%d" % (wins, draws, losses) + ("+%d*" % unfinished if unfinished else "")
         rows.append("%-16s %5d %11s %-26s %8s %8s %7s %s" % (tc, len(group), wdl, forfeits,
                                                               share, low, mean, first))
+    return "%s\n%s\n%s" % (title, head, "\n".join(rows))
+
+
+def _percentile(values, p):
+    ordered = sorted(values)
+    return ordered[max(0, -(-len(ordered) * p // 100) - 1)]
+
+
+# A search whose move came later than this before its deadline ran into
+# the deadline (the clocks of xboard and of the engine start a little
+# apart); the others ended on their own rule first.
+AT_DEADLINE_MS = -2
+
+
+def latency_summary(games, title="time from the deadline to the move, per time control",
+                    key=lambda g: str(g.tc)):
+    """The table of our searches' moves against their deadlines (the
+    budget of the engine's own rule, time_control.EngineBudget): those
+    that ran into the deadline, with the median, 99th percentile and
+    maximum time from it to the move, and those that ended on their own
+    before it."""
+    head = "%-16s %8s %10s %8s %8s %8s %10s  %s" % (
+        "control", "searches", "deadline", "median", "p99", "max", "own stop",
+        "latest move (game, side, move: ms after the deadline)")
+    rows = []
+    by_key = {}
+    for g in games:
+        by_key.setdefault(key(g), []).append(g)
+    for name, group in by_key.items():
+        timed = [(m.late_ms(), g.number, m) for g in group for m in g.our_moves()
+                 if m.budget_ms is not None]
+        if not timed:
+            rows.append("%-16s %8d" % (name, 0))
+            continue
+        late = [t for t, _, _ in timed if t >= AT_DEADLINE_MS]
+        worst = max(timed, key=lambda x: x[0])
+        figures = ("%8d %8d %8d" % (statistics.median(late), _percentile(late, 99), max(late))
+                   if late else "%8s %8s %8s" % ("-", "-", "-"))
+        rows.append("%-16s %8d %10d %s %10d  game %d %s %d: %d" % (
+            name, len(timed), len(late), figures, len(timed) - len(late), worst[1],
+            worst[2].side, worst[2].number, worst[0]))
     return "%s\n%s\n%s" % (title, head, "\n".join(rows))

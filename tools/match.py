@@ -116,7 +116,14 @@ def play(record, args, display):
     for side, name in (("w", record.white), ("b", record.black)):
         engine = "verdalo" if name.startswith("verdalo") else name
         commands[side] = engine_command(engine, work, args.engine, protocol, "-" + side)
-    return play_xboard_game(record, work, commands, display, args.openings, args.max_moves)
+    openings = getattr(record, "openings", args.openings)
+    play_xboard_game(record, work, commands, display, openings, args.max_moves)
+    if protocol == "uci":
+        # Behind polyglot the engine keeps the UCI clock rule, which the
+        # CECP lines of the debug log do not show.
+        for m in record.our_moves():
+            m.budget_ms = None
+    return record
 
 
 def main():

@@ -22,6 +22,18 @@ largest share of the clock one move of ours used, the lowest clock left,
 the mean time a move and the first move after each control. Exit status 1
 when any game had a fault of ours (time forfeit, illegal move, false
 claim, crash).
+
+With --mating, every other two pairs start from a position where one side
+mates soon (tools/data/mating.fen; colours swapped, so that our engine
+both mates and is mated), where iterations run deep within a second.
+
+For every search of ours in a CECP game the tool works out the budget of
+the engine's clock rule (time_control.EngineBudget) and logs, in the
+game's searches.txt, how long after that deadline the move came; it
+prints per control and start the searches that ran into their deadline
+with the median, 99th percentile and maximum of that time, and those that
+ended on their own first (iterative deepening starts no iteration after
+half the budget, and prints its move as it ends).
 """
 import argparse
 import concurrent.futures
@@ -37,7 +49,7 @@ sys.path.insert(0, HERE)
 import match  # noqa: E402
 from cpu_load import CpuLoad  # noqa: E402
 from engines import speaks_uci  # noqa: E402
-from game_report import summary  # noqa: E402
+from game_report import latency_summary, summary  # noqa: E402
 from schedule import colour_pair  # noqa: E402
 from time_control import TimeControl  # noqa: E402
 from xboard_run import VirtualDisplay  # noqa: E402
@@ -51,19 +63,25 @@ def schedule(args, uci):
     tcs = [TimeControl(tc) for tc in args.tc]
     routes = args.routes.split(",")
     opponents = args.opponents.split(",")
-    with open(args.openings) as f:
-        openings = sum(1 for line in f if line.strip())
+
+    def count(path):
+        with open(path) as f:
+            return sum(1 for line in f if line.strip())
+
+    openings = count(args.openings)
+    mating = count(args.mating) if args.mating else 0
     games = []
     for pair in range((args.games + 1) // 2):
-        # Pondering changes every pair, then the control, the route and
-        # the opponent, so that a short soak already has every control
-        # with and without pondering.
+        # Pondering changes every pair, then (with --mating) the kind of
+        # start, then the control, the route and the opponent, so that a
+        # short soak already has every control with and without pondering.
         ponder = pair % 2 == 1
-        cycle = pair // 2
+        mates_soon = bool(mating) and (pair // 2) % 2 == 1
+        cycle = pair // 4 if mating else pair // 2
         tc = tcs[cycle % len(tcs)]
         route = routes[(cycle // len(tcs)) % len(routes)]
         opponent = opponents[(cycle // (len(tcs) * len(routes))) % len(opponents)]
-        opening = cycle % openings + 1
+        opening = cycle % (mating if mates_soon else openings) + 1
         protocol = "uci" if route == "polyglot" and uci else "cecp"
         if route == "polyglot" and not uci:
             opponent = "stockfish"
@@ -74,6 +92,8 @@ def schedule(args, uci):
                 break
             record.protocol = protocol
             record.route = route
+            record.openings = args.mating if mates_soon else args.openings
+            record.start = "mating" if mates_soon else "opening"
             games.append(record)
     return games
 
@@ -92,6 +112,9 @@ def main():
     parser.add_argument("--max-moves", type=int, default=100,
                         help="xboard adjudicates a draw after this many moves")
     parser.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
+    parser.add_argument("--mating", nargs="?", const=os.path.join(HERE, "data", "mating.fen"),
+                        help="every other two pairs of games start from a position of this "
+                        "file (default tools/data/mating.fen), where one side mates soon")
     parser.add_argument("--out", help="keep every game's files here")
     args = parser.parse_args()
     args.tc = args.tc or DEFAULT_TCS
@@ -121,6 +144,10 @@ def main():
         display.close()
     print(summary(games, "per time control and route", lambda g: "%s %s" % (g.tc, g.route)))
     print(summary(games))
+    if args.mating:
+        print(summary(games, "per time control and start", lambda g: "%s %s" % (g.tc, g.start)))
+    print(latency_summary(games, "time from the deadline to the move, per time control and start",
+                          lambda g: "%s %s" % (g.tc, g.start)))
     ours_faulty = [g for g in games if (g.forfeit and g.forfeit[0] in g.ours) or g.problems
                    or g.result == "*"]
     for g in ours_faulty:

@@ -137,3 +137,114 @@ class Clock:
     def starts_control(self):
         """Whether the side's next move is the first after a control."""
         return bool(self.tc.mps) and self.moves > 0 and self.moves % self.tc.mps == 0
+
+
+def _leading_int(text):
+    """A field read as the engine reads it: its leading digits (with a
+    sign), 0 when there are none."""
+    m = re.match(r"\s*([-+]?\d+)", text)
+    return int(m.group(1)) if m else 0
+
+
+class EngineBudget:
+    """The budget our engine gives each of its searches under CECP, worked
+    out from the lines it is sent the way interface/timecontrol.cpp does
+    (the Linux or the Windows values), so that a tool can tell how long
+    after its deadline each move came. Feed it every line sent to the
+    engine (command()) and every move it makes (budget_of_move(), which
+    gives the budget of the search that chose it)."""
+
+    UNLIMITED_MS = 33554432
+    DEFAULT_MS = 40000
+    MOVE_OVERHEAD_MS = 50
+    RESERVE_PERCENT = 3
+    # period, period behind, latch ahead, latch behind, latch margin (ms),
+    # last moves, their divisor, the low-clock rule
+    TUNING = {"linux": (26, 36, 16, 25, 0, 1, 4, True),
+              "windows": (30, 40, 10, 20, 3000, 2, 8, False)}
+    MOVE = re.compile(r"^(usermove )?[a-h][1-8][a-h][1-8][qrbnk]?$")
+
+    def __init__(self, build="linux"):
+        self.tuning = self.TUNING[build]
+        self.mps = self.inc_ms = self.opponent_ms = self.latch = 0
+        self.fixed_ms = -1
+        self.time_cs = None  # the last "time", until a search takes it
+        self.budget_ms = self.DEFAULT_MS
+        self.plies = 0
+
+    @classmethod
+    def clamp_ms(cls, count, unit_ms):
+        if count <= 0:
+            return 0
+        return min(count * unit_ms, cls.UNLIMITED_MS)
+
+    def cap_ms(self, clock_ms):
+        reserve = max(self.MOVE_OVERHEAD_MS, clock_ms * self.RESERVE_PERCENT // 100)
+        return max(0, clock_ms - reserve)
+
+    def command(self, text):
+        words = text.split()
+        if not words:
+            return
+        word, rest = words[0], text.split(None, 1)[1] if len(words) > 1 else ""
+        if word == "new":
+            self.latch, self.fixed_ms, self.time_cs = 0, -1, None
+            self.budget_ms, self.plies = self.DEFAULT_MS, 0
+        elif word == "setboard":
+            self.plies = 0
+        elif word == "level" and len(words) >= 4:
+            self.mps = max(0, min(_leading_int(words[1]), 1000000))
+            self.inc_ms = self.clamp_ms(_leading_int(words[3]), 1000)
+            self.fixed_ms = -1
+        elif word == "st":
+            try:
+                seconds = float(rest.split()[0]) if rest else 0.0
+            except ValueError:
+                seconds = 0.0
+            self.fixed_ms = min(int(seconds * 1000 + 0.5), self.UNLIMITED_MS) if seconds > 0 else 0
+            self.budget_ms = self.fixed_ms
+        elif word == "sd":
+            self.budget_ms, self.time_cs = self.UNLIMITED_MS, None
+        elif word == "otim":
+            self.opponent_ms = self.clamp_ms(_leading_int(rest), 10)
+        elif word == "time":
+            self.time_cs = _leading_int(rest)
+        elif word == "undo":
+            self.plies = max(0, self.plies - 1)
+        elif word == "remove":
+            self.plies -= 2 if self.plies >= 2 else 0
+        elif self.MOVE.match(text.strip()):
+            self.plies += 1
+
+    def _rule(self, t):
+        period, behind, latch_ahead, latch_behind, margin, last, last_div, _ = self.tuning
+        if self.mps == 0:
+            budget = t // behind if t < self.opponent_ms else t // period
+            return min(budget + self.inc_ms, self.UNLIMITED_MS)
+        if self.latch:
+            return t // latch_ahead if t > self.opponent_ms - margin else t // latch_behind
+        left = self.mps - (self.plies // 2) % self.mps
+        if left <= last:
+            self.latch = 1
+            return t // last_div
+        return t // left
+
+    def budget_of_move(self):
+        """The budget (ms) of the search whose move the engine just sent;
+        the move then counts as played."""
+        if self.time_cs is not None:
+            real = self.clamp_ms(self.time_cs, 10)
+            if self.fixed_ms >= 0:
+                self.budget_ms = min(self.fixed_ms, self.cap_ms(real))
+            else:
+                low = self.tuning[7] and self.time_cs <= 1000
+                t = real
+                if low:
+                    t, self.opponent_ms = 4000, 4100
+                budget = self._rule(t)
+                if low:
+                    budget = min(budget, real // 10)
+                self.budget_ms = min(budget, self.cap_ms(real))
+            self.time_cs = None
+        self.plies += 1
+        return self.budget_ms

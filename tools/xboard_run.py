@@ -29,6 +29,7 @@ import sys
 import threading
 
 from game_report import MoveRecord
+from time_control import EngineBudget
 
 GAMES_DIR = "/usr/games"
 MASTER_SETTINGS = "/etc/xboard/xboard.conf"
@@ -195,14 +196,16 @@ ENGINE_MOVE = re.compile(r"^move\s+(\S+)")
 def debug_log_moves(path, tc):
     """A MoveRecord for every move of either engine, from xboard's debug
     log (the first engine plays white): the time from xboard's last line
-    to the engine to its move line, and the clock of the "time" xboard
-    sent before it."""
+    to the engine to its move line, the clock of the "time" xboard sent
+    before it, and the budget our engine would have given that search
+    (time_control.EngineBudget, fed every line the engine was sent)."""
     try:
         with open(path, errors="replace") as f:
             lines = f.read().splitlines()
     except OSError:
         return []
     last_sent, clock, made, moves = {}, {}, {"w": 0, "b": 0}, []
+    budgets = {"w": EngineBudget(), "b": EngineBudget()}
     over = False
     for line in lines:
         m = DEBUG_LINE.match(line)
@@ -215,6 +218,7 @@ def debug_log_moves(path, tc):
                 over = True
             if text.startswith("time "):
                 clock[side] = int(text.split()[1]) * 10
+            budgets[side].command(text)
             last_sent[side] = ms
             continue
         if over or not ENGINE_MOVE.match(text) or side not in last_sent:
@@ -223,8 +227,23 @@ def debug_log_moves(path, tc):
         before = clock.get(side, 0)
         after_control = bool(tc.mps) and made[side] > 0 and made[side] % tc.mps == 0
         made[side] += 1
-        moves.append(MoveRecord(side, made[side], used, before, before - used, after_control))
+        record = MoveRecord(side, made[side], used, before, before - used, after_control)
+        record.budget_ms = budgets[side].budget_of_move()
+        moves.append(record)
     return moves
+
+
+def write_search_log(path, moves):
+    """One line per search of the game: the side, its move number, the
+    clock it moved on, the budget, the time used and how long after the
+    deadline the move came (negative: the search ended on its own
+    before it)."""
+    with open(path, "w") as f:
+        f.write("side move  clock_ms budget_ms  used_ms  after_deadline_ms\n")
+        for m in moves:
+            f.write("%-4s %4d %9d %9s %8d %18s\n" % (
+                m.side, m.number, m.clock_ms, "-" if m.budget_ms is None else m.budget_ms,
+                m.used_ms, "-" if m.budget_ms is None else m.late_ms()))
 
 
 def play_xboard_game(record, work, commands, display, openings, max_moves):
@@ -272,4 +291,5 @@ def play_xboard_game(record, work, commands, display, openings, max_moves):
         cause = "illegal move" if "illegal" in problem else "crash"
         record.problems.append("%s: %s" % (cause, problem))
     record.moves = debug_log_moves(os.path.join(work, "debug.log"), tc)
+    write_search_log(os.path.join(work, "searches.txt"), record.moves)
     return record

@@ -12,7 +12,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import chess_rules  # noqa: E402
-from time_control import Clock, TimeControl, controls_with_counts  # noqa: E402
+from time_control import Clock, EngineBudget, TimeControl, controls_with_counts  # noqa: E402
 from xboard_run import debug_log_moves  # noqa: E402
 
 # (start FEN, moves, expected outcome or None)
@@ -61,6 +61,24 @@ CONTROLS = [
     ("st1", ["st 1"], ["-st", "0:01"]),
     ("st0.5", ["st 0.5"], None),
     ("sd5", ["level 0 1 0", "sd 5"], ["-tc", "1:00", "-inc", "0", "-sd", "5"]),
+]
+
+# (what, lines sent to the engine before its move, budgets of its moves
+# in ms): our engine's clock rule (interface/timecontrol.cpp), each list
+# of lines followed by one move of the engine.
+BUDGETS = [
+    ("40 moves, first move", [["level 40 5 0", "otim 30000", "time 30000"]], [300000 // 40]),
+    ("one period, level", [["level 0 1 0", "time 6000", "otim 6000", "go"]], [60000 // 26]),
+    ("one period, behind, increment", [["level 0 2 12", "otim 9000", "time 6000"]],
+     [60000 // 36 + 12000]),
+    ("ten seconds or less", [["level 0 1 0", "otim 50000", "time 900", "e2e4"]], [4000 // 36]),
+    ("fixed time, capped by the clock", [["st 1", "time 5000"], ["time 60"]], [1000, 600 - 50]),
+    ("no time since the last budget", [["st 2", "time 5000"], ["e2e4"]], [2000, 2000]),
+    ("the last move before the control, then the latch",
+     [["level 40 1 0"] + ["a2a3"] * 78 + ["otim 30000", "time 3000"],
+      ["e7e5", "otim 20000", "time 30000"]], [30000 // 4, 300000 // 16]),
+    ("new forgets the latch", [["level 40 1 0"] + ["a2a3"] * 78 + ["time 3000"],
+                               ["new", "level 40 1 0", "time 3000"]], [30000 // 4, 30000 // 40]),
 ]
 
 DEBUG_LOG = """\
@@ -127,14 +145,23 @@ def main():
     clock.charge(900)
     clock.start_move()
     check("fixed time a move", clock.left, 1000, failures)
+    for what, searches, expected in BUDGETS:
+        budget, got = EngineBudget(), []
+        for lines in searches:
+            for line in lines:
+                budget.command(line)
+            got.append(budget.budget_of_move())
+        check("budget: " + what, got, expected, failures)
     with tempfile.NamedTemporaryFile("w", suffix=".log", delete=False) as f:
         f.write(DEBUG_LOG)
     moves = debug_log_moves(f.name, TimeControl("1/60"))
     os.unlink(f.name)
     check("moves of the debug log",
-          [(m.side, m.number, m.used_ms, m.clock_ms, m.left_ms, m.after_control) for m in moves],
-          [("w", 1, 1000, 60000, 59000, False), ("b", 1, 2000, 60000, 58000, False),
-           ("w", 2, 500, 50000, 49500, True)], failures)
+          [(m.side, m.number, m.used_ms, m.clock_ms, m.left_ms, m.after_control, m.budget_ms)
+           for m in moves],
+          [("w", 1, 1000, 60000, 59000, False, 60000 // 26),
+           ("b", 1, 2000, 60000, 58000, False, 60000 // 26),
+           ("w", 2, 500, 50000, 49500, True, 50000 // 26)], failures)
     for failure in failures:
         print(failure)
     print("%s" % ("FAILED" if failures else "ok"))

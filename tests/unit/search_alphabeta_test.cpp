@@ -267,6 +267,63 @@ TEST(AlphaBeta, EveryNodeCountsTowardsThePoll) {
     set_search_report(*saved);
 }
 
+// Stops the search at every input check, and notes how many nodes had
+// been counted at the first.
+int64_t nodes_at_stop;
+bool stop_at_once() {
+    if (nodes_at_stop < 0) nodes_at_stop = nodes + qnodes;
+    return true;
+}
+
+TEST(AlphaBeta, AStoppedSearchEntersNoFurtherNode) {
+    // A stop anywhere in a deep search ends it without another node, also
+    // under the first root move, where every node first deepens
+    // internally; in the mating and mated positions of a lost game the
+    // unwinding of such a stop at depth 55 went on until the flag fell.
+    struct Case {
+        const char* what;
+        const char* fen;
+        uint8_t first_move;
+        int depth;
+    };
+    const Case cases[] = {
+        {"mated, first root move", "6Q1/1p3Q1K/k3p3/3pP3/3P4/8/8/8 b - - 0 66", 1, 26},
+        {"mating, first root move", "8/1p3QPK/k3p3/3pP3/3P4/8/8/8 w - - 1 66", 1, 26},
+        {"middlegame, first root move",
+         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 1, 22},
+        {"middlegame, a later root move",
+         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 0, 22},
+    };
+    SearchReport stopping = *search_report;
+    stopping.input_stops_search = stop_at_once;
+    const SearchReport* saved = search_report;
+    set_search_report(stopping);
+    for (const Case& c : cases) {
+        int stops = 0;
+        // The first poll, which asks for input, comes after `when` nodes.
+        for (int when = 1; when < 4000; when += 97) {
+            set_up_node_search(c.fen);
+            at_ply(1);
+            iter_depth = 55;
+            first_root_move = c.first_move;
+            poll_input = 1;
+            poll_countdown = when;
+            nodes_at_stop = -1;
+            alpha_beta(-100, 100, c.depth, 1, 2);
+            poll_input = 0;
+            if (nodes_at_stop < 0) continue;  // the search ended first
+            stops++;
+            EXPECT_EQ(stop_search, 1);
+            EXPECT_EQ(ply, 1);
+            EXPECT_EQ(nodes + qnodes, nodes_at_stop)
+                << c.what << ", stopped after " << when << " nodes";
+        }
+        EXPECT_GE(stops, 30) << c.what;
+    }
+    first_root_move = 0;
+    set_search_report(*saved);
+}
+
 TEST(AlphaBeta, PonderingIgnoresTheDeadline) {
     set_up_node_search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     at_ply(1);
