@@ -15,6 +15,21 @@ static constexpr int lmr_min_moves[15] = {50, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
 // Values for the recapture test, by type: a knight and a bishop are alike.
 static constexpr int capture_value[6] = {0, 100, 300, 300, 500, 900};
 
+// The margins of the pruning steps, in centipawns, each growing with the
+// depth left: razoring (a static score this far below beta is checked by
+// quiescence), the static null move (this far above beta is taken as it
+// is), late-move pruning (a late quiet move is skipped where alpha stands
+// this far above zero) and the deeper reduction of late moves.
+static constexpr int RAZOR_MARGIN_BASE = 512, RAZOR_MARGIN_PER_PLY = 16;
+static constexpr int STATIC_NULL_MARGIN_BASE = 288, STATIC_NULL_MARGIN_PER_PLY = 32;
+static constexpr int LATE_PRUNING_BASE = 256, LATE_PRUNING_PER_PLY = 16;
+static constexpr int DEEPER_REDUCTION_PER_PLY = 32;
+// Internal deepening away from the first root move: the Linux build where
+// beta is not above a bishop's worth, the Windows build where the static
+// score reaches beta less this much.
+static constexpr int LINUX_DEEPENING_BETA_AT_MOST = 325;
+static constexpr int WINDOWS_DEEPENING_EVAL_BELOW_BETA = 256;
+
 // Bound scores are capped when stored so that they never pose as mates.
 static constexpr int STORE_CAP = 31744;
 static_assert(STORE_CAP < MATE_BOUND);
@@ -110,7 +125,7 @@ static inline bool full_width_ends() {
 static inline bool horizon_settles(int alpha, int beta, int depth, bool may_prune, int eval,
                                    int hash_from, int null_allowed, int& result) {
     if (may_prune && hash_from == 0) {
-        const int threshold = beta - 16 * depth - 512;
+        const int threshold = beta - RAZOR_MARGIN_PER_PLY * depth - RAZOR_MARGIN_BASE;
         if (eval < threshold) {
             const int q = quiesce(alpha, beta, depth);
             if (q < threshold) {
@@ -120,7 +135,7 @@ static inline bool horizon_settles(int alpha, int beta, int depth, bool may_prun
         }
     }
     if (may_prune && null_allowed) {
-        const int margin = 32 * depth + 288;
+        const int margin = STATIC_NULL_MARGIN_PER_PLY * depth + STATIC_NULL_MARGIN_BASE;
         if (eval >= beta + margin) {
             result = eval - margin;
             return true;
@@ -195,7 +210,7 @@ static inline bool deepen_linux(int alpha, int beta, int depth, bool in_check, b
         alpha_beta(alpha, beta, depth - 2, 0, 2);
         return true;
     }
-    if (!in_check && beta <= 325) {
+    if (!in_check && beta <= LINUX_DEEPENING_BETA_AT_MOST) {
         alpha_beta(alpha, beta, depth / 2, 0, 2);
         return true;
     }
@@ -214,7 +229,7 @@ static inline bool deepen_windows(int alpha, int beta, int depth, bool in_check,
         // Where step 10 had no use for an evaluation the test still needs
         // the position's own.
         const int static_eval = may_prune ? eval : evaluate(alpha, beta);
-        if (static_eval >= beta - 256) {
+        if (static_eval >= beta - WINDOWS_DEEPENING_EVAL_BELOW_BETA) {
             plain_search(alpha, beta, depth / 2);
             return true;
         }
@@ -247,9 +262,10 @@ static inline int search_move(int alpha, int beta, int depth, int e, int legal, 
     const int hint = gives_check ? 1 : 0;
     if (legal == 1) return -alpha_beta(-beta, -alpha, child_depth, 1, hint);
     if (depth > 2 && quiet_late && legal >= 5) {
-        const int reduced = depth > 4 && legal > 8 && !first_root_move && alpha > 32 * depth
-                                ? depth - 3
-                                : depth - 2;
+        const int reduced =
+            depth > 4 && legal > 8 && !first_root_move && alpha > DEEPER_REDUCTION_PER_PLY * depth
+                ? depth - 3
+                : depth - 2;
         const int s = -alpha_beta(-alpha - 1, -alpha, reduced, 1, hint);
         if (s <= alpha) return s;
     }
@@ -405,7 +421,7 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         // Step 19. Late-move pruning: a late quiet move far above the
         // horizon score is skipped.
         if (depth < 15 && quiet_late && !pv_node && !en_passant && legal >= lmr_min_moves[depth] &&
-            alpha > 16 * depth + 256) {
+            alpha > LATE_PRUNING_PER_PLY * depth + LATE_PRUNING_BASE) {
             unmake_move();
             continue;
         }

@@ -75,6 +75,11 @@ static void keep_root_choices() {
     list_start[1] = kept;
 }
 
+// The window of an iteration after the first: from a pawn below the last
+// best score up to it. The first move is searched again with the window
+// open on the side it leaves.
+static constexpr int ASPIRATION_BELOW = 100;
+
 // Root principal variation: the root move followed by the reply's row.
 static void set_root_pv(int j) { set_pv_row(move_list[j].from, move_list[j].to); }
 
@@ -97,7 +102,7 @@ static int deepen(int root_end, int legal_moves) {
         // Step 5.2. The window: a score just below the last one.
         int alpha = -INFINITE_SCORE, beta = INFINITE_SCORE;
         if (iter_depth > 1) {
-            alpha = best_score - 100;
+            alpha = best_score - ASPIRATION_BELOW;
             beta = best_score;
         }
 
