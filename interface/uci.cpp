@@ -389,13 +389,7 @@ static void restrict_root(const std::vector<std::string>& names) {
 static int legal_move_count() {
     ply = 0;
     gen_moves();
-    int count = 0;
-    for (int i = list_start[0]; i < list_start[1]; i++) {
-        make_move(i);
-        if (position_legal()) count++;
-        unmake_move();
-    }
-    return count;
+    return count_legal_moves(side_in_check());
 }
 
 // The reply the engine expects to its move: the variation's second move,
