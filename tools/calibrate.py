@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Measures a strength level of verdalo (UCI_LimitStrength and UCI_Elo)
+against Stockfish at a level, or against verdalo's own level, and prints
+the Elo difference with its 95% error margin.
+
+    calibrate.py --level 1600 --games 100 --tc 60+0.6 --jobs 7
+    calibrate.py --level 1600 --stockfish-elo 1800 --tc 10+0.1
+    calibrate.py --level 1000 --against-level 1400 --tc 10+0.1
+    calibrate.py --level full --stockfish-elo 2000
+
+The games are tools/match.py's (our engine in UCI mode behind polyglot,
+under xboard, the openings of tools/data/openings.fen with the colours
+swapped); the options go to each side through polyglot. "full" is our
+engine without a limit. Stockfish's UCI_Elo runs from 1350 to 2850 and
+is calibrated at 60 s + 0.6 s a game; below its range measure against
+our own calibrated level with --against-level. The result line reads
+
+    level 1600 vs stockfish 1600 at 60s+0.6: 100 games, score 52.0/100, Elo +14 +/- 60
+"""
+import argparse
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import match  # noqa: E402
+
+
+def level_options(level, seed=None):
+    """UCI options of our engine at LEVEL ("full" or an Elo)."""
+    if level == "full":
+        return []
+    options = [("UCI_LimitStrength", "true"), ("UCI_Elo", str(int(level)))]
+    if seed is not None:
+        options.append(("Seed", str(seed)))
+    return options
+
+
+def elo_with_margin(games):
+    """Score, Elo difference and its 95% margin of our engine's games."""
+    points = [g.points() for g in games if g.points() is not None]
+    n = len(points)
+    if n == 0:
+        return 0, 0.0, None, None
+    total = sum(points)
+    p = total / n
+    var = sum((x - p) ** 2 for x in points) / n
+    sd = math.sqrt(var / n)
+    if p <= 0 or p >= 1:
+        return n, total, (math.inf if p >= 1 else -math.inf), None
+    lo, hi = max(p - 1.96 * sd, 1e-6), min(p + 1.96 * sd, 1 - 1e-6)
+    return n, total, match.elo(p, 1), (match.elo(hi, 1) - match.elo(lo, 1)) / 2
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    match.add_arguments(parser)
+    parser.add_argument("--level", required=True, help="our level: an Elo or 'full'")
+    parser.add_argument("--stockfish-elo", type=int, default=None,
+                        help="Stockfish's UCI_Elo (default: --level)")
+    parser.add_argument("--against-level", default=None,
+                        help="play our own level instead (an Elo or 'full')")
+    parser.set_defaults(tc=None, games=100, opponent="stockfish", engine_protocol="uci")
+    args = parser.parse_args()
+    if args.level != "full":
+        int(args.level)
+    args.tc = args.tc or ["60+0.6"]
+    args.engine_protocol = "uci"
+    args.engine_option = level_options(args.level) + args.engine_option
+    if args.against_level is not None:
+        args.opponent = "verdalo"
+        args.opponent_option = level_options(args.against_level) + args.opponent_option
+        if not args.opponent_option:
+            args.opponent_option = [("UCI_LimitStrength", "false")]
+        against = "verdalo %s" % args.against_level
+    else:
+        args.opponent = "stockfish"
+        sf = args.stockfish_elo if args.stockfish_elo is not None else int(
+            args.level if args.level != "full" else 2850)
+        if not 1350 <= sf <= 2850:
+            raise SystemExit("Stockfish's UCI_Elo runs from 1350 to 2850; "
+                             "below it use --against-level")
+        args.opponent_option = [("UCI_LimitStrength", "true"), ("UCI_Elo", str(sf))] + \
+            args.opponent_option
+        against = "stockfish %d" % sf
+    games, status = match.run_match(args)
+    n, total, diff, margin = elo_with_margin(games)
+    faults = sum(1 for g in games if g.faulty())
+    text = "level %s vs %s at %s: %d games, score %.1f/%d" % (
+        args.level, against, ", ".join(args.tc), n, total, n)
+    if diff is None:
+        text += ", Elo n/a"
+    elif margin is None:
+        text += ", Elo %s" % ("+inf" if diff > 0 else "-inf")
+    else:
+        text += ", Elo %+.0f +/- %.0f" % (diff, margin)
+    if faults:
+        text += ", %d games not ended soundly" % faults
+    print(text, flush=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
