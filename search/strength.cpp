@@ -7,6 +7,9 @@
 #include "search/search.h"
 
 // One measured step of strength: the level it plays at and its limits.
+// No level searches less than three plies: fewer would not see a reply
+// that wins the queen (a pin, a fork) before the move that allows it;
+// the weakest levels instead choose among more lines with a wider push.
 // Levels between two steps interpolate: depth and spread in a straight
 // line, nodes in proportion (each step is a constant factor).
 struct StrengthStep {
@@ -17,8 +20,8 @@ struct StrengthStep {
 // clang-format off
 static constexpr StrengthStep steps[] = {
     //  elo    depth  nodes   lines spread
-    {   800, {  1,       0,    4,   300}},
-    {  1000, {  2,       0,    4,   220}},
+    {   800, {  3,       0,    8,   300}},
+    {  1000, {  3,       0,    6,   220}},
     {  1200, {  3,   10000,    4,   150}},
     {  1400, {  4,   12000,    4,   100}},
     {  1600, {  6,   25000,    4,    60}},

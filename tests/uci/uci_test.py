@@ -836,7 +836,7 @@ def weak_level_keeps_its_queen(e, args):
     for fen in QUEEN_FENS:
         position = "position fen " + fen
         before = full_strength_score(e, position)
-        for seed in range(1, 7):
+        for seed in range(1, 11):
             e.send("setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 800\n"
                    "setoption name Seed value %d\nucinewgame\n%s\n"
                    "go wtime 60000 btime 60000 winc 600 binc 600\n" % (seed, position))
