@@ -24,9 +24,9 @@ static constexpr StrengthStep steps[] = {
     {  1000, {  3,       0,    6,   220}},
     {  1200, {  3,   10000,    4,   150}},
     {  1400, {  4,   12000,    4,   100}},
-    {  1600, {  7,   35000,    4,    50}},
-    {  1800, { 10,  150000,    4,    25}},
-    {  2000, {MAX_PLY,   0,    1,     0}},
+    {  1600, {  8,   50000,    4,    45}},
+    {  1800, { 12,  300000,    4,    25}},
+    {  1900, {MAX_PLY,   0,    1,     0}},
 };
 // clang-format on
 static constexpr int STEP_COUNT = sizeof steps / sizeof steps[0];

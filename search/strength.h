@@ -12,7 +12,7 @@
 // own UCI_Elo levels follow. The top is the engine's full strength,
 // measured against those levels at 60 s + 0.6 s a game.
 inline constexpr int WEAKEST_ELO = 800;
-inline constexpr int FULL_STRENGTH_ELO = 2000;
+inline constexpr int FULL_STRENGTH_ELO = 1900;
 
 // What one level may do in a search.
 struct StrengthLevel {

@@ -7,6 +7,11 @@ the Elo difference with its 95% error margin.
     calibrate.py --level 1600 --stockfish-elo 1800 --tc 10+0.1
     calibrate.py --level 1000 --against-level 1400 --tc 10+0.1
     calibrate.py --level full --stockfish-elo 2000
+    calibrate.py --tally run1.txt run2.txt
+
+--tally adds up the games that earlier runs printed (their output saved
+in files, also of runs cut short) and prints the same result line for
+them together: runs of one level against one opponent.
 
 The games are tools/match.py's (our engine in UCI mode behind polyglot,
 under xboard, the openings of tools/data/openings.fen with the colours
@@ -20,6 +25,7 @@ our own calibrated level with --against-level. The result line reads
 import argparse
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -53,7 +59,60 @@ def elo_with_margin(games):
     return n, total, match.elo(p, 1), (match.elo(hi, 1) - match.elo(lo, 1)) / 2
 
 
+GAME_LINE = re.compile(r"^game +(\d+) +\S+ +(\S+) - (\S+) +opening +\d+(?: +ponder)? +"
+                       r"(1-0|0-1|1/2-1/2|\*) ")
+
+
+class TalliedGame:
+    """A game as a run printed it: our engine's points and soundness."""
+
+    def __init__(self, number, white, black, result, forfeit):
+        # Against itself our engine under test has white in the odd games.
+        ours_white = white.startswith("verdalo") and (not black.startswith("verdalo") or
+                                                      number % 2 == 1)
+        self.result, self.forfeit = result, forfeit
+        self.score = {"1/2-1/2": 0.5, "1-0": 1.0 if ours_white else 0.0,
+                      "0-1": 0.0 if ours_white else 1.0}.get(result)
+
+    def points(self):
+        return self.score
+
+    def faulty(self):
+        return self.result == "*" or self.forfeit
+
+
+def tally(paths):
+    """The games that the runs saved in PATHS printed."""
+    games = []
+    for path in paths:
+        with open(path) as f:
+            for line in f:
+                m = GAME_LINE.match(line.rstrip("\n"))
+                if m:
+                    games.append(TalliedGame(int(m.group(1)), m.group(2), m.group(3), m.group(4),
+                                             "FORFEIT" in line))
+    return games
+
+
+def result_line(what, games):
+    n, total, diff, margin = elo_with_margin(games)
+    faults = sum(1 for g in games if g.faulty())
+    text = "%s: %d games, score %.1f/%d" % (what, n, total, n)
+    if diff is None:
+        text += ", Elo n/a"
+    elif margin is None:
+        text += ", Elo %s" % ("+inf" if diff > 0 else "-inf")
+    else:
+        text += ", Elo %+.0f +/- %.0f" % (diff, margin)
+    if faults:
+        text += ", %d games not ended soundly" % faults
+    return text
+
+
 def main():
+    if sys.argv[1:2] == ["--tally"]:
+        print(result_line("tally of %s" % ", ".join(sys.argv[2:]), tally(sys.argv[2:])))
+        return 0
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     match.add_arguments(parser)
@@ -86,19 +145,8 @@ def main():
             args.opponent_option
         against = "stockfish %d" % sf
     games, status = match.run_match(args)
-    n, total, diff, margin = elo_with_margin(games)
-    faults = sum(1 for g in games if g.faulty())
-    text = "level %s vs %s at %s: %d games, score %.1f/%d" % (
-        args.level, against, ", ".join(args.tc), n, total, n)
-    if diff is None:
-        text += ", Elo n/a"
-    elif margin is None:
-        text += ", Elo %s" % ("+inf" if diff > 0 else "-inf")
-    else:
-        text += ", Elo %+.0f +/- %.0f" % (diff, margin)
-    if faults:
-        text += ", %d games not ended soundly" % faults
-    print(text, flush=True)
+    print(result_line("level %s vs %s at %s" % (args.level, against, ", ".join(args.tc)), games),
+          flush=True)
     return status
 
 

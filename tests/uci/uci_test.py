@@ -31,7 +31,7 @@ OPTIONS = [
     "option name Threads type spin default 1 min 1 max 1",
     "option name MultiPV type spin default 1 min 1 max 256",
     "option name UCI_LimitStrength type check default false",
-    "option name UCI_Elo type spin default 2000 min 800 max 2000",
+    "option name UCI_Elo type spin default 1900 min 800 max 1900",
     "option name Seed type spin default 0 min 0 max 2147483647",
 ]
 
@@ -770,7 +770,7 @@ def strength_options(e, args):
     table = [
         ("setoption name UCI_LimitStrength value true", None),
         ("setoption name UCI_Elo value 800", None),
-        ("setoption name UCI_Elo value 2000", None),
+        ("setoption name UCI_Elo value 1900", None),
         ("setoption name uci_elo value 1500", None),
         ("setoption name UCI_LimitStrength value false", None),
         ("setoption name UCI_LimitStrength value TRUE", None),
@@ -778,7 +778,7 @@ def strength_options(e, args):
         ("setoption name Seed value 2147483647", None),
         ("setoption name Seed value 12345", None),
         ("setoption name UCI_Elo value 799", "out of range"),
-        ("setoption name UCI_Elo value 2001", "out of range"),
+        ("setoption name UCI_Elo value 1901", "out of range"),
         ("setoption name UCI_Elo value strong", "whole number"),
         ("setoption name UCI_Elo", "whole number"),
         ("setoption name UCI_LimitStrength value yes", "true or false"),
@@ -813,7 +813,7 @@ def full_strength_is_the_bench(e, args):
     # search is the ordinary one, node for node. Each setting gets an
     # engine of its own: the bench's count is that of a fresh program.
     for line in ["setoption name UCI_Elo value 800",
-                 "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 2000",
+                 "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 1900",
                  "setoption name Seed value 99\nsetoption name UCI_LimitStrength value false"]:
         other = start(args.engine, args.host)
         try:
