@@ -21,7 +21,7 @@ struct StrengthStep {
 static constexpr StrengthStep steps[] = {
     //  elo    depth  nodes   lines spread
     {   800, {  3,       0,    8,   300}},
-    {  1000, {  3,       0,    8,   260}},
+    {  1000, {  3,       0,    6,   240}},
     {  1200, {  3,   10000,    4,   150}},
     {  1400, {  4,   12000,    4,   100}},
     {  1600, {  8,   50000,    4,    45}},
