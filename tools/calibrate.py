@@ -44,19 +44,27 @@ def level_options(level, seed=None):
 
 
 def elo_with_margin(games):
-    """Score, Elo difference and its 95% margin of our engine's games."""
+    """Score, Elo difference and its 95% margin of our engine's games; the
+    margin is None when the interval reaches a score of 0 or 1 (its Elo
+    is then unbounded on that side), and the upper (or lower) bound's
+    distance is given as the fifth value instead."""
     points = [g.points() for g in games if g.points() is not None]
     n = len(points)
     if n == 0:
-        return 0, 0.0, None, None
+        return 0, 0.0, None, None, None
     total = sum(points)
     p = total / n
     var = sum((x - p) ** 2 for x in points) / n
     sd = math.sqrt(var / n)
     if p <= 0 or p >= 1:
-        return n, total, (math.inf if p >= 1 else -math.inf), None
-    lo, hi = max(p - 1.96 * sd, 1e-6), min(p + 1.96 * sd, 1 - 1e-6)
-    return n, total, match.elo(p, 1), (match.elo(hi, 1) - match.elo(lo, 1)) / 2
+        return n, total, (math.inf if p >= 1 else -math.inf), None, None
+    lo, hi = p - 1.96 * sd, p + 1.96 * sd
+    diff = match.elo(p, 1)
+    if lo <= 0:
+        return n, total, diff, None, match.elo(hi, 1) - diff
+    if hi >= 1:
+        return n, total, diff, None, match.elo(lo, 1) - diff
+    return n, total, diff, (match.elo(hi, 1) - match.elo(lo, 1)) / 2, None
 
 
 GAME_LINE = re.compile(r"^game +(\d+) +\S+ +(\S+) - (\S+) +opening +\d+(?: +ponder)? +"
@@ -95,13 +103,17 @@ def tally(paths):
 
 
 def result_line(what, games):
-    n, total, diff, margin = elo_with_margin(games)
+    n, total, diff, margin, one_side = elo_with_margin(games)
     faults = sum(1 for g in games if g.faulty())
     text = "%s: %d games, score %.1f/%d" % (what, n, total, n)
-    if diff is None:
+    if n == 0:
         text += ", Elo n/a"
-    elif margin is None:
+    elif math.isinf(diff):
         text += ", Elo %s" % ("+inf" if diff > 0 else "-inf")
+    elif margin is None:
+        text += ", Elo %+.0f (95%% interval %s)" % (
+            diff, "-inf to %+.0f" % (diff + one_side) if one_side > 0 else
+            "%+.0f to +inf" % (diff + one_side))
     else:
         text += ", Elo %+.0f +/- %.0f" % (diff, margin)
     if faults:
