@@ -27,6 +27,7 @@
 #include "search/lines.h"
 #include "search/report.h"
 #include "search/search.h"
+#include "search/strength.h"
 #include "search/think.h"
 #include "search/tt.h"
 
@@ -278,11 +279,19 @@ static std::vector<FromTo> line_pv(const RootLine& line) {
     return pv;
 }
 
+// The lines a weaker level ranks beyond those the interface asked for
+// are its own business: only the asked ones are shown, one line as the
+// ordinary search shows it.
+static bool own_lines_hidden;
+
 // The lines of a search of several, best first; the first is the one
-// whose move the engine plays, and whose reply it expects.
+// whose move the engine plays (unless a weaker level chooses another),
+// and whose reply it expects.
 static void report_lines_ranked(int count) {
-    for (int i = 0; i < count; i++)
-        print_info(root_lines[i].depth, root_lines[i].score, "", line_pv(root_lines[i]), i + 1);
+    const int shown = own_lines_hidden ? std::min(count, settings.multi_pv) : count;
+    for (int i = 0; i < shown; i++)
+        print_info(root_lines[i].depth, root_lines[i].score, "", line_pv(root_lines[i]),
+                   settings.multi_pv > 1 ? i + 1 : 0);
     shown_pv = line_pv(root_lines[0]);
     shown_best_from = root_lines[0].pv[0].from;
     shown_best_to = root_lines[0].pv[0].to;
@@ -414,6 +423,59 @@ static std::string expected_reply(const Move& best) {
     return reply;
 }
 
+// ---- Weaker levels ------------------------------------------------------
+
+// The random sequence of the weaker levels' choices when Seed is 0: drawn
+// from the clock once a session, so that games vary.
+static uint64_t varied_random;
+
+// The random numbers of one choice: with a Seed, a function of the seed
+// and the position (its key and the game's length), so that a game
+// played again move by move gets the same choices; without, the next of
+// the session's sequence.
+static uint64_t choice_random() {
+    if (settings.seed == 0) return next_random(varied_random);
+    uint64_t state = static_cast<uint64_t>(settings.seed);
+    state ^= (static_cast<uint64_t>(key_hi) << 32 | key_lo) + static_cast<uint64_t>(game_ply);
+    next_random(state);
+    return state;
+}
+
+// Limits the search to what the level settings.elo may do: fewer
+// iterations and nodes, and the lines it chooses among. It gives the
+// level, or nullptr at full strength, which is the ordinary search.
+static const StrengthLevel* weaken_search(StrengthLevel& level) {
+    if (!settings.limit_strength || settings.elo >= FULL_STRENGTH_ELO) return nullptr;
+    level = strength_level(settings.elo);
+    if (level.depth < depth_limit) depth_limit = level.depth;
+    if (level.nodes > 0 && (plan.nodes == 0 || level.nodes < plan.nodes)) plan.nodes = level.nodes;
+    multi_pv = std::max(settings.multi_pv, level.lines);
+    own_lines_hidden = multi_pv > settings.multi_pv;
+    return &level;
+}
+
+// A weaker level's move: one of the ranked lines, brought to the front of
+// the root list (where the reply is looked for) and, when it is not the
+// line shown last, shown as the search's line.
+static Move choose_weaker_move(const StrengthLevel& level, const Move& best) {
+    if (root_line_count < 2) return best;
+    uint64_t state = choice_random();
+    const int chosen = choose_line(root_lines, root_line_count, level.spread, state);
+    const RootLine& line = root_lines[chosen];
+    for (int j = 0; j < list_start[1]; j++) {
+        const Move& m = move_list[j];
+        if (m.from != line.pv[0].from || m.to != line.pv[0].to) continue;
+        if (m.promotion != 0 && m.promotion != QUEEN) continue;
+        std::swap(move_list[0], move_list[j]);
+        break;
+    }
+    if (chosen > 0 && settings.multi_pv == 1) {
+        shown_pv = line_pv(line);
+        print_info(line.depth, line.score, "", shown_pv);
+    }
+    return move_list[0];
+}
+
 static void go(const std::vector<std::string>& words) {
     std::vector<std::string> complaints;
     const GoLimits limits = parse_go(words, 1, complaints);
@@ -440,11 +502,16 @@ static void go(const std::vector<std::string>& words) {
         time_per_move = plan.ponder ? UNLIMITED_TIME_MS : plan.time_ms;
         exact_time = plan.exact_time ? 1 : 0;
         multi_pv = settings.multi_pv;
-        const SearchResult result = search_position();
+        StrengthLevel level;
+        const StrengthLevel* weaker = weaken_search(level);
+        SearchResult result = search_position();
+        if (weaker && result.outcome == SearchOutcome::MOVE_CHOSEN)
+            result.move = choose_weaker_move(*weaker, result.move);
         root_choice_count = 0;
         pondering = 0;
         exact_time = 0;
         multi_pv = 1;
+        own_lines_hidden = false;
         if (result.outcome == SearchOutcome::MOVE_CHOSEN) {
             best_text = uci_move_text(result.move);
             reply = expected_reply(result.move);
@@ -586,6 +653,8 @@ static void start_session() {
     set_xboard_mode(1);
     set_search_report(uci_report);
     settings = default_uci_settings();
+    varied_random = static_cast<uint64_t>(now_ms()) * 0x9e3779b97f4a7c15ULL ^
+                    reinterpret_cast<uintptr_t>(&settings);
     if (tt_entries != DEFAULT_TT_ENTRIES || eval_cache_entries != DEFAULT_EVAL_CACHE_ENTRIES)
         resize_hash_tables(DEFAULT_TT_ENTRIES, DEFAULT_EVAL_CACHE_ENTRIES);
     new_uci_game();

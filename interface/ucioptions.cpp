@@ -1,5 +1,5 @@
-// The UCI options: Hash, Clear Hash, Ponder, Move Overhead, Threads and
-// MultiPV.
+// The UCI options: Hash, Clear Hash, Ponder, Move Overhead, Threads,
+// MultiPV, and the playing strength: UCI_LimitStrength, UCI_Elo and Seed.
 #include "interface/ucioptions.h"
 
 #include <cstdio>
@@ -8,9 +8,11 @@
 #include "platform/platform.h"
 #include "position/position.h"
 #include "search/limits.h"
+#include "search/strength.h"
 
 static constexpr int MAX_HASH_MB = 32768;
 static constexpr int MAX_MOVE_OVERHEAD_MS = 5000;
+static constexpr long long MAX_SEED = 2147483647;
 
 static constexpr long long DEFAULT_TABLE_BYTES =
     static_cast<long long>(sizeof(TtEntry)) * DEFAULT_TT_ENTRIES +
@@ -37,6 +39,7 @@ UciSettings default_uci_settings() {
     UciSettings s;
     s.hash_mb = default_hash_mb();
     s.move_overhead_ms = DEFAULT_MOVE_OVERHEAD_MS;
+    s.elo = FULL_STRENGTH_ELO;
     return s;
 }
 
@@ -49,6 +52,10 @@ void print_uci_options() {
                 DEFAULT_MOVE_OVERHEAD_MS, MAX_MOVE_OVERHEAD_MS);
     std::printf("option name Threads type spin default 1 min 1 max 1\n");
     std::printf("option name MultiPV type spin default 1 min 1 max %d\n", MAX_MULTI_PV);
+    std::printf("option name UCI_LimitStrength type check default false\n");
+    std::printf("option name UCI_Elo type spin default %d min %d max %d\n", FULL_STRENGTH_ELO,
+                WEAKEST_ELO, FULL_STRENGTH_ELO);
+    std::printf("option name Seed type spin default 0 min 0 max %lld\n", MAX_SEED);
 }
 
 // Reads the value of a spin option within its range.
@@ -98,6 +105,18 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
         if (s.has_value && same_name(s.value, "true")) settings.ponder = true;
         else if (s.has_value && same_name(s.value, "false")) settings.ponder = false;
         else return "option Ponder needs true or false, unchanged";
+    } else if (same_name(s.name, "UCI_LimitStrength")) {
+        if (s.has_value && same_name(s.value, "true")) settings.limit_strength = true;
+        else if (s.has_value && same_name(s.value, "false")) settings.limit_strength = false;
+        else return "option UCI_LimitStrength needs true or false, unchanged";
+    } else if (same_name(s.name, "UCI_Elo")) {
+        refused = spin_value(s, WEAKEST_ELO, FULL_STRENGTH_ELO, v);
+        if (!refused.empty()) return refused;
+        settings.elo = static_cast<int>(v);
+    } else if (same_name(s.name, "Seed")) {
+        refused = spin_value(s, 0, MAX_SEED, v);
+        if (!refused.empty()) return refused;
+        settings.seed = static_cast<int>(v);
     } else if (same_name(s.name, "Move Overhead")) {
         refused = spin_value(s, 0, MAX_MOVE_OVERHEAD_MS, v);
         if (!refused.empty()) return refused;

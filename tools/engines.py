@@ -71,14 +71,20 @@ def check_installed(name, protocol="cecp"):
         game_path(program)
 
 
-def engine_command(name, work, verdalo, protocol="cecp", tag=""):
+def engine_command(name, work, verdalo, protocol="cecp", tag="", options=()):
     """The CECP command for engine NAME; VERDALO is the path of our
     program; PROTOCOL "uci" puts our engine behind polyglot. TAG tells
-    apart the files of two engines of one name in one game."""
+    apart the files of two engines of one name in one game. OPTIONS,
+    (name, value) pairs, are UCI options that polyglot sets before the
+    game: only engines behind polyglot take them."""
+    options = list(options)
+    if options and not (name in UCI_ENGINES or (name == "verdalo" and protocol == "uci")):
+        raise SystemExit("%s takes no UCI options%s" % (
+            name, " in CECP mode (--engine-protocol uci)" if name == "verdalo" else ""))
     if name == "verdalo":
         path = os.path.abspath(verdalo)
         if protocol == "uci":
-            return polyglot_command(work, "verdalo-uci" + tag, path)
+            return polyglot_command(work, "verdalo-uci" + tag, path, options)
         return path
     if name == "fairymax":
         # Debian's Fairy-Max 5.0b often crashes on xboard's "computer"
@@ -96,7 +102,8 @@ def engine_command(name, work, verdalo, protocol="cecp", tag=""):
         return game_path("hoichess") + " --xboard"
     if name == "stockfish":
         return polyglot_command(work, "stockfish" + tag, game_path("stockfish"),
-                                [("Threads", "1"), ("Hash", "16")])
+                                [("Threads", "1"), ("Hash", "16")] + options)
     if name == "gnuchess":
-        return polyglot_command(work, "gnuchess" + tag, game_path("gnuchess") + " --uci")
+        return polyglot_command(work, "gnuchess" + tag, game_path("gnuchess") + " --uci",
+                                options)
     raise SystemExit("unknown engine %s (known: %s)" % (name, ", ".join(NAMES)))

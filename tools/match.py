@@ -4,6 +4,9 @@ reports the result.
 
     match.py --opponent phalanx --games 30 --tc 40/60 --jobs 6
     match.py --opponent stockfish --engine-protocol uci --tc 60+0 --ponder 2
+    match.py --opponent stockfish --engine-protocol uci --tc 10+0.1 \
+             --engine-option UCI_LimitStrength=true --engine-option UCI_Elo=1600 \
+             --opponent-option UCI_LimitStrength=true --opponent-option UCI_Elo=1600
 
 Every game is one run of xboard in match mode (-mg 1) on a shared virtual
 display, so that a crash ends one game and not the match. Games start from
@@ -97,12 +100,14 @@ def schedule(args, tcs):
     games, pairs = [], 0
     ours_name = "verdalo-uci" if args.engine_protocol == "uci" else "verdalo"
     theirs = ours_name if args.opponent == "verdalo" else args.opponent
+    # Two sides that differ in their options are two players.
+    one_player = args.opponent == "verdalo" and not args.engine_option and not args.opponent_option
     for tc, count in tcs:
         for i in range(0, count, 2):
             pairs += 1
             opening = opening_number(args.first_opening, i // 2, openings)
             pair = colour_pair(len(games) + 1, tc, ours_name, theirs, opening,
-                               ponders(pairs, args.ponder))
+                               ponders(pairs, args.ponder), one_player)
             games += pair[:count - i]
     return games
 
@@ -115,7 +120,8 @@ def play(record, args, display):
     commands = {}
     for side, name in (("w", record.white), ("b", record.black)):
         engine = "verdalo" if name.startswith("verdalo") else name
-        commands[side] = engine_command(engine, work, args.engine, protocol, "-" + side)
+        options = args.engine_option if side in record.ours else args.opponent_option
+        commands[side] = engine_command(engine, work, args.engine, protocol, "-" + side, options)
     openings = getattr(record, "openings", args.openings)
     play_xboard_game(record, work, commands, display, openings, args.max_moves)
     if protocol == "uci":
@@ -126,9 +132,16 @@ def play(record, args, display):
     return record
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+def uci_option(text):
+    """NAME=VALUE of --engine-option and --opponent-option."""
+    name, sep, value = text.partition("=")
+    if not sep or not name.strip():
+        raise argparse.ArgumentTypeError("NAME=VALUE expected, not %r" % text)
+    return name.strip(), value.strip()
+
+
+def add_arguments(parser):
+    """The options of a match, also those of tools/calibrate.py."""
     parser.add_argument("--opponent", default="fairymax", choices=NAMES)
     parser.add_argument("--games", type=int, default=30,
                         help="games per control where --tc gives no count")
@@ -149,8 +162,14 @@ def main():
                         help="xboard adjudicates a draw after this many moves (0: never)")
     parser.add_argument("--strict", action="store_true",
                         help="exit status 1 unless every game ended soundly")
-    args = parser.parse_args()
+    parser.add_argument("--engine-option", action="append", type=uci_option, default=[],
+                        metavar="NAME=VALUE", help="a UCI option of our engine (repeatable)")
+    parser.add_argument("--opponent-option", action="append", type=uci_option, default=[],
+                        metavar="NAME=VALUE", help="a UCI option of the opponent (repeatable)")
 
+
+def run_match(args):
+    """Plays the match of ARGS; gives the games and the exit status."""
     if not os.access(args.engine, os.X_OK):
         raise SystemExit("no engine at %s (build it first)" % args.engine)
     check_installed(args.opponent)
@@ -201,7 +220,14 @@ def main():
         shutil.rmtree(args.out, ignore_errors=True)
     elif not keep:
         print("the games' files are kept in %s for the faults above" % args.out)
-    return 1 if args.strict and faults else 0
+    return games, 1 if args.strict and faults else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    add_arguments(parser)
+    return run_match(parser.parse_args())[1]
 
 
 if __name__ == "__main__":

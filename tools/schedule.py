@@ -18,13 +18,15 @@ def ponders(pair_number, every):
     return every > 0 and (pair_number - 1) % every == every - 1
 
 
-def colour_pair(first_number, tc, ours, theirs, opening, ponder):
+def colour_pair(first_number, tc, ours, theirs, opening, ponder, one_player=None):
     """The two games of a pair, numbered from first_number: our engine OURS
     White in the first and Black in the second against THEIRS; when they
-    are one engine it plays both sides ("wb")."""
+    are one player (by default: one engine) it plays both sides ("wb")."""
+    if one_player is None:
+        one_player = ours == theirs
     games = []
     for k, ours_white in enumerate((True, False)):
-        side = "wb" if ours == theirs else ("w" if ours_white else "b")
+        side = "wb" if one_player else ("w" if ours_white else "b")
         white, black = (ours, theirs) if ours_white else (theirs, ours)
         games.append(GameRecord(first_number + k, tc, white, black, opening, ponder, side))
     return games

@@ -34,6 +34,9 @@ OPTIONS = [
     "option name Move Overhead type spin default 50 min 0 max 5000",
     "option name Threads type spin default 1 min 1 max 1",
     "option name MultiPV type spin default 1 min 1 max 256",
+    "option name UCI_LimitStrength type check default false",
+    "option name UCI_Elo type spin default 1900 min 800 max 1900",
+    "option name Seed type spin default 0 min 0 max 2147483647",
 ]
 
 START_MOVES = set("a2a3 b2b3 c2c3 d2d3 e2e3 f2f3 g2g3 h2h3 a2a4 b2b4 c2c4 d2d4 e2e4 "
@@ -547,6 +550,9 @@ def every_option_value(e, args):
     settings += [("Move Overhead", v) for v in [0, 1, 50, 777, 5000, 50]]
     settings += [("Ponder", v) for v in ["true", "false"]] + [("Threads", 1)]
     settings += [("MultiPV", v) for v in [1, 2, 64, 256, 1]]
+    settings += [("UCI_LimitStrength", "true")]
+    settings += [("UCI_Elo", v) for v in [800, 1000, 1350, 1700, 1900]]
+    settings += [("Seed", v) for v in [0, 1, 2147483647]] + [("UCI_LimitStrength", "false")]
     settings += [("Clear Hash", None)]
     for name, value in settings:
         first = e.mark = len(e.output)
@@ -875,6 +881,136 @@ def bench_command(e, args):
         complaint(e, "bench: a depth from 1 to")
     e.send("isready\n")
     e.wait_for("^readyok\n", 10, "readyok")
+
+
+# Positions where a careless move loses the queen and a safe one exists:
+# the queen attacked by a pawn, by a knight, and a queen free to wander
+# onto a guarded square.
+QUEEN_FENS = [
+    "rnb1kbnr/pppp1ppp/8/4p3/3q4/2P5/PP1PPPPP/RNBQKBNR b KQkq - 0 3",
+    "r1bqkbnr/pppp1ppp/2n5/4p3/3QP3/8/PPP2PPP/RNB1KBNR w KQkq - 1 4",
+    "rnbqkbnr/ppp1pppp/3p4/8/8/4P3/PPPP1PPP/RNBQKBNR w KQkq - 0 2",
+]
+
+
+def full_strength_score(e, position):
+    """The score for the side to move of a full-strength depth-6 search
+    of POSITION (a "position" command), in centipawns."""
+    e.send("setoption name UCI_LimitStrength value false\nucinewgame\n%s\ngo depth 6\n" % position)
+    bestmove(e, 60)
+    score = last_score(e)
+    kind, value = score.split()
+    return int(value) if kind == "cp" else (30000 if int(value) > 0 else -30000)
+
+
+@case
+def strength_options(e, args):
+    # (setoption line, the complaint, or None when it is taken), each
+    # followed by a search that plays a move.
+    table = [
+        ("setoption name UCI_LimitStrength value true", None),
+        ("setoption name UCI_Elo value 800", None),
+        ("setoption name UCI_Elo value 1900", None),
+        ("setoption name uci_elo value 1500", None),
+        ("setoption name UCI_LimitStrength value false", None),
+        ("setoption name UCI_LimitStrength value TRUE", None),
+        ("setoption name Seed value 0", None),
+        ("setoption name Seed value 2147483647", None),
+        ("setoption name Seed value 12345", None),
+        ("setoption name UCI_Elo value 799", "out of range"),
+        ("setoption name UCI_Elo value 1901", "out of range"),
+        ("setoption name UCI_Elo value strong", "whole number"),
+        ("setoption name UCI_Elo", "whole number"),
+        ("setoption name UCI_LimitStrength value yes", "true or false"),
+        ("setoption name UCI_LimitStrength", "true or false"),
+        ("setoption name Seed value -1", "out of range"),
+        ("setoption name Seed value 2147483648", "out of range"),
+    ]
+    for line, words in table:
+        first = e.mark = len(e.output)
+        e.send(line + "\n")
+        if words:
+            complaint(e, words)
+        e.send("isready\n")
+        e.wait_for("^readyok\n", 20, "readyok after " + line)
+        said = [l for l in e.text()[first:].split("\n") if l.startswith("info string")]
+        if not words and said:
+            raise Failure("%s was refused: %s" % (line, said))
+        e.send("ucinewgame\nposition startpos moves e2e4\ngo wtime 5000 btime 5000\n")
+        bestmove(e, 30, AFTER_E4_MOVES, "the best move after " + line)
+    # The refusals left the last good values: level 1500 on, seed 12345.
+    first = e.mark = len(e.output)
+    e.send("ucinewgame\nposition startpos\ngo depth 20\n")
+    bestmove(e, 30, START_MOVES)
+    depths = [int(d) for d in re.findall(r"^info depth (\d+) ", e.text()[first:], re.M)]
+    if not depths or max(depths) >= 20:
+        raise Failure("level 1500 searched depths %s" % depths)
+
+
+@case
+def full_strength_is_the_bench(e, args):
+    # With the limit off, at any level, and on at the top level, the
+    # search is the ordinary one, node for node. Each setting gets an
+    # engine of its own: the bench's count is that of a fresh program.
+    for line in ["setoption name UCI_Elo value 800",
+                 "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 1900",
+                 "setoption name Seed value 99\nsetoption name UCI_LimitStrength value false"]:
+        other = start(args.engine, args.host)
+        try:
+            other.send(line + "\n")
+            depth_nodes_match_the_bench(other, args)
+            other.send("quit\n")
+            other.finish()
+            check_lines(other, None)
+        except Failure as f:
+            if other.proc.poll() is None:
+                other.proc.kill()
+            raise Failure("after %r: %s" % (line, f))
+
+
+@case
+def weak_level_keeps_its_queen(e, args):
+    # The weakest level, under several seeds, in positions where a careless
+    # move drops the queen: a full-strength search after its move finds it
+    # no more than a few pawns worse off than before.
+    for fen in QUEEN_FENS:
+        position = "position fen " + fen
+        before = full_strength_score(e, position)
+        for seed in range(1, 11):
+            e.send("setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 800\n"
+                   "setoption name Seed value %d\nucinewgame\n%s\n"
+                   "go wtime 60000 btime 60000 winc 600 binc 600\n" % (seed, position))
+            move, _, _ = bestmove(e, 30)
+            after = -full_strength_score(e, position + " moves " + move)
+            if before - after >= 500:
+                raise Failure("level 800, seed %d, %s: %s drops the score from %d to %d" %
+                              (seed, fen, move, before, after))
+
+
+def level_game(e, level, seed, plies):
+    """The moves of a game that the level plays against itself from the
+    start, after a new game."""
+    e.send("setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value %d\n"
+           "setoption name Seed value %d\nucinewgame\n" % (level, seed))
+    moves = []
+    for _ in range(plies):
+        e.send("position startpos%s\ngo wtime 60000 btime 60000 winc 600 binc 600\n" %
+               (" moves " + " ".join(moves) if moves else ""))
+        moves.append(bestmove(e, 30)[0])
+    return moves
+
+
+@case
+def seeded_levels_repeat(e, args):
+    # A seed repeats a level's game move for move; without one the games
+    # vary. (level, seed, games alike)
+    for level, seed in [(800, 5), (1200, 77), (1700, 2147483647)]:
+        first, second = level_game(e, level, seed, 8), level_game(e, level, seed, 8)
+        if first != second:
+            raise Failure("level %d, seed %d played %s, then %s" % (level, seed, first, second))
+    openings = {tuple(level_game(e, 800, 0, 2)) for _ in range(8)}
+    if len(openings) < 2:
+        raise Failure("level 800 without a seed played %s every time" % openings.pop())
 
 
 def main(argv):

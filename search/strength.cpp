@@ -1,0 +1,84 @@
+// The levels of a weaker engine and its choice among the root's lines.
+#include "search/strength.h"
+
+#include <cmath>
+
+#include "position/state.h"
+#include "search/search.h"
+
+// One measured step of strength: the level it plays at and its limits.
+// No level searches less than three plies: fewer would not see a reply
+// that wins the queen (a pin, a fork) before the move that allows it;
+// the weakest levels instead choose among more lines with a wider push.
+// Levels between two steps interpolate: depth and spread in a straight
+// line, nodes in proportion (each step is a constant factor).
+struct StrengthStep {
+    int elo;
+    StrengthLevel level;
+};
+
+// clang-format off
+static constexpr StrengthStep steps[] = {
+    //  elo    depth  nodes   lines spread
+    {   800, {  3,       0,    8,   300}},
+    {  1000, {  3,       0,    6,   240}},
+    {  1200, {  3,   10000,    4,   150}},
+    {  1400, {  4,   12000,    4,   100}},
+    {  1600, {  8,   50000,    4,    45}},
+    {  1800, { 12,  300000,    4,    25}},
+    {  1900, {MAX_PLY,   0,    1,     0}},
+};
+// clang-format on
+static constexpr int STEP_COUNT = sizeof steps / sizeof steps[0];
+static_assert(steps[0].elo == WEAKEST_ELO && steps[STEP_COUNT - 1].elo == FULL_STRENGTH_ELO,
+              "the steps span the range of UCI_Elo");
+
+StrengthLevel strength_level(int elo) {
+    if (elo <= steps[0].elo) return steps[0].level;
+    if (elo >= FULL_STRENGTH_ELO) return steps[STEP_COUNT - 1].level;
+    int i = 0;
+    while (steps[i + 1].elo <= elo) i++;
+    const StrengthLevel& low = steps[i].level;
+    const StrengthLevel& high = steps[i + 1].level;
+    // Up to full strength the last limited step holds: full strength has
+    // no limits to lead up to.
+    if (i + 1 == STEP_COUNT - 1) return low;
+    const double part = static_cast<double>(elo - steps[i].elo) / (steps[i + 1].elo - steps[i].elo);
+    StrengthLevel l = low;
+    l.depth = low.depth + static_cast<int>((high.depth - low.depth) * part);
+    l.spread = low.spread + static_cast<int>((high.spread - low.spread) * part);
+    // Nodes grow by the same factor for every Elo point; a step without a
+    // node limit is held by its depth alone.
+    if (low.nodes > 0 && high.nodes > 0) {
+        const double ratio = static_cast<double>(high.nodes) / static_cast<double>(low.nodes);
+        l.nodes = static_cast<int64_t>(static_cast<double>(low.nodes) * std::pow(ratio, part));
+    } else l.nodes = high.nodes;
+    return l;
+}
+
+uint64_t next_random(uint64_t& state) {
+    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+int choose_line(const RootLine* lines, int count, int spread, uint64_t& state) {
+    int top = 0;
+    for (int i = 1; i < count; i++)
+        if (lines[i].score > lines[top].score) top = i;
+    if (lines[top].score > MATE_BOUND || spread <= 0) return top;
+    int chosen = -1;
+    long long chosen_value = 0;
+    for (int i = 0; i < count; i++) {
+        // A line far worse than the best is a blunder no push excuses.
+        if (lines[i].score < lines[top].score - spread) continue;
+        const long long value =
+            lines[i].score + static_cast<long long>(next_random(state) % (spread + 1));
+        if (chosen < 0 || value > chosen_value) {
+            chosen = i;
+            chosen_value = value;
+        }
+    }
+    return chosen;
+}
