@@ -17,65 +17,66 @@ constexpr int QUEEN_VALUE = piece_value[QUEEN];
 bool between(int x, int low, int high) { return x >= low && x <= high; }
 
 // One side has a, the other b.
-bool material_pair(int a, int b) {
-    return (white_material == a && black_material == b) ||
-           (white_material == b && black_material == a);
+bool material_pair(const Position& pos, int a, int b) {
+    return (pos.white_material == a && pos.black_material == b) ||
+           (pos.white_material == b && pos.black_material == a);
 }
 
 }  // namespace
 
-bool has_mating_material(int colour) {
-    const int pieces = piece_material_of(colour);
+bool has_mating_material(const Position& pos, EvalState& ev, int colour) {
+    const int pieces = piece_material_of(ev, colour);
     // Two knights cannot force mate.
-    return pawns_of(colour) > 0 || (pieces >= ROOK_VALUE && pieces != 2 * KNIGHT_VALUE);
+    return pawns_of(pos, colour) > 0 || (pieces >= ROOK_VALUE && pieces != 2 * KNIGHT_VALUE);
 }
 
-bool special_endgame(int m, int& score, EndingShape& shape) {
+bool special_endgame(const Position& pos, EvalState& ev, int m, int& score, EndingShape& shape) {
     shape = EndingShape::ordinary;
     const int lead = std::abs(m);
-    if (white_pawns == 0 && black_pawns == 0) {
+    if (pos.white_pawns == 0 && pos.black_pawns == 0) {
         // The weaker side has nothing but its king.
-        if (lead == white_material + black_material && lead >= ROOK_VALUE &&
+        if (lead == pos.white_material + pos.black_material && lead >= ROOK_VALUE &&
             lead != 2 * KNIGHT_VALUE) {
-            score =
-                lead == KNIGHT_VALUE + BISHOP_VALUE ? eval_kbnk(side) : eval_mate_lone_king(side);
+            score = lead == KNIGHT_VALUE + BISHOP_VALUE ? eval_kbnk(pos, ev, pos.side)
+                                                        : eval_mate_lone_king(pos, pos.side);
             return true;
         }
-        if (white_pieces == 1 && black_pieces == 1) {
-            score = eval_one_piece_each(side);
+        if (pos.white_pieces == 1 && pos.black_pieces == 1) {
+            score = eval_one_piece_each(pos, ev, pos.side);
             return true;
         }
         shape = EndingShape::pawnless;
-    } else if (white_pieces == 0 && black_pieces == 0) {
-        if ((white_pawns == 1 && black_pawns == 0) || (black_pawns == 1 && white_pawns == 0)) {
-            score = eval_kpk(side);
+    } else if (pos.white_pieces == 0 && pos.black_pieces == 0) {
+        if ((pos.white_pawns == 1 && pos.black_pawns == 0) ||
+            (pos.black_pawns == 1 && pos.white_pawns == 0)) {
+            score = eval_kpk(pos, ev, pos.side);
             return true;
         }
         shape = EndingShape::pawn_ending;
     }
-    if (material_pair(BISHOP_VALUE + PAWN_VALUE, 0)) {
-        score = eval_kbpk(side);
+    if (material_pair(pos, BISHOP_VALUE + PAWN_VALUE, 0)) {
+        score = eval_kbpk(pos, ev, pos.side);
         return true;
     }
-    if (material_pair(BISHOP_VALUE + PAWN_VALUE, BISHOP_VALUE)) {
-        score = eval_kbpkb(side);
+    if (material_pair(pos, BISHOP_VALUE + PAWN_VALUE, BISHOP_VALUE)) {
+        score = eval_kbpkb(pos, ev, pos.side);
         return true;
     }
-    if (material_pair(QUEEN_VALUE, PAWN_VALUE)) {
-        score = eval_kqkp(side);
+    if (material_pair(pos, QUEEN_VALUE, PAWN_VALUE)) {
+        score = eval_kqkp(pos, ev, pos.side);
         return true;
     }
     return false;
 }
 
-int pawnless_scaling(int m) {
+int pawnless_scaling(const Position& pos, int m) {
     // Rook (and minor piece) against rook or minor pieces, and two minor
     // pieces against one or two, are mostly drawn without pawns.
     const int low = ROOK_VALUE, high = ROOK_VALUE + BISHOP_VALUE;
     auto two_minors = [](int x) {
         return x == KNIGHT_VALUE + BISHOP_VALUE || x == 2 * BISHOP_VALUE;
     };
-    const int wm = white_material, bm = black_material;
+    const int wm = pos.white_material, bm = pos.black_material;
     if ((between(wm, low, high) && between(bm, low, high)) ||
         (two_minors(wm) && between(bm, KNIGHT_VALUE, 2 * BISHOP_VALUE)) ||
         (two_minors(bm) && between(wm, KNIGHT_VALUE, 2 * BISHOP_VALUE)))
@@ -86,56 +87,56 @@ int pawnless_scaling(int m) {
 namespace {
 
 // Linux: a bishop each of opposite colours and nothing else.
-bool linux_hard_to_win() {
-    return white_pieces == 1 && black_pieces == 1 && white_bishops == 1 && black_bishops == 1 &&
-           white_bishop_dark != black_bishop_dark;
+bool linux_hard_to_win(const Position& pos, EvalState& ev) {
+    return pos.white_pieces == 1 && pos.black_pieces == 1 && ev.white_bishops == 1 &&
+           ev.black_bishops == 1 && ev.white_bishop_dark != ev.black_bishop_dark;
 }
 
 // Windows: a queen each is hard to win as well; the bishops of opposite
 // colours hold on whatever else is left.
-bool windows_hard_to_win() {
-    const bool queens_alone =
-        white_pieces == 1 && black_pieces == 1 && white_queens == 1 && black_queens == 1;
-    const bool opposite_bishops =
-        white_bishops == 1 && black_bishops == 1 && white_bishop_dark != black_bishop_dark;
+bool windows_hard_to_win(const Position& pos, EvalState& ev) {
+    const bool queens_alone = pos.white_pieces == 1 && pos.black_pieces == 1 &&
+                              ev.white_queens == 1 && ev.black_queens == 1;
+    const bool opposite_bishops = ev.white_bishops == 1 && ev.black_bishops == 1 &&
+                                  ev.white_bishop_dark != ev.black_bishop_dark;
     return queens_alone || opposite_bishops;
 }
 
 }  // namespace
 
-int opposite_bishops_scaling(int m) {
-    const bool halve = windows_build ? windows_hard_to_win() : linux_hard_to_win();
+int opposite_bishops_scaling(const Position& pos, EvalState& ev, int m) {
+    const bool halve = windows_build ? windows_hard_to_win(pos, ev) : linux_hard_to_win(pos, ev);
     return halve ? m / 2 : m;
 }
 
-void pawn_count_terms(EndingShape shape, int& w, int& b) {
+void pawn_count_terms(const Position& pos, EndingShape shape, int& w, int& b) {
     if (shape == EndingShape::pawn_ending) {
         // In a pure pawn ending the extra pawn is nearly always decisive.
-        if (white_pawns > black_pawns) w += weights.extra_pawn;
-        else if (black_pawns > white_pawns) b += weights.extra_pawn;
+        if (pos.white_pawns > pos.black_pawns) w += weights.extra_pawn;
+        else if (pos.black_pawns > pos.white_pawns) b += weights.extra_pawn;
         return;
     }
     // With pieces, the last pawns are the winning chances.
-    if (white_pawns == 1) w -= weights.last_pawn;
-    else if (white_pawns == 0) w -= weights.no_pawn;
-    if (black_pawns == 1) b -= weights.last_pawn;
-    else if (black_pawns == 0) b -= weights.no_pawn;
+    if (pos.white_pawns == 1) w -= weights.last_pawn;
+    else if (pos.white_pawns == 0) w -= weights.no_pawn;
+    if (pos.black_pawns == 1) b -= weights.last_pawn;
+    else if (pos.black_pawns == 0) b -= weights.no_pawn;
 }
 
-void mating_material_adjustment(int& w, int& b) {
-    w += has_mating_material(WHITE) ? 100 : -50;
-    b += has_mating_material(BLACK) ? 100 : -50;
+void mating_material_adjustment(const Position& pos, EvalState& ev, int& w, int& b) {
+    w += has_mating_material(pos, ev, WHITE) ? 100 : -50;
+    b += has_mating_material(pos, ev, BLACK) ? 100 : -50;
 }
 
-int opposition(int colour) {
+int opposition(const Position& pos, int colour) {
     // With few pieces (on Windows only in a pure pawn ending) it decides
     // most races.
-    if (white_pieces > weights.opposition_max_pieces ||
-        black_pieces > weights.opposition_max_pieces)
+    if (pos.white_pieces > weights.opposition_max_pieces ||
+        pos.black_pieces > weights.opposition_max_pieces)
         return 0;
     // Two squares apart on one rank differ by 2 in square number, on one
     // file by 20.
-    const int gap = std::abs(white_king_sq - black_king_sq);
+    const int gap = std::abs(pos.white_king_sq - pos.black_king_sq);
     if (gap != 2 && gap != 20) return 0;
-    return side == colour ? -weights.opposition : weights.opposition;
+    return pos.side == colour ? -weights.opposition : weights.opposition;
 }

@@ -10,20 +10,23 @@ namespace {
 
 // Squares below are named as White sees them; for Black they are mirrored.
 struct View {
+    const Position& pos;
     int colour;
     // The man on the square, own men positive, enemy men negative.
     int man(char file, int rank) const {
-        return board[relative_square(square_at(file, rank), colour)] * colour;
+        return pos.board[relative_square(square_at(file, rank), colour)] * colour;
     }
     bool moved(char file, int rank) const {
-        return touched[relative_square(square_at(file, rank), colour)] > 0;
+        return pos.touched[relative_square(square_at(file, rank), colour)] > 0;
     }
     bool own_pawn(char file, int rank) const { return man(file, rank) == PAWN; }
     bool enemy_pawn(char file, int rank) const { return man(file, rank) == -PAWN; }
     bool own_bishop(char file, int rank) const { return man(file, rank) == BISHOP; }
 };
 
-bool has_castled(int colour) { return (colour == WHITE ? castled_white : castled_black) == 1; }
+bool has_castled(const Position& pos, int colour) {
+    return (colour == WHITE ? pos.castled_white : pos.castled_black) == 1;
+}
 
 // The two wings differ in the shelter count's start, in what a fianchetto
 // bishop is worth, and in whether that bishop covers the hole in front of
@@ -37,9 +40,9 @@ struct Wing {
 constexpr Wing KINGSIDE{'f', 'g', 'h', 2, -1, 8, true};
 constexpr Wing QUEENSIDE{'c', 'b', 'a', 1, -2, 6, false};
 
-int wing_shelter(int colour, int king_file, const Wing& w) {
-    const View at{colour};
-    int c = has_castled(colour) ? w.start_castled : w.start_uncastled;
+int wing_shelter(const Position& pos, EvalState& ev, int colour, int king_file, const Wing& w) {
+    const View at{pos, colour};
+    int c = has_castled(pos, colour) ? w.start_castled : w.start_uncastled;
 
     if (at.own_pawn(w.f, 2)) c += 2;
     else if (at.own_pawn(w.f, 3)) c += 1;
@@ -62,7 +65,7 @@ int wing_shelter(int colour, int king_file, const Wing& w) {
 
     // Enemy pawns: deep inside the shelter when the kings face each other,
     // storming it when the enemy king sits on the other wing.
-    const int d = std::abs(king_file - file_of[king_square(-colour)]);
+    const int d = std::abs(king_file - file_of[king_square(pos, -colour)]);
     if (d <= 1) {
         if (at.enemy_pawn(w.h, 2)) c -= 3;
         if (at.enemy_pawn(w.h, 3)) c -= 2;
@@ -79,15 +82,15 @@ int wing_shelter(int colour, int king_file, const Wing& w) {
         else if (at.enemy_pawn(w.h, 4)) c -= 3;
         else if (at.enemy_pawn(w.h, 5)) c -= 2;
     }
-    return 6 * c + open_file_penalties(colour, king_file);
+    return 6 * c + open_file_penalties(ev, colour, king_file);
 }
 
 }  // namespace
 
-int development_score(int colour) {
-    const View at{colour};
+int development_score(const Position& pos, int colour) {
+    const View at{pos, colour};
     int castle = 0, readiness = 0;
-    if (has_castled(colour)) {
+    if (has_castled(pos, colour)) {
         readiness = 3;
     } else if (at.moved('e', 1) || (at.moved('h', 1) && at.moved('a', 1))) {
         castle = -15;
@@ -101,7 +104,7 @@ int development_score(int colour) {
     development += at.moved('b', 1) + at.moved('c', 1) + at.moved('f', 1) + at.moved('g', 1);
 
     int v = castle + development;
-    if (pawns_of(colour) < pawns_of(-colour)) v -= weights.pawn_deficit;
+    if (pawns_of(pos, colour) < pawns_of(pos, -colour)) v -= weights.pawn_deficit;
 
     const bool e4 = at.own_pawn('e', 4), d4 = at.own_pawn('d', 4);
     if (e4 || d4) v += 10;
@@ -113,93 +116,107 @@ int development_score(int colour) {
     return v;
 }
 
-int open_file_penalties(int colour, int king_file) {
+int open_file_penalties(EvalState& ev, int colour, int king_file) {
     int v = 0;
-    if (!own_pawn_on_file(king_file, -colour)) v -= own_pawn_on_file(king_file, colour) ? 10 : 20;
+    if (!own_pawn_on_file(ev, king_file, -colour))
+        v -= own_pawn_on_file(ev, king_file, colour) ? 10 : 20;
     for (int f : {king_file - 1, king_file + 1}) {
         if (f < 1 || f > 8) continue;
-        if (!own_pawn_on_file(f, -colour)) v -= own_pawn_on_file(f, colour) ? 6 : 10;
+        if (!own_pawn_on_file(ev, f, -colour)) v -= own_pawn_on_file(ev, f, colour) ? 6 : 10;
     }
     return v;
 }
 
-int white_kingside_shelter(int king_file) { return wing_shelter(WHITE, king_file, KINGSIDE); }
-int white_queenside_shelter(int king_file) { return wing_shelter(WHITE, king_file, QUEENSIDE); }
-int black_kingside_shelter(int king_file) { return wing_shelter(BLACK, king_file, KINGSIDE); }
-int black_queenside_shelter(int king_file) { return wing_shelter(BLACK, king_file, QUEENSIDE); }
+int white_kingside_shelter(const Position& pos, EvalState& ev, int king_file) {
+    return wing_shelter(pos, ev, WHITE, king_file, KINGSIDE);
+}
+int white_queenside_shelter(const Position& pos, EvalState& ev, int king_file) {
+    return wing_shelter(pos, ev, WHITE, king_file, QUEENSIDE);
+}
+int black_kingside_shelter(const Position& pos, EvalState& ev, int king_file) {
+    return wing_shelter(pos, ev, BLACK, king_file, KINGSIDE);
+}
+int black_queenside_shelter(const Position& pos, EvalState& ev, int king_file) {
+    return wing_shelter(pos, ev, BLACK, king_file, QUEENSIDE);
+}
 
 namespace {
 
 // The man on a square counted from the king, which for a king on the far
 // edge may lie beyond the board's 120 cells: there stands no pawn.
-int man_near_king(int t) { return t >= 0 && t < 120 ? board[t] : OFF_BOARD; }
+int man_near_king(const Position& pos, int t) {
+    return t >= 0 && t < 120 ? pos.board[t] : OFF_BOARD;
+}
 
 }  // namespace
 
-int file_shelter(int colour, int king_sq, int file_step) {
+int file_shelter(const Position& pos, EvalState& ev, int colour, int king_sq, int file_step) {
     const int f = file_of[king_sq] + file_step;
     const int first = king_sq + colour * 10 + file_step;
     const int second = first + colour * 10, third = second + colour * 10;
     int v;
-    if (man_near_king(first) == colour * PAWN) v = 10;
-    else if (man_near_king(second) == colour * PAWN) v = 4;
-    else v = own_pawn_on_file(f, colour) ? -20 : -25;
+    if (man_near_king(pos, first) == colour * PAWN) v = 10;
+    else if (man_near_king(pos, second) == colour * PAWN) v = 4;
+    else v = own_pawn_on_file(ev, f, colour) ? -20 : -25;
     // Enemy pawns: none to open the file, or one storming it.
-    if (!own_pawn_on_file(f, -colour)) v -= 15;
-    else if (man_near_king(second) == -colour * PAWN) v -= 10;
-    else if (man_near_king(third) == -colour * PAWN) v -= 5;
+    if (!own_pawn_on_file(ev, f, -colour)) v -= 15;
+    else if (man_near_king(pos, second) == -colour * PAWN) v -= 10;
+    else if (man_near_king(pos, third) == -colour * PAWN) v -= 5;
     return v;
 }
 
 namespace {
 
 // Windows: measured from the king's own square, on every rank.
-int windows_king_shelter(int colour) {
-    const int k = king_square(colour);
+int windows_king_shelter(const Position& pos, EvalState& ev, int colour) {
+    const int k = king_square(pos, colour);
     const int fk = file_of[k];
     if (fk == 4 || fk == 5) {
         // A king in the centre fears the files with no pawn at all.
         int v = 0;
         for (int f = fk - 1; f <= fk + 1; f++)
-            if (no_pawn_on_file(f)) v -= 15;
+            if (no_pawn_on_file(ev, f)) v -= 15;
         return v;
     }
     int v = 0;
-    const View at{colour};
+    const View at{pos, colour};
     if (fk >= 6 && at.own_bishop('g', 2)) v += 8;
-    for (int file_step : {-1, 0, 1}) v += file_shelter(colour, k, file_step);
+    for (int file_step : {-1, 0, 1}) v += file_shelter(pos, ev, colour, k, file_step);
     return v;
 }
 
 // Linux: the fixed squares of the king's wing.
-int linux_king_shelter(int colour) {
-    const int fk = file_of[king_square(colour)];
+int linux_king_shelter(const Position& pos, EvalState& ev, int colour) {
+    const int fk = file_of[king_square(pos, colour)];
     if (colour == WHITE) {
-        if (fk <= 3) return white_queenside_shelter(fk);
-        if (fk >= 7) return white_kingside_shelter(fk);
+        if (fk <= 3) return white_queenside_shelter(pos, ev, fk);
+        if (fk >= 7) return white_kingside_shelter(pos, ev, fk);
     } else {
-        if (fk <= 3) return black_queenside_shelter(fk);
-        if (fk >= 6) return black_kingside_shelter(fk);
+        if (fk <= 3) return black_queenside_shelter(pos, ev, fk);
+        if (fk >= 6) return black_kingside_shelter(pos, ev, fk);
     }
-    return open_file_penalties(colour, fk);
+    return open_file_penalties(ev, colour, fk);
 }
 
 }  // namespace
 
-int king_shelter(int colour) {
-    return windows_build ? windows_king_shelter(colour) : linux_king_shelter(colour);
+int king_shelter(const Position& pos, EvalState& ev, int colour) {
+    return windows_build ? windows_king_shelter(pos, ev, colour)
+                         : linux_king_shelter(pos, ev, colour);
 }
 
-int middle_game_king(int sq, int colour) {
+int middle_game_king(const Position& pos, EvalState& ev, int sq, int colour) {
     int v = king_mg_table[relative_square(sq, colour)];
     // Castling matters while the enemy still has the pieces to attack.
-    if (!opening_phase && piece_material_of(-colour) > 2009) {
-        const View at{colour};
-        if (has_castled(colour)) v += weights.castled_bonus;
+    if (!ev.opening_phase && piece_material_of(ev, -colour) > 2009) {
+        const View at{pos, colour};
+        if (has_castled(pos, colour)) v += weights.castled_bonus;
         else if (at.moved('e', 1) || (at.moved('a', 1) && at.moved('h', 1)))
             v -= weights.uncastled_penalty;
     }
-    return v + (colour == WHITE ? white_shelter : black_shelter);
+    return v + (colour == WHITE ? ev.white_shelter : ev.black_shelter);
 }
 
-int endgame_king(int sq, int colour) { return king_eg_table[sq] + opposition(colour); }
+int endgame_king(const Position& pos, int sq, int colour) {
+    return king_eg_table[sq] + opposition(pos, colour);
+}

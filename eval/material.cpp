@@ -2,14 +2,14 @@
 // urge of the side ahead to trade pieces.
 #include "eval/terms.h"
 
-int material_balance() {
-    const int m = white_material - black_material;
-    return side == WHITE ? m : -m;
+int material_balance(const Position& pos) {
+    const int m = pos.white_material - pos.black_material;
+    return pos.side == WHITE ? m : -m;
 }
 
-void piece_imbalance(int& w, int& b, bool endgame) {
-    const int d = white_piece_material - black_piece_material;
-    const int k = (white_knights + white_bishops) - (black_knights + black_bishops);
+void piece_imbalance(EvalState& ev, int& w, int& b, bool endgame) {
+    const int d = ev.white_piece_material - ev.black_piece_material;
+    const int k = (ev.white_knights + ev.white_bishops) - (ev.black_knights + ev.black_bishops);
     const ImbalanceBonus& bonus =
         endgame ? weights.imbalance_endgame : weights.imbalance_middle_game;
     // A rook or more ahead, a minor piece, the exchange; failing those, two
@@ -25,9 +25,9 @@ void piece_imbalance(int& w, int& b, bool endgame) {
     else if (k <= -2) b += bonus.minors;
 }
 
-void trading_down(int& w, int& b) {
+void trading_down(const Position& pos, int& w, int& b) {
     constexpr int per_piece = weights.trading_down_per_piece;
-    const int pieces = white_pieces + black_pieces;
-    if (white_material - black_material >= 200) w -= per_piece * pieces;
-    else if (black_material - white_material >= 200) b -= per_piece * pieces;
+    const int pieces = pos.white_pieces + pos.black_pieces;
+    if (pos.white_material - pos.black_material >= 200) w -= per_piece * pieces;
+    else if (pos.black_material - pos.white_material >= 200) b -= per_piece * pieces;
 }

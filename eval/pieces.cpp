@@ -12,16 +12,17 @@ namespace {
 // loops.
 constexpr int KNIGHT_WEIGHT = 3, BISHOP_WEIGHT = 3, ROOK_WEIGHT = 5, QUEEN_WEIGHT = 9;
 
-bool attacked_by_enemy_pawn(int sq, int colour) {
-    return board[sq + 9 * colour] == -colour * PAWN || board[sq + 11 * colour] == -colour * PAWN;
+bool attacked_by_enemy_pawn(const Position& pos, int sq, int colour) {
+    return pos.board[sq + 9 * colour] == -colour * PAWN ||
+           pos.board[sq + 11 * colour] == -colour * PAWN;
 }
 
-void add_pawn_attack(int colour, int weight) {
-    if (colour == WHITE) white_pawn_attacks += weight;
-    else black_pawn_attacks += weight;
+void add_pawn_attack(EvalState& ev, int colour, int weight) {
+    if (colour == WHITE) ev.white_pawn_attacks += weight;
+    else ev.black_pawn_attacks += weight;
     if (weights.attacked_pieces_excused > 0) {
-        if (colour == WHITE) white_attacked_pieces++;
-        else black_attacked_pieces++;
+        if (colour == WHITE) ev.white_attacked_pieces++;
+        else ev.black_attacked_pieces++;
     }
 }
 
@@ -90,20 +91,20 @@ SquareSet ray_until_man(int bit, SquareSet men) {
 
 inline int bit_of_square(int sq) { return 8 * (rank_of[sq] - 1) + file_of[sq] - 1; }
 
-SquareSet diagonal_reach(int sq) {
+SquareSet diagonal_reach(EvalState& ev, int sq) {
     const int bit = bit_of_square(sq);
-    const SquareSet men = ~empty_squares;
+    const SquareSet men = ~ev.empty_squares;
     return (ray_until_man<NORTH_EAST>(bit, men) | ray_until_man<NORTH_WEST>(bit, men) |
             ray_until_man<SOUTH_EAST>(bit, men) | ray_until_man<SOUTH_WEST>(bit, men)) &
-           empty_squares;
+           ev.empty_squares;
 }
 
-SquareSet straight_reach(int sq) {
+SquareSet straight_reach(EvalState& ev, int sq) {
     const int bit = bit_of_square(sq);
-    const SquareSet men = ~empty_squares;
+    const SquareSet men = ~ev.empty_squares;
     return (ray_until_man<EAST>(bit, men) | ray_until_man<WEST>(bit, men) |
             ray_until_man<NORTH>(bit, men) | ray_until_man<SOUTH>(bit, men)) &
-           empty_squares;
+           ev.empty_squares;
 }
 
 // The centre table as two nested sets: a square is worth 2 for each of them
@@ -165,21 +166,25 @@ constexpr KnightTargets make_knight_targets() {
 constexpr KnightTargets knight_targets = make_knight_targets();
 
 // The empty squares a knight reaches.
-int knight_empty_targets(int sq) { return squares_in(knight_targets.squares[sq] & empty_squares); }
+int knight_empty_targets(EvalState& ev, int sq) {
+    return squares_in(knight_targets.squares[sq] & ev.empty_squares);
+}
 
-SquareSet queen_reach(int sq) { return diagonal_reach(sq) | straight_reach(sq); }
+SquareSet queen_reach(EvalState& ev, int sq) {
+    return diagonal_reach(ev, sq) | straight_reach(ev, sq);
+}
 
 bool on_relative_seventh(int sq, int colour) { return relative_rank(sq, colour) == 7; }
 
-bool near_enemy_king_file(int sq, int colour) {
-    return std::abs(file_of[sq] - file_of[king_square(-colour)]) <= 1;
+bool near_enemy_king_file(const Position& pos, int sq, int colour) {
+    return std::abs(file_of[sq] - file_of[king_square(pos, -colour)]) <= 1;
 }
 
 // A rook in the corner behind its own king, which has stepped aside
 // without castling, has no way out.
-bool rook_trapped(int sq, int colour) {
+bool rook_trapped(const Position& pos, int sq, int colour) {
     const int rook = relative_square(sq, colour);
-    const int king = relative_square(king_square(colour), colour);
+    const int king = relative_square(king_square(pos, colour), colour);
     const bool king_wing = rook == square_at('g', 1) || rook == square_at('h', 1) ||
                            rook == square_at('g', 2) || rook == square_at('h', 2);
     const bool queen_wing = rook == square_at('a', 1) || rook == square_at('b', 1) ||
@@ -188,12 +193,12 @@ bool rook_trapped(int sq, int colour) {
            (queen_wing && (king == square_at('b', 1) || king == square_at('c', 1)));
 }
 
-int& count_of(int colour, int type) {
+int& count_of(EvalState& ev, int colour, int type) {
     switch (type) {
-    case KNIGHT: return colour == WHITE ? white_knights : black_knights;
-    case BISHOP: return colour == WHITE ? white_bishops : black_bishops;
-    case ROOK: return colour == WHITE ? white_rooks : black_rooks;
-    default: return colour == WHITE ? white_queens : black_queens;
+    case KNIGHT: return colour == WHITE ? ev.white_knights : ev.black_knights;
+    case BISHOP: return colour == WHITE ? ev.white_bishops : ev.black_bishops;
+    case ROOK: return colour == WHITE ? ev.white_rooks : ev.black_rooks;
+    default: return colour == WHITE ? ev.white_queens : ev.black_queens;
     }
 }
 
@@ -202,9 +207,9 @@ int& count_of(int colour, int type) {
 namespace {
 
 // Patterns as White sees them; Black's are their mirror images.
-int linux_trapped_bishop(int sq, int colour) {
-    auto enemy_pawn_on = [colour](char file, int rank) {
-        return board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
+int linux_trapped_bishop(const Position& pos, int sq, int colour) {
+    auto enemy_pawn_on = [&, colour](char file, int rank) {
+        return pos.board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
     };
     const int s = relative_square(sq, colour);
     if (s == square_at('a', 6)) return enemy_pawn_on('b', 5) ? -50 : 0;
@@ -220,22 +225,24 @@ int linux_trapped_bishop(int sq, int colour) {
 
 // White's bishop in the a7/b8 corner needs both b6 and c7 to be caught;
 // every other pattern is Linux's.
-int windows_trapped_bishop(int sq, int colour) {
+int windows_trapped_bishop(const Position& pos, int sq, int colour) {
     if (colour == WHITE && (sq == square_at('a', 7) || sq == square_at('b', 8)))
-        return board[square_at('c', 7)] == -PAWN && board[square_at('b', 6)] == -PAWN ? -100 : 0;
-    return linux_trapped_bishop(sq, colour);
+        return pos.board[square_at('c', 7)] == -PAWN && pos.board[square_at('b', 6)] == -PAWN ? -100
+                                                                                              : 0;
+    return linux_trapped_bishop(pos, sq, colour);
 }
 
 }  // namespace
 
-int trapped_bishop(int sq, int colour) {
-    return windows_build ? windows_trapped_bishop(sq, colour) : linux_trapped_bishop(sq, colour);
+int trapped_bishop(const Position& pos, int sq, int colour) {
+    return windows_build ? windows_trapped_bishop(pos, sq, colour)
+                         : linux_trapped_bishop(pos, sq, colour);
 }
 
-int trapped_knight(int sq, int colour) {
+int trapped_knight(const Position& pos, int sq, int colour) {
     // Patterns as White sees them; Black's are their mirror images.
-    auto enemy_pawn_on = [colour](char file, int rank) {
-        return board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
+    auto enemy_pawn_on = [&, colour](char file, int rank) {
+        return pos.board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
     };
     const int s = relative_square(sq, colour);
     if (s == square_at('a', 7))
@@ -255,112 +262,113 @@ int trapped_knight(int sq, int colour) {
 
 namespace {
 
-int linux_middle_game_knight(int sq, int colour) {
-    count_of(colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, KNIGHT_WEIGHT);
+int linux_middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
         return 0;
     }
-    record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)] +
+    record(slots_of(ev, colour).knight, sq);
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)] +
            knight_targets.centre[sq];
 }
 
-int windows_middle_game_knight(int sq, int colour) {
-    count_of(colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, KNIGHT_WEIGHT);
-    else if (const int trapped = trapped_knight(sq, colour)) return trapped;
-    record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)];
+int windows_middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
+    else if (const int trapped = trapped_knight(pos, sq, colour)) return trapped;
+    record(slots_of(ev, colour).knight, sq);
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
 }
 
-int linux_middle_game_bishop(int sq, int colour) {
-    count_of(colour, BISHOP)++;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, BISHOP_WEIGHT);
+int linux_middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, BISHOP)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, BISHOP_WEIGHT);
         return 0;
     }
-    if (const int trapped = trapped_bishop(sq, colour)) return trapped;
-    const Reach r = reach_of(diagonal_reach(sq));
-    record(slots_of(colour).bishop, sq);
+    if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
+    const Reach r = reach_of(diagonal_reach(ev, sq));
+    record(slots_of(ev, colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
 }
 
-int windows_middle_game_bishop(int sq, int colour) {
-    count_of(colour, BISHOP)++;
-    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, BISHOP_WEIGHT);
-    else if (const int trapped = trapped_bishop(sq, colour)) return trapped;
-    record(slots_of(colour).bishop, sq);
+int windows_middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, BISHOP)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, BISHOP_WEIGHT);
+    else if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
+    record(slots_of(ev, colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[squares_in(diagonal_reach(sq))];
+           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
 }
 
 // The file terms of a rook: a file without own pawns, more when it leads to
 // the enemy king and more again when no enemy pawn holds it either.
-int rook_file_terms(int sq, int colour) {
+int rook_file_terms(const Position& pos, EvalState& ev, int sq, int colour) {
     const int f = file_of[sq];
-    if (own_pawn_on_file(f, colour)) return 0;
-    int v =
-        near_enemy_king_file(sq, colour) ? weights.rook_open_file_near : weights.rook_open_file_far;
-    if (!own_pawn_on_file(f, -colour)) v += weights.rook_fully_open;
+    if (own_pawn_on_file(ev, f, colour)) return 0;
+    int v = near_enemy_king_file(pos, sq, colour) ? weights.rook_open_file_near
+                                                  : weights.rook_open_file_far;
+    if (!own_pawn_on_file(ev, f, -colour)) v += weights.rook_fully_open;
     return v;
 }
 
-int linux_middle_game_rook(int sq, int colour) {
-    count_of(colour, ROOK)++;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, ROOK_WEIGHT);
+int linux_middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, ROOK)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, ROOK_WEIGHT);
         return 0;
     }
-    if (rook_trapped(sq, colour)) return weights.trapped_rook;
+    if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
     int v = rook_table[relative_square(sq, colour)];
     // While the pieces are still coming out, a rook has no activity yet.
-    if (opening_phase) return v;
+    if (ev.opening_phase) return v;
     if (on_relative_seventh(sq, colour)) v += 15;
-    v += rook_file_terms(sq, colour);
-    const Reach r = reach_of(straight_reach(sq));
+    v += rook_file_terms(pos, ev, sq, colour);
+    const Reach r = reach_of(straight_reach(ev, sq));
     v += rook_mobility[r.count] + r.centre;
-    record(slots_of(colour).rook, sq);
+    record(slots_of(ev, colour).rook, sq);
     return v;
 }
 
-int windows_middle_game_rook(int sq, int colour) {
-    count_of(colour, ROOK)++;
-    if (attacked_by_enemy_pawn(sq, colour)) add_pawn_attack(colour, ROOK_WEIGHT);
-    else if (rook_trapped(sq, colour)) return weights.trapped_rook;
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(sq))];
+int windows_middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, ROOK)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, ROOK_WEIGHT);
+    else if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
+    int v =
+        rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
-    return v + rook_file_terms(sq, colour);
+    return v + rook_file_terms(pos, ev, sq, colour);
 }
 
-int linux_middle_game_queen(int sq, int colour) {
-    count_of(colour, QUEEN)++;
-    slots_of(colour).queen = sq;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, QUEEN_WEIGHT);
+int linux_middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, QUEEN)++;
+    slots_of(ev, colour).queen = sq;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
         return 0;
     }
     // An early queen sortie is a target for the developing pieces.
-    if (opening_phase)
+    if (ev.opening_phase)
         return relative_rank(sq, colour) > 2
                    ? -(colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black)
                    : 0;
-    const Reach r = reach_of(queen_reach(sq));
+    const Reach r = reach_of(queen_reach(ev, sq));
     return queen_table[sq] + queen_mobility[r.count] + r.centre -
-           2 * distance[sq][king_square(-colour)];
+           2 * distance[sq][king_square(pos, -colour)];
 }
 
-int windows_middle_game_queen(int sq, int colour) {
-    count_of(colour, QUEEN)++;
-    slots_of(colour).queen = sq;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, QUEEN_WEIGHT);
+int windows_middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, QUEEN)++;
+    slots_of(ev, colour).queen = sq;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
         return 0;
     }
-    int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(sq))] -
-            2 * distance[sq][king_square(-colour)];
+    int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
+            2 * distance[sq][king_square(pos, -colour)];
     // An early queen sortie before castling is a target.
-    if (opening_phase && !(colour == WHITE ? castled_white : castled_black) &&
+    if (ev.opening_phase && !(colour == WHITE ? pos.castled_white : pos.castled_black) &&
         relative_rank(sq, colour) > 2)
         v -= colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black;
     return v;
@@ -368,109 +376,110 @@ int windows_middle_game_queen(int sq, int colour) {
 
 }  // namespace
 
-int middle_game_knight(int sq, int colour) {
-    return windows_build ? windows_middle_game_knight(sq, colour)
-                         : linux_middle_game_knight(sq, colour);
+int middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
+    return windows_build ? windows_middle_game_knight(pos, ev, sq, colour)
+                         : linux_middle_game_knight(pos, ev, sq, colour);
 }
-int middle_game_bishop(int sq, int colour) {
-    return windows_build ? windows_middle_game_bishop(sq, colour)
-                         : linux_middle_game_bishop(sq, colour);
+int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
+    return windows_build ? windows_middle_game_bishop(pos, ev, sq, colour)
+                         : linux_middle_game_bishop(pos, ev, sq, colour);
 }
-int middle_game_rook(int sq, int colour) {
-    return windows_build ? windows_middle_game_rook(sq, colour)
-                         : linux_middle_game_rook(sq, colour);
+int middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
+    return windows_build ? windows_middle_game_rook(pos, ev, sq, colour)
+                         : linux_middle_game_rook(pos, ev, sq, colour);
 }
-int middle_game_queen(int sq, int colour) {
-    return windows_build ? windows_middle_game_queen(sq, colour)
-                         : linux_middle_game_queen(sq, colour);
+int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
+    return windows_build ? windows_middle_game_queen(pos, ev, sq, colour)
+                         : linux_middle_game_queen(pos, ev, sq, colour);
 }
 
 // ---------------------------------------------------------------------------
 // Endgame.
 
-int endgame_knight(int sq, int colour) {
-    count_of(colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, KNIGHT_WEIGHT);
+int endgame_knight(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, KNIGHT)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
         return 0;
     }
-    record(slots_of(colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(sq)];
+    record(slots_of(ev, colour).knight, sq);
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
 }
 
-int endgame_bishop(int sq, int colour) {
-    count_of(colour, BISHOP)++;
-    if (colour == WHITE) white_bishop_dark = dark_square[sq];
-    else black_bishop_dark = dark_square[sq];
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, BISHOP_WEIGHT);
+int endgame_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, BISHOP)++;
+    if (colour == WHITE) ev.white_bishop_dark = dark_square[sq];
+    else ev.black_bishop_dark = dark_square[sq];
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, BISHOP_WEIGHT);
         return 0;
     }
-    record(slots_of(colour).bishop, sq);
+    record(slots_of(ev, colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[squares_in(diagonal_reach(sq))];
+           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
 }
 
 namespace {
 
 // Linux: a White rook gains more from an open file than a Black one.
-int linux_endgame_rook_file(int sq, int colour) {
+int linux_endgame_rook_file(const Position& pos, EvalState& ev, int sq, int colour) {
     const int f = file_of[sq];
-    if (own_pawn_on_file(f, colour)) return 0;
-    const bool near = near_enemy_king_file(sq, colour);
-    if (own_pawn_on_file(f, -colour)) return near && colour == WHITE ? 20 : 10;
+    if (own_pawn_on_file(ev, f, colour)) return 0;
+    const bool near = near_enemy_king_file(pos, sq, colour);
+    if (own_pawn_on_file(ev, f, -colour)) return near && colour == WHITE ? 20 : 10;
     if (near) return colour == WHITE ? 50 : 40;
     return colour == WHITE ? 40 : 10;
 }
 
 // Windows: the same for both colours, more on the enemy king's own file.
-int windows_endgame_rook_file(int sq, int colour) {
+int windows_endgame_rook_file(const Position& pos, EvalState& ev, int sq, int colour) {
     const int f = file_of[sq];
-    if (own_pawn_on_file(f, colour)) return 0;
-    int v = f == file_of[king_square(-colour)] ? 15 : 10;
-    if (!own_pawn_on_file(f, -colour)) v += 20;
+    if (own_pawn_on_file(ev, f, colour)) return 0;
+    int v = f == file_of[king_square(pos, -colour)] ? 15 : 10;
+    if (!own_pawn_on_file(ev, f, -colour)) v += 20;
     return v;
 }
 
 }  // namespace
 
-int endgame_rook(int sq, int colour) {
-    count_of(colour, ROOK)++;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, ROOK_WEIGHT);
+int endgame_rook(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, ROOK)++;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, ROOK_WEIGHT);
         return 0;
     }
-    int v = rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(sq))];
+    int v =
+        rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
-    return v + (windows_build ? windows_endgame_rook_file(sq, colour)
-                              : linux_endgame_rook_file(sq, colour));
+    return v + (windows_build ? windows_endgame_rook_file(pos, ev, sq, colour)
+                              : linux_endgame_rook_file(pos, ev, sq, colour));
 }
 
-int endgame_queen(int sq, int colour) {
-    count_of(colour, QUEEN)++;
-    slots_of(colour).queen = sq;
-    if (attacked_by_enemy_pawn(sq, colour)) {
-        add_pawn_attack(colour, QUEEN_WEIGHT);
+int endgame_queen(const Position& pos, EvalState& ev, int sq, int colour) {
+    count_of(ev, colour, QUEEN)++;
+    slots_of(ev, colour).queen = sq;
+    if (attacked_by_enemy_pawn(pos, sq, colour)) {
+        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
         return 0;
     }
-    return queen_table[sq] + queen_mobility[squares_in(queen_reach(sq))] -
-           3 * distance[sq][king_square(-colour)];
+    return queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
+           3 * distance[sq][king_square(pos, -colour)];
 }
 
 // ---------------------------------------------------------------------------
 // Terms over all pieces of a side.
 
-int pawn_count_adjustments(int colour) {
-    const int pawns = pawns_of(colour);
-    return knights_of(colour) * knight_pawn_adjust[pawns] +
-           rooks_of(colour) * rook_pawn_adjust[pawns];
+int pawn_count_adjustments(const Position& pos, EvalState& ev, int colour) {
+    const int pawns = pawns_of(pos, colour);
+    return knights_of(ev, colour) * knight_pawn_adjust[pawns] +
+           rooks_of(ev, colour) * rook_pawn_adjust[pawns];
 }
 
 namespace {
 
 // Linux: worth most when the enemy has no minor piece to oppose the pair.
-int linux_bishop_pair(int colour, bool endgame) {
-    const int enemy_knights = knights_of(-colour), enemy_bishops = bishops_of(-colour);
+int linux_bishop_pair(EvalState& ev, int colour, bool endgame) {
+    const int enemy_knights = knights_of(ev, -colour), enemy_bishops = bishops_of(ev, -colour);
     if (enemy_knights == 0 && enemy_bishops == 0) return endgame ? 80 : 50;
     if (enemy_bishops == 0) return endgame ? 60 : 40;
     return endgame ? 40 : 30;
@@ -478,26 +487,26 @@ int linux_bishop_pair(int colour, bool endgame) {
 
 // Windows: worth most when the enemy has no bishop to cover the other
 // colour, in both stages.
-int windows_bishop_pair(int colour) {
-    const int enemy_bishops = bishops_of(-colour);
+int windows_bishop_pair(EvalState& ev, int colour) {
+    const int enemy_bishops = bishops_of(ev, -colour);
     return enemy_bishops == 0 ? 30 : enemy_bishops == 1 ? 10 : 0;
 }
 
 // Linux: the rooks recorded by the middle-game man loop.
-int linux_rook_pairs(int colour) {
-    const PieceSlots& s = slots_of(colour);
+int linux_rook_pairs(const Position& pos, EvalState& ev, int colour) {
+    const PieceSlots& s = slots_of(ev, colour);
     const int first = s.rook[0], second = s.rook[1];
     // The enemy king still on its own first or second rank is the one the
     // seventh rank cuts off.
-    const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
+    const bool king_at_home = relative_rank(king_square(pos, -colour), -colour) <= 2;
     int v = 0;
     if (first != 0 && second != 0) {
-        if (file_of[first] == file_of[second] && no_pawn_on_file(file_of[first])) v += 30;
+        if (file_of[first] == file_of[second] && no_pawn_on_file(ev, file_of[first])) v += 30;
         else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
             v += king_at_home ? 30 : 10;
     }
     if (first != 0 && second == 0 && s.queen != 0) {
-        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(file_of[first])) v += 20;
+        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(ev, file_of[first])) v += 20;
         else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
             v += 30;
     }
@@ -506,12 +515,12 @@ int linux_rook_pairs(int colour) {
 
 // Windows: the side's first and last rook in square order, whatever the
 // man loops made of them, and its queen, in both stages.
-int windows_rook_pairs(int colour, bool endgame) {
-    const SquareSet rooks = men_of(colour).type[ROOK];
+int windows_rook_pairs(const Position& pos, EvalState& ev, int colour, bool endgame) {
+    const SquareSet rooks = men_of(ev, colour).type[ROOK];
     const int first = first_square(rooks);
     const int second = (rooks & (rooks - 1)) != 0 ? last_square(rooks) : 0;
-    const int queen = slots_of(colour).queen;
-    const bool king_at_home = relative_rank(king_square(-colour), -colour) <= 2;
+    const int queen = slots_of(ev, colour).queen;
+    const bool king_at_home = relative_rank(king_square(pos, -colour), -colour) <= 2;
     if (first == 0) return 0;
     const int partner = second != 0 ? second : queen;
     if (partner == 0) return 0;
@@ -524,7 +533,7 @@ int windows_rook_pairs(int colour, bool endgame) {
         if (seventh) return king_at_home ? 30 : 10;
         return 0;
     }
-    if (own_pawn_on_file(file_of[first], colour)) return 0;
+    if (own_pawn_on_file(ev, file_of[first], colour)) return 0;
     if (second != 0) return same_file || seventh ? 30 : 0;
     if (same_file) return 20;
     return seventh ? 30 : 0;
@@ -532,19 +541,21 @@ int windows_rook_pairs(int colour, bool endgame) {
 
 }  // namespace
 
-int bishop_pair(int colour, bool endgame) {
-    if (bishops_of(colour) < 2) return 0;
-    return windows_build ? windows_bishop_pair(colour) : linux_bishop_pair(colour, endgame);
+int bishop_pair(EvalState& ev, int colour, bool endgame) {
+    if (bishops_of(ev, colour) < 2) return 0;
+    return windows_build ? windows_bishop_pair(ev, colour) : linux_bishop_pair(ev, colour, endgame);
 }
 
-int rook_pairs(int colour, bool endgame) {
-    return windows_build ? windows_rook_pairs(colour, endgame) : linux_rook_pairs(colour);
+int rook_pairs(const Position& pos, EvalState& ev, int colour, bool endgame) {
+    return windows_build ? windows_rook_pairs(pos, ev, colour, endgame)
+                         : linux_rook_pairs(pos, ev, colour);
 }
 
-int pawn_attack_penalty(int colour) {
+int pawn_attack_penalty(EvalState& ev, int colour) {
     // A single piece hit by a pawn simply moves away (Windows).
     const int excused = weights.attacked_pieces_excused;
-    if (excused > 0 && (colour == WHITE ? white_attacked_pieces : black_attacked_pieces) <= excused)
+    if (excused > 0 &&
+        (colour == WHITE ? ev.white_attacked_pieces : ev.black_attacked_pieces) <= excused)
         return 0;
-    return 3 * (colour == WHITE ? white_pawn_attacks : black_pawn_attacks);
+    return 3 * (colour == WHITE ? ev.white_pawn_attacks : ev.black_pawn_attacks);
 }

@@ -18,6 +18,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "search/think.h"
+#include "search/threads.h"
 
 static const char* const bench_positions[] = {
     // Openings.
@@ -40,23 +41,23 @@ static const char* const bench_positions[] = {
     "8/8/4k3/3p4/3P4/4K3/6P1/8 w - - 0 1",
 };
 
-BenchTotals run_bench(int depth, const SearchReport& report,
+BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
                       void (*print_line)(const std::string& line)) {
     const int mode_before = xboard_mode;
     const SearchReport* report_before = search_report;
-    const int poll_before = poll_input;
+    const int poll_before = w.poll_input;
     // The keys of the program's first game, which every run of the bench
     // must have: other keys collide elsewhere in the tables, and the node
     // counts change with them.
     restart_random();
-    start_new_game();
+    start_new_game(w);
     // The first iteration orders by the last search's principal variation,
     // which a started program has none of.
-    std::memset(pv_table, 0, sizeof pv_table);
+    std::memset(w.order.pv_table, 0, sizeof w.order.pv_table);
     // The searches run in the protocol's mode in both builds (the Windows
     // program starts on the console), and nothing on standard input may
     // end one: the input stays for whoever reads it next.
-    poll_input = 0;
+    w.poll_input = 0;
     set_xboard_mode(1);
     set_search_report(report);
 
@@ -64,32 +65,32 @@ BenchTotals run_bench(int depth, const SearchReport& report,
     const int32_t start = now_ms();
     int n = 0;
     for (const char* fen : bench_positions) {
-        load_fen(fen);
-        depth_limit = depth;
-        time_per_move = NO_TIME_LIMIT_MS;
-        const int before = game_ply;
-        think();
+        load_fen(w, fen);
+        w.limits.depth_limit = depth;
+        w.limits.time_per_move = NO_TIME_LIMIT_MS;
+        const int before = w.pos.game_ply;
+        think(w);
         char from[3] = "--", to[3] = "--";
-        if (game_ply > before) {
-            square_to_text(game_history[game_ply - 1].from, from);
-            square_to_text(game_history[game_ply - 1].to, to);
+        if (w.pos.game_ply > before) {
+            square_to_text(w.pos.game_history[w.pos.game_ply - 1].from, from);
+            square_to_text(w.pos.game_history[w.pos.game_ply - 1].to, to);
         }
-        const int64_t searched = nodes + qnodes;
+        const int64_t searched = searched_nodes(w);
         totals.nodes += searched;
         char line[96];
         std::snprintf(line, sizeof line, "position %2d: best %s%s score %6d nodes %12lld", ++n,
-                      from, to, last_best_score, static_cast<long long>(searched));
+                      from, to, w.last_best_score, static_cast<long long>(searched));
         print_line(line);
     }
     totals.ms = ms_since(start, now_ms());
 
     // A new game's start, with the same keys.
-    set_start_position();
+    set_start_position(w.pos);
     clear_hash_tables();
-    reset_search_limits();
+    reset_search_limits(w.limits);
     set_xboard_mode(mode_before);
     set_search_report(*report_before);
-    poll_input = poll_before;
+    w.poll_input = poll_before;
     return totals;
 }
 

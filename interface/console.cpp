@@ -20,6 +20,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "search/think.h"
 
 // "AUTO" lets the engine play this many plies against itself.
@@ -27,13 +28,13 @@ static constexpr int AUTO_PLIES = 30;
 
 // Whether the side to move has a legal move; the root ply's part of the
 // move list is free between searches.
-static bool side_can_move() {
-    ply = 0;
-    gen_moves();
-    for (int j = list_start[0]; j < list_start[1]; j++) {
-        make_move(j);
-        const bool legal = position_legal();
-        unmake_move();
+static bool side_can_move(Worker& w) {
+    w.pos.ply = 0;
+    gen_moves(w.pos);
+    for (int j = w.pos.list_start[0]; j < w.pos.list_start[1]; j++) {
+        make_move(w.pos, j);
+        const bool legal = position_legal(w.pos);
+        unmake_move(w.pos);
         if (legal) return true;
     }
     return false;
@@ -44,18 +45,18 @@ static bool side_can_move() {
 // position stalemate (and said so), and after a mating move the mate
 // text has ended the game. A stalemating move is announced by the search
 // that follows it.
-static void play_itself() {
+static void play_itself(Worker& w) {
     for (int i = 0; i < AUTO_PLIES; i++) {
-        const int before = game_ply;
-        think();
-        if (game_ply == before) return;
-        if (side_in_check() && !side_can_move()) return;
+        const int before = w.pos.game_ply;
+        think(w);
+        if (w.pos.game_ply == before) return;
+        if (side_in_check(w.pos) && !side_can_move(w)) return;
     }
 }
 
 static void refuse_line() { std::printf("Jugada ilegal o Comando no reconocido\n"); }
 
-Protocol console_command(char* line) {
+Protocol console_command(Worker& w, char* line) {
     if (std::strcmp(line, "XBOARD") == 0) return Protocol::xboard;
     if (std::strcmp(line, "UCI") == 0) return Protocol::uci;
     if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
@@ -64,42 +65,42 @@ Protocol console_command(char* line) {
     } else if (std::strcmp(line, "HELP") == 0 || std::strcmp(line, "AYUDA") == 0) {
         print_help();
     } else if (std::strcmp(line, "TEST") == 0) {
-        run_tests();
+        run_tests(w);
     } else if (std::strcmp(line, "NEW") == 0) {
-        start_new_game();
+        start_new_game(w);
     } else if (interface_tuning.console_has_edit && std::strcmp(line, "EDIT") == 0) {
-        limits_after_setup(edit_position());
+        limits_after_setup(w, edit_position(w));
     } else if (std::strcmp(line, "EVAL") == 0) {
-        ply = 0;
-        std::printf("Evaluacion: %d\n", evaluate(-INFINITE_SCORE, INFINITE_SCORE));
+        w.pos.ply = 0;
+        std::printf("Evaluacion: %d\n", evaluate(w.pos, w.eval, -INFINITE_SCORE, INFINITE_SCORE));
     } else if (std::strcmp(line, "D") == 0) {
-        show_position();
+        show_position(w);
     } else if (std::strcmp(line, "R") == 0) {
-        if (game_ply >= 1) take_back_move();
-        show_position();
+        if (w.pos.game_ply >= 1) take_back_move(w.pos);
+        show_position(w);
     } else if (std::strcmp(line, "C") == 0) {
-        set_side_to_move(side == WHITE ? BLACK : WHITE);
+        set_side_to_move(w.pos, w.pos.side == WHITE ? BLACK : WHITE);
     } else if (std::strcmp(line, "GO") == 0) {
         two_player = 0;
-        think();
+        think(w);
     } else if (std::strcmp(line, "AUTO") == 0) {
         two_player = 0;
-        play_itself();
+        play_itself(w);
     } else if (std::strcmp(line, "DOS") == 0) {
         two_player = !two_player;
         std::printf(two_player ? " Jugador-Jugador SI" : " Jugador-Jugador NO");
     } else if (std::strcmp(line, "N") == 0) {
-        set_level();
-    } else if (!enter_move(line)) {
+        set_level(w);
+    } else if (!enter_move(w, line)) {
         refuse_line();
     } else if (!two_player) {
-        show_position();
-        think();
+        show_position(w);
+        think(w);
     }
     return Protocol::none;
 }
 
-Protocol console_loop() {
+Protocol console_loop(Worker& w) {
     char line[CONSOLE_LINE_SIZE];
     for (;;) {
         bool cut = false;
@@ -110,7 +111,7 @@ Protocol console_loop() {
             refuse_line();
             continue;
         }
-        const Protocol chosen = console_command(line);
+        const Protocol chosen = console_command(w, line);
         if (chosen != Protocol::none) return chosen;
     }
 }

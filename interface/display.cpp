@@ -10,10 +10,11 @@
 #include "platform/platform.h"
 #include "position/notation.h"
 #include "position/state.h"
+#include "search/search.h"
 
-void print_side_banner() {
+void print_side_banner(Worker& w) {
     if (xboard_mode) return;
-    std::printf(side == WHITE ? " BLANCAS JUEGAN \n\n" : " NEGRAS JUEGAN  \n\n");
+    std::printf(w.pos.side == WHITE ? " BLANCAS JUEGAN \n\n" : " NEGRAS JUEGAN  \n\n");
 }
 
 // Console attributes of the board: bright green margins, yellow (White)
@@ -33,7 +34,7 @@ static constexpr const char* piece_cell[7] = {"     ", "  P  ", "  C  ", "  A  "
 
 // The man on the square of a file and a rank, both counted from 0 (a1 is
 // file 0, rank 0).
-static int man_on(int file, int rank) { return board[10 * (rank + 2) + file + 1]; }
+static int man_on(Worker& w, int file, int rank) { return w.pos.board[10 * (rank + 2) + file + 1]; }
 
 // a1 is dark: a square is dark when its file and rank, counted from 0,
 // add up to an even number.
@@ -50,7 +51,7 @@ static void row_tail() {
     std::printf("\n");
 }
 
-void print_board() {
+void print_board(Worker& w) {
     std::printf("\n\n");
     for (int rank = 7; rank >= 0; rank--) {
         set_text_colour(MARGIN);
@@ -62,7 +63,7 @@ void print_board() {
         set_text_colour(MARGIN);
         std::printf(" %d ", rank + 1);
         for (int file = 0; file < 8; file++) {
-            const int man = man_on(file, rank);
+            const int man = man_on(w, file, rank);
             const bool black = man < 0;
             const int colour = dark(file, rank) ? (black ? DARK_BLACK : DARK_WHITE)
                                                 : (black ? LIGHT_BLACK : LIGHT_WHITE);
@@ -74,12 +75,12 @@ void print_board() {
     std::printf("\n");
     std::printf("     a    b    c    d    e    f    g    h \n");
     std::printf("\n");
-    print_side_banner();
+    print_side_banner(w);
 }
 
-void show_position() {
-    if (interface_tuning.console_shows_board) print_board();
-    else print_side_banner();
+void show_position(Worker& w) {
+    if (interface_tuning.console_shows_board) print_board(w);
+    else print_side_banner(w);
 }
 
 // The FEN letters of White's men by type; Black's are the small ones.
@@ -90,12 +91,12 @@ static char fen_letter(int man) {
     return man < 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
-std::vector<std::string> board_text() {
+std::vector<std::string> board_text(Worker& w) {
     std::vector<std::string> rows;
     for (int rank = 7; rank >= 0; rank--) {
         std::string row = std::to_string(rank + 1) + " ";
         for (int file = 0; file < 8; file++) {
-            const int man = man_on(file, rank);
+            const int man = man_on(w, file, rank);
             row += ' ';
             row += man == EMPTY ? '.' : fen_letter(man);
         }
@@ -108,17 +109,17 @@ std::vector<std::string> board_text() {
 // The generator castles while neither the king nor that rook has made or
 // met a move; the men are looked at too, so that a set-up without the
 // right can never show it.
-static bool castling_open(int king_sq, int rook_sq, int colour) {
-    return board[king_sq] == KING * colour && board[rook_sq] == ROOK * colour &&
-           touched[king_sq] == 0 && touched[rook_sq] == 0;
+static bool castling_open(Worker& w, int king_sq, int rook_sq, int colour) {
+    return w.pos.board[king_sq] == KING * colour && w.pos.board[rook_sq] == ROOK * colour &&
+           w.pos.touched[king_sq] == 0 && w.pos.touched[rook_sq] == 0;
 }
 
-std::string position_fen(long long full_move_number) {
+std::string position_fen(Worker& w, long long full_move_number) {
     std::string fen;
     for (int rank = 7; rank >= 0; rank--) {
         int empties = 0;
         for (int file = 0; file < 8; file++) {
-            const int man = man_on(file, rank);
+            const int man = man_on(w, file, rank);
             if (man == EMPTY) {
                 empties++;
                 continue;
@@ -130,16 +131,16 @@ std::string position_fen(long long full_move_number) {
         if (empties > 0) fen += static_cast<char>('0' + empties);
         if (rank > 0) fen += '/';
     }
-    fen += side == WHITE ? " w " : " b ";
+    fen += w.pos.side == WHITE ? " w " : " b ";
     const size_t rights = fen.size();
-    if (castling_open(E1, H1, WHITE)) fen += 'K';
-    if (castling_open(E1, A1, WHITE)) fen += 'Q';
-    if (castling_open(E8, H8, BLACK)) fen += 'k';
-    if (castling_open(E8, A8, BLACK)) fen += 'q';
+    if (castling_open(w, E1, H1, WHITE)) fen += 'K';
+    if (castling_open(w, E1, A1, WHITE)) fen += 'Q';
+    if (castling_open(w, E8, H8, BLACK)) fen += 'k';
+    if (castling_open(w, E8, A8, BLACK)) fen += 'q';
     if (fen.size() == rights) fen += '-';
     char square[3] = "-";
-    if (ep_square > 0) square_to_text(ep_square, square);
-    fen += std::string(" ") + square + " " + std::to_string(fifty_count) + " " +
+    if (w.pos.ep_square > 0) square_to_text(w.pos.ep_square, square);
+    fen += std::string(" ") + square + " " + std::to_string(w.pos.fifty_count) + " " +
            std::to_string(full_move_number);
     return fen;
 }

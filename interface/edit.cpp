@@ -7,6 +7,7 @@
 #include "position/notation.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 static bool is_blank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -30,7 +31,7 @@ static int read_word(char* word, int size, bool& found) {
 
 // Puts the man that a word such as "Pe2" names, in the colour being
 // placed, on its square; words of any other shape change nothing.
-static void place_man(const char* word, int colour) {
+static void place_man(Worker& w, const char* word, int colour) {
     if (word[0] == '\0' || word[1] == '\0') return;
     const int file = upper_case(word[1]);
     const int rank = word[2];
@@ -38,15 +39,15 @@ static void place_man(const char* word, int colour) {
     const int man = piece_code(upper_case(word[0]));
     if (man == EMPTY) return;
     const int sq = (file - 'A' + 1) + 10 * (rank - '1' + 2);
-    board[sq] = man * colour;
+    w.pos.board[sq] = man * colour;
     if (man == KING) {
-        if (colour == WHITE) white_king_sq = sq;
-        else black_king_sq = sq;
+        if (colour == WHITE) w.pos.white_king_sq = sq;
+        else w.pos.black_king_sq = sq;
     }
 }
 
-bool edit_position() {
-    side = WHITE;
+bool edit_position(Worker& w) {
+    w.pos.side = WHITE;
     int colour = WHITE;
     char word[EDIT_WORD_SIZE];
     for (;;) {
@@ -55,12 +56,12 @@ bool edit_position() {
         int ended_by = read_word(word, EDIT_WORD_SIZE, found);
         if (!found) break;
         if (word[0] == '#') {
-            empty_board();
+            empty_board(w.pos);
         } else if (word[0] == 'c' || word[0] == 'C') {
             colour = -colour;
-            side = colour;
+            w.pos.side = colour;
         }
-        place_man(word, colour);
+        place_man(w, word, colour);
         if (word[0] == '.') {
             // The rest of the closing line is no command of its own.
             while (ended_by != EOF && ended_by != '\n') ended_by = std::getchar();
@@ -70,20 +71,20 @@ bool edit_position() {
 
     // A man put on an occupied square replaced the one there, so the
     // counters come from the board, not from the words.
-    recount_material();
+    recount_material(w.pos);
     // White is always to move after editing; a user who set up a Black
     // move switches sides afterwards, and the search itself refuses a
     // position whose side not to move is in check.
-    const bool playable = setup_playable(false);
+    const bool playable = setup_playable(w.pos, false);
     if (!playable) {
         std::printf("ERROR, POSICION ILEGAL \n");
-        new_game();
+        new_game(w.pos);
     }
-    castled_white = castled_black = 1;
+    w.pos.castled_white = w.pos.castled_black = 1;
     for (int s = 21; s <= 98; s++)
-        if (on_board(s)) touched[s] = 1;
-    ep_square = 0;
-    side = WHITE;
-    finish_setup();
+        if (on_board(s)) w.pos.touched[s] = 1;
+    w.pos.ep_square = 0;
+    w.pos.side = WHITE;
+    finish_setup(w.pos);
     return playable;
 }

@@ -2,6 +2,8 @@
 // commands and the console's "EDIT" do it.
 #pragma once
 
+struct Worker;  // search/search.h
+
 // The edit mode's word buffer, terminating zero included.
 inline constexpr int EDIT_WORD_SIZE = 80;
 
@@ -13,4 +15,4 @@ inline constexpr int EDIT_WORD_SIZE = 80;
 // castling and an empty history; a position the engine cannot play from
 // is answered with "ERROR, POSICION ILEGAL " and the initial position;
 // then it returns false. The search limits are the caller's to reset.
-bool edit_position();
+bool edit_position(Worker& w);

@@ -10,6 +10,7 @@
 #include "interface/lineinput.h"
 #include "position/state.h"
 #include "search/limits.h"
+#include "search/search.h"
 
 // The number at the start of an answer (leading blanks and a sign
 // allowed), 0 when there is none; out-of-range figures are held at the
@@ -27,19 +28,19 @@ static int answer(const char* prompt) {
     return leading_number(line);
 }
 
-void set_level() {
+void set_level(Worker& w) {
     const int level = answer(" Nivel: ");
     if (level == DEPTH_LEVEL) {
         const int depth = answer(" Ply: ");
         // Deeper than the search's per-ply tables reach cannot be searched.
-        depth_limit = depth < 0 ? 0 : depth > MAX_PLY ? MAX_PLY : depth;
-        time_per_move = DEPTH_ONLY_BUDGET_MS;
+        w.limits.depth_limit = depth < 0 ? 0 : depth > MAX_PLY ? MAX_PLY : depth;
+        w.limits.time_per_move = DEPTH_ONLY_BUDGET_MS;
         return;
     }
     const long long ms = 1000LL * level;
-    time_per_move = ms < 0                      ? 0
-                    : ms > DEPTH_ONLY_BUDGET_MS ? DEPTH_ONLY_BUDGET_MS
-                                                : static_cast<int>(ms);
+    w.limits.time_per_move = ms < 0                      ? 0
+                             : ms > DEPTH_ONLY_BUDGET_MS ? DEPTH_ONLY_BUDGET_MS
+                                                         : static_cast<int>(ms);
     std::printf("Nivel= %d segundos\n", level);
 }
 

@@ -1,6 +1,8 @@
 // The console's level dialogue and its list of commands.
 #pragma once
 
+struct Worker;  // search/search.h
+
 #include "search/limits.h"
 
 // The level dialogue's answer buffer, terminating zero included.
@@ -17,7 +19,7 @@ inline constexpr int DEPTH_LEVEL = 13;
 // set_level() asks " Nivel: " and sets the time per move to that many
 // seconds; level 13 asks " Ply: " instead and limits the search to that
 // depth. The end of the input ends the program.
-void set_level();
+void set_level(Worker& w);
 
 // print_help() lists the console commands.
 void print_help();

@@ -6,6 +6,7 @@
 // the bench and ends.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "interface/bench.h"
@@ -18,13 +19,14 @@
 #include "interface/xboard.h"
 #include "platform/platform.h"
 #include "position/position.h"
+#include "search/search.h"
 
 static void print_line(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
 // "bench [DEPTH]": the bench's lines, then the figures that testing
 // frameworks read, last. A depth it cannot use is refused on standard
 // error.
-static int run_bench_command(int argc, char** argv) {
+static int run_bench_command(Worker& w, int argc, char** argv) {
     int depth = BENCH_DEPTH;
     std::string refusal;
     if (argc > 3) refusal = std::string("one depth at most after bench, not '") + argv[3] + "'";
@@ -36,7 +38,7 @@ static int run_bench_command(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    const BenchTotals totals = run_bench(depth, xboard_report, print_line);
+    const BenchTotals totals = run_bench(w, depth, xboard_report, print_line);
     std::printf("\n");
     print_bench_summary(totals, print_line);
     std::fflush(stdout);
@@ -50,9 +52,13 @@ static int run_bench_command(int argc, char** argv) {
 static constexpr size_t INPUT_BLOCK = 1 << 14;
 
 int main(int argc, char** argv) {
+    // The game's worker: its position is the game's, and it searches it.
+    // It lives until the program ends, which every loop does itself.
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
     // Other words on the command line are passed over, as they always
     // were: an interface may start the engine with words of its own.
-    if (argc > 1 && std::strcmp(argv[1], "bench") == 0) return run_bench_command(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "bench") == 0) return run_bench_command(w, argc, argv);
     prepare_standard_input();
     // The line readers take standard input in blocks through the stdin
     // stream. What a block brought beyond the line being read stays in the
@@ -60,11 +66,11 @@ int main(int argc, char** argv) {
     // search's input checks count that buffer as waiting input too
     // (input_buffered()).
     std::setvbuf(stdin, nullptr, _IOFBF, INPUT_BLOCK);
-    start_new_game();
-    show_position();
+    start_new_game(w);
+    show_position(w);
     for (;;) {
-        if (console_loop() == Protocol::uci) uci_loop();
+        if (console_loop(w) == Protocol::uci) uci_loop(w);
         set_xboard_mode(1);
-        xboard_loop();
+        xboard_loop(w);
     }
 }

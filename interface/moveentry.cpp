@@ -8,6 +8,7 @@
 
 #include "position/notation.h"
 #include "position/position.h"
+#include "search/search.h"
 
 // The piece a promotion letter asks for: the console's own letters C, A, T
 // (caballo, alfil, torre), with protocol_letters also the interface's N, B,
@@ -30,21 +31,21 @@ static int promotion_choice(char letter, bool protocol_letters) {
     return QUEEN;
 }
 
-int enter_move(char* text, bool protocol_letters) {
+int enter_move(Worker& w, char* text, bool protocol_letters) {
     upper_case(text);
     if (std::strlen(text) < 4) return 0;
-    make_room_in_record();
+    make_room_in_record(w.pos);
     const int from = square_from_text(text);
     const int to = square_from_text(text + 2);
     if (from == 0 || to == 0) return 0;
 
     // Generate at the root whatever ply a take-back or a search left.
-    ply = 0;
-    gen_moves();
+    w.pos.ply = 0;
+    gen_moves(w.pos);
     int chosen = -1;
     const int wanted = promotion_choice(text[4], protocol_letters);
-    for (int i = list_start[0]; i < list_start[1]; i++) {
-        const Move& m = move_list[i];
+    for (int i = w.pos.list_start[0]; i < w.pos.list_start[1]; i++) {
+        const Move& m = w.pos.move_list[i];
         if (m.from != from || m.to != to) continue;
         // A king is never taken. Where the side not to move stands in
         // check (edit mode and a switch of the side to move allow that),
@@ -57,18 +58,18 @@ int enter_move(char* text, bool protocol_letters) {
     }
     if (chosen < 0) return 0;
 
-    const int mover = side;
-    make_move(chosen);
-    const int king_sq = mover == WHITE ? white_king_sq : black_king_sq;
-    if (square_attacked(king_sq, -mover)) {
+    const int mover = w.pos.side;
+    make_move(w.pos, chosen);
+    const int king_sq = mover == WHITE ? w.pos.white_king_sq : w.pos.black_king_sq;
+    if (square_attacked(w.pos, king_sq, -mover)) {
         char name[3];
         std::printf(
             mover == WHITE ? "\nRey blanco en %s en jaque\n" : "\nRey negro en %s en jaque\n",
             square_to_text(king_sq, name));
-        unmake_move();
+        unmake_move(w.pos);
         return 0;
     }
     // A game move leaves the search root where it was.
-    ply = 0;
+    w.pos.ply = 0;
     return 1;
 }

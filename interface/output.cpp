@@ -2,13 +2,14 @@
 #include "interface/output.h"
 
 #include "interface/session.h"
+#include "search/search.h"
 
-void print_thinking(int depth, int score) {
-    if (xboard_mode) print_protocol_thinking(depth, score);
-    else print_console_thinking(depth, score);
+void print_thinking(Worker& w, int depth, int score) {
+    if (xboard_mode) print_protocol_thinking(w, depth, score);
+    else print_console_thinking(w, depth, score);
 }
 
-void print_move(int index) {
-    if (xboard_mode) print_protocol_move(index);
-    else print_console_move(index);
+void print_move(Worker& w, int index) {
+    if (xboard_mode) print_protocol_move(w, index);
+    else print_console_move(w, index);
 }

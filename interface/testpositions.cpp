@@ -13,6 +13,7 @@
 #include "position/setup.h"
 #include "position/state.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "search/think.h"
 
 // clang-format off
@@ -112,14 +113,14 @@ const int test_position_count =
                   : static_cast<int>(sizeof linux_test_positions / sizeof(TestPosition));
 const int TEST_TIME_MS = interface_tuning.test_time_ms;
 
-void run_tests() {
-    time_per_move = TEST_TIME_MS;
-    depth_limit = DEFAULT_DEPTH_LIMIT;
+void run_tests(Worker& w) {
+    w.limits.time_per_move = TEST_TIME_MS;
+    w.limits.depth_limit = DEFAULT_DEPTH_LIMIT;
     test_mode = 1;
     for (int i = 0; i < test_position_count; i++) {
         std::printf("%s", test_positions[i].title);
-        load_fen(test_positions[i].fen);
-        show_position();
-        think();
+        load_fen(w, test_positions[i].fen);
+        show_position(w);
+        think(w);
     }
 }

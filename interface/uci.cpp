@@ -29,6 +29,7 @@
 #include "search/search.h"
 #include "search/strength.h"
 #include "search/think.h"
+#include "search/threads.h"
 #include "search/tt.h"
 
 #if VERDALO_WINDOWS
@@ -118,6 +119,8 @@ static bool next_line(std::string& line, bool wait) {
 }
 
 [[noreturn]] static void quit() {
+    // A quit during a search ends the helpers before their tables go.
+    stop_helpers();
     free_hash_tables();
     std::fflush(stdout);
     std::exit(0);
@@ -140,21 +143,21 @@ static int hashfull() {
     const int sample = tt_entries < 1000 ? tt_entries : 1000;
     int used = 0;
     for (int i = 0; i < sample; i++)
-        if (tt[i].bound != 0) used++;
+        if (unpack_tt_data(tt[i].slot.raw_data()).bound != 0) used++;
     return sample > 0 ? used * 1000 / sample : 0;
 }
 
 // legal_follow_up() finds the legal move from, to in the position on the
 // board (a promotion becomes a queen, as the search's own do) and gives
 // its index, or -1. It generates at the current ply, above the root list.
-static int legal_follow_up(int from, int to) {
-    gen_moves();
-    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
-        const Move& m = move_list[i];
+static int legal_follow_up(Worker& w, int from, int to) {
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[w.pos.ply]; i < w.pos.list_start[w.pos.ply + 1]; i++) {
+        const Move& m = w.pos.move_list[i];
         if (m.from != from || m.to != to || (m.promotion != 0 && m.promotion != QUEEN)) continue;
-        make_move(i);
-        const bool legal = position_legal();
-        unmake_move();
+        make_move(w.pos, i);
+        const bool legal = position_legal(w.pos);
+        unmake_move(w.pos);
         return legal ? i : -1;
     }
     return -1;
@@ -166,11 +169,11 @@ static constexpr int MAX_SHOWN_PV = MAX_PLY - 3;
 
 // Whether the position on the board came up before in the variation or
 // the game since the last capture or pawn move.
-static bool repeats_earlier() {
-    const int first = std::max(game_ply - fifty_count, 0);
-    for (int i = first; i < game_ply; i++)
-        if (game_history[i].key_lo == static_cast<int32_t>(key_lo) &&
-            game_history[i].key_hi == static_cast<int32_t>(key_hi))
+static bool repeats_earlier(Worker& w) {
+    const int first = std::max(w.pos.game_ply - w.pos.fifty_count, 0);
+    for (int i = first; i < w.pos.game_ply; i++)
+        if (w.pos.game_history[i].key_lo == static_cast<int32_t>(w.pos.key_lo) &&
+            w.pos.game_history[i].key_hi == static_cast<int32_t>(w.pos.key_hi))
             return true;
     return false;
 }
@@ -181,96 +184,98 @@ static bool repeats_earlier() {
 // that the table's cut-offs left shorter than the iteration's depth goes
 // on with the table's moves, each checked legal, until a position
 // repeats or the table has no move.
-static std::string pv_text(const std::vector<FromTo>& pv, int depth) {
+static std::string pv_text(Worker& w, const std::vector<FromTo>& pv, int depth) {
     std::string text;
-    const int root_ply = ply;
-    ply = 1;
+    const int root_ply = w.pos.ply;
+    w.pos.ply = 1;
     int made = 0;
     auto show = [&](int i) {
-        text += (made ? " " : "") + uci_move_text(move_list[i]);
-        make_move(i);
+        text += (made ? " " : "") + uci_move_text(w.pos.move_list[i]);
+        make_move(w.pos, i);
         made++;
     };
     for (const FromTo& step : pv) {
         if (made >= MAX_SHOWN_PV) break;
-        const int i = legal_follow_up(step.from, step.to);
+        const int i = legal_follow_up(w, step.from, step.to);
         if (i < 0) break;
         show(i);
     }
     const int longest = std::min(depth, MAX_SHOWN_PV);
-    while (made > 0 && made < longest && !repeats_earlier()) {
-        const TtEntry* e = tt_probe();
-        const int i = e && e->move_from != 0 ? legal_follow_up(e->move_from, e->move_to) : -1;
+    while (made > 0 && made < longest && !repeats_earlier(w)) {
+        TtData e;
+        const int i = tt_probe(w.pos, e) && e.move_from != 0
+                          ? legal_follow_up(w, e.move_from, e.move_to)
+                          : -1;
         if (i < 0) break;
         show(i);
     }
-    while (made-- > 0) unmake_move();
-    ply = root_ply;
+    while (made-- > 0) unmake_move(w.pos);
+    w.pos.ply = root_ply;
     return text;
 }
 
 // Copies the root's variation row as it stands.
-static void keep_pv() {
+static void keep_pv(Worker& w) {
     shown_pv.clear();
-    for (int i = 0; i < MAX_PLY && pv_table[0][i].from != 0; i++)
-        shown_pv.push_back(pv_table[0][i]);
+    for (int i = 0; i < MAX_PLY && w.order.pv_table[0][i].from != 0; i++)
+        shown_pv.push_back(w.order.pv_table[0][i]);
 }
 
 // One "info" line of a search result; line is the rank of a line of a
 // search of several (shown as "multipv"), 0 for the ordinary search.
-static void print_info(int depth, int score, const char* bound, const std::vector<FromTo>& pv,
-                       int line = 0) {
+static void print_info(Worker& w, int depth, int score, const char* bound,
+                       const std::vector<FromTo>& pv, int line = 0) {
     const int32_t ms = elapsed_ms();
-    const long long total = nodes + qnodes;
+    const long long total = searched_nodes(w);
     const long long nps = total * 1000 / (ms > 0 ? ms : 1);
-    const std::string moves = pv_text(pv, depth);
+    const std::string moves = pv_text(w, pv, depth);
     const std::string rank = line > 0 ? " multipv " + std::to_string(line) : "";
     std::printf(
         "info depth %d seldepth %d%s score %s%s nodes %lld nps %lld time %d hashfull %d%s%s\n",
-        depth, sel_depth > depth ? sel_depth : depth, rank.c_str(), score_text(score).c_str(),
+        depth, w.sel_depth > depth ? w.sel_depth : depth, rank.c_str(), score_text(score).c_str(),
         bound, total, nps, static_cast<int>(ms), hashfull(), moves.empty() ? "" : " pv ",
         moves.c_str());
     std::fflush(stdout);
 }
 
-static void report_root_move(int depth, int index) {
+static void report_root_move(Worker& w, int depth, int index) {
     const int32_t now = now_ms();
     if (ms_since(go_start_ms, now) < CURRMOVE_INTERVAL_MS ||
         ms_since(last_currmove_ms, now) < CURRMOVE_INTERVAL_MS)
         return;
     // The driver names every root move before it tries it, illegal ones too.
-    make_move(index);
-    const bool legal = position_legal();
-    unmake_move();
+    make_move(w.pos, index);
+    const bool legal = position_legal(w.pos);
+    unmake_move(w.pos);
     if (!legal) return;
     last_currmove_ms = now;
     std::printf("info depth %d currmove %s currmovenumber %d\n", depth,
-                uci_move_text(move_list[index]).c_str(), index + 1);
+                uci_move_text(w.pos.move_list[index]).c_str(), index + 1);
     std::fflush(stdout);
 }
 
-static void report_new_best(int depth, int score) {
+static void report_new_best(Worker& w, int depth, int score) {
     if (!stop_search) {
-        keep_pv();
-        shown_best_from = pv_table[0][0].from;
-        shown_best_to = pv_table[0][0].to;
-        print_info(depth, score, "", shown_pv);
+        keep_pv(w);
+        shown_best_from = w.order.pv_table[0][0].from;
+        shown_best_to = w.order.pv_table[0][0].to;
+        print_info(w, depth, score, "", shown_pv);
         return;
     }
     // A search cut short gives the move it was on the lower edge of its
     // window. A new best move has then proved at least that much; the move
     // that stood first, or any move before one was shown, proves nothing.
-    const FromTo& first = pv_table[0][0];
+    const FromTo& first = w.order.pv_table[0][0];
     if (shown_best_from == 0 || (first.from == shown_best_from && first.to == shown_best_to))
         return;
-    keep_pv();
+    keep_pv(w);
     shown_best_from = first.from;
     shown_best_to = first.to;
-    print_info(depth, score, " lowerbound", shown_pv);
+    print_info(w, depth, score, " lowerbound", shown_pv);
 }
 
-static void report_iteration_done(int depth, int score) {
-    if (!stop_search) print_info(depth, score, "", shown_pv);
+static void report_iteration_done(Worker& w, int depth, int score) {
+    if (!stop_search) print_info(w, depth, score, "", shown_pv);
 }
 
 static std::vector<FromTo> line_pv(const RootLine& line) {
@@ -287,25 +292,25 @@ static bool own_lines_hidden;
 // The lines of a search of several, best first; the first is the one
 // whose move the engine plays (unless a weaker level chooses another),
 // and whose reply it expects.
-static void report_lines_ranked(int count) {
+static void report_lines_ranked(Worker& w, int count) {
     const int shown = own_lines_hidden ? std::min(count, settings.multi_pv) : count;
     for (int i = 0; i < shown; i++)
-        print_info(root_lines[i].depth, root_lines[i].score, "", line_pv(root_lines[i]),
+        print_info(w, w.root_lines[i].depth, w.root_lines[i].score, "", line_pv(w.root_lines[i]),
                    settings.multi_pv > 1 ? i + 1 : 0);
-    shown_pv = line_pv(root_lines[0]);
-    shown_best_from = root_lines[0].pv[0].from;
-    shown_best_to = root_lines[0].pv[0].to;
+    shown_pv = line_pv(w.root_lines[0]);
+    shown_best_from = w.root_lines[0].pv[0].from;
+    shown_best_to = w.root_lines[0].pv[0].to;
 }
 
 // The clock of "go ponder" takes over: the budget runs from now.
-static void start_clock_after_ponderhit() {
+static void start_clock_after_ponderhit(Worker& w) {
     plan.wait_for_stop = false;
-    if (!pondering) return;
-    pondering = 0;
-    time_per_move = plan.time_ms;
-    search_start_ms = now_ms();
-    search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(search_start_ms) +
-                                              static_cast<uint32_t>(time_per_move));
+    if (!w.limits.pondering) return;
+    w.limits.pondering = 0;
+    w.limits.time_per_move = plan.time_ms;
+    w.search_start_ms = now_ms();
+    w.search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(w.search_start_ms) +
+                                                static_cast<uint32_t>(w.limits.time_per_move));
 }
 
 // Lines that end the search at once because the interface has gone on
@@ -337,8 +342,8 @@ static WhileSearching serve_while_searching(const std::string& line) {
     return means_stop(w) ? WhileSearching::stop : WhileSearching::go_on;
 }
 
-static bool report_input_stops_search() {
-    if (plan.nodes > 0 && nodes + qnodes >= plan.nodes) return true;
+static bool report_input_stops_search(Worker& w) {
+    if (plan.nodes > 0 && searched_nodes(w) >= plan.nodes) return true;
     std::string line;
     while (next_line(line, false)) {
         const WhileSearching asked = serve_while_searching(line);
@@ -346,16 +351,16 @@ static bool report_input_stops_search() {
             stop_asked = true;
             return true;
         }
-        if (asked == WhileSearching::ponderhit) start_clock_after_ponderhit();
+        if (asked == WhileSearching::ponderhit) start_clock_after_ponderhit(w);
     }
     // The interface has gone: end the search; the loop then ends too.
     return input_ended;
 }
 
-static void nothing() {}
-static void nothing_ponder(bool) {}
-static void nothing_index(int, bool) {}
-static void nothing_mate(int, bool) {}
+static void nothing(Worker&) {}
+static void nothing_ponder(Worker&, bool) {}
+static void nothing_index(Worker&, int, bool) {}
+static void nothing_mate(Worker&, int, bool) {}
 
 static const SearchReport uci_report = {
     report_root_move, report_new_best, report_iteration_done, report_input_stops_search,
@@ -378,48 +383,49 @@ static void wait_for_stop() {
 // The restriction of "go searchmoves": the legal moves named, as the
 // search's root filter. Moves that are no legal moves here are named in a
 // complaint; when none is left the search takes every move.
-static void restrict_root(const std::vector<std::string>& names) {
-    root_choice_count = 0;
+static void restrict_root(Worker& w, const std::vector<std::string>& names) {
+    w.limits.root_choice_count = 0;
     for (const std::string& name : names) {
         std::string why;
-        ply = 0;
-        const int i = find_uci_move(name, why);
+        w.pos.ply = 0;
+        const int i = find_uci_move(w, name, why);
         if (i < 0) {
             say("go: searchmoves " + quote_word(name) + " " + why + ", left out");
             continue;
         }
-        if (root_choice_count < MAX_ROOT_CHOICES) root_choices[root_choice_count++] = move_list[i];
+        if (w.limits.root_choice_count < MAX_ROOT_CHOICES)
+            w.limits.root_choices[w.limits.root_choice_count++] = w.pos.move_list[i];
     }
-    if (!names.empty() && root_choice_count == 0)
+    if (!names.empty() && w.limits.root_choice_count == 0)
         say("go: searchmoves names no legal move, every move is searched");
 }
 
 // Counts the legal moves of the side to move.
-static int legal_move_count() {
-    ply = 0;
-    gen_moves();
-    return count_legal_moves(side_in_check());
+static int legal_move_count(Worker& w) {
+    w.pos.ply = 0;
+    gen_moves(w.pos);
+    return count_legal_moves(w.pos, side_in_check(w.pos));
 }
 
 // The reply the engine expects to its move: the variation's second move,
 // or else the table's move in the position after it; "" when neither is
 // a legal move there.
-static std::string expected_reply(const Move& best) {
+static std::string expected_reply(Worker& w, const Move& best) {
     std::string reply;
     // The chosen move is still first in the root list; the replies are
     // generated above it.
-    ply = 0;
-    make_move(0);
+    w.pos.ply = 0;
+    make_move(w.pos, 0);
     int i = -1;
     if (shown_pv.size() >= 2 && shown_pv[0].from == best.from && shown_pv[0].to == best.to)
-        i = legal_follow_up(shown_pv[1].from, shown_pv[1].to);
+        i = legal_follow_up(w, shown_pv[1].from, shown_pv[1].to);
     if (i < 0) {
-        const TtEntry* e = tt_probe();
-        if (e && e->move_from != 0) i = legal_follow_up(e->move_from, e->move_to);
+        TtData e;
+        if (tt_probe(w.pos, e) && e.move_from != 0) i = legal_follow_up(w, e.move_from, e.move_to);
     }
-    if (i >= 0) reply = uci_move_text(move_list[i]);
-    unmake_move();
-    ply = 0;
+    if (i >= 0) reply = uci_move_text(w.pos.move_list[i]);
+    unmake_move(w.pos);
+    w.pos.ply = 0;
     return reply;
 }
 
@@ -433,10 +439,11 @@ static uint64_t varied_random;
 // and the position (its key and the game's length), so that a game
 // played again move by move gets the same choices; without, the next of
 // the session's sequence.
-static uint64_t choice_random() {
+static uint64_t choice_random(Worker& w) {
     if (settings.seed == 0) return next_random(varied_random);
     uint64_t state = static_cast<uint64_t>(settings.seed);
-    state ^= (static_cast<uint64_t>(key_hi) << 32 | key_lo) + static_cast<uint64_t>(game_ply);
+    state ^= (static_cast<uint64_t>(w.pos.key_hi) << 32 | w.pos.key_lo) +
+             static_cast<uint64_t>(w.pos.game_ply);
     next_random(state);
     return state;
 }
@@ -444,43 +451,43 @@ static uint64_t choice_random() {
 // Limits the search to what the level settings.elo may do: fewer
 // iterations and nodes, and the lines it chooses among. It gives the
 // level, or nullptr at full strength, which is the ordinary search.
-static const StrengthLevel* weaken_search(StrengthLevel& level) {
+static const StrengthLevel* weaken_search(Worker& w, StrengthLevel& level) {
     if (!settings.limit_strength || settings.elo >= FULL_STRENGTH_ELO) return nullptr;
     level = strength_level(settings.elo);
-    if (level.depth < depth_limit) depth_limit = level.depth;
+    if (level.depth < w.limits.depth_limit) w.limits.depth_limit = level.depth;
     if (level.nodes > 0 && (plan.nodes == 0 || level.nodes < plan.nodes)) plan.nodes = level.nodes;
-    multi_pv = std::max(settings.multi_pv, level.lines);
-    own_lines_hidden = multi_pv > settings.multi_pv;
+    w.limits.multi_pv = std::max(settings.multi_pv, level.lines);
+    own_lines_hidden = w.limits.multi_pv > settings.multi_pv;
     return &level;
 }
 
 // A weaker level's move: one of the ranked lines, brought to the front of
 // the root list (where the reply is looked for) and, when it is not the
 // line shown last, shown as the search's line.
-static Move choose_weaker_move(const StrengthLevel& level, const Move& best) {
-    if (root_line_count < 2) return best;
-    uint64_t state = choice_random();
-    const int chosen = choose_line(root_lines, root_line_count, level.spread, state);
-    const RootLine& line = root_lines[chosen];
-    for (int j = 0; j < list_start[1]; j++) {
-        const Move& m = move_list[j];
+static Move choose_weaker_move(Worker& w, const StrengthLevel& level, const Move& best) {
+    if (w.root_line_count < 2) return best;
+    uint64_t state = choice_random(w);
+    const int chosen = choose_line(w.root_lines, w.root_line_count, level.spread, state);
+    const RootLine& line = w.root_lines[chosen];
+    for (int j = 0; j < w.pos.list_start[1]; j++) {
+        const Move& m = w.pos.move_list[j];
         if (m.from != line.pv[0].from || m.to != line.pv[0].to) continue;
         if (m.promotion != 0 && m.promotion != QUEEN) continue;
-        std::swap(move_list[0], move_list[j]);
+        std::swap(w.pos.move_list[0], w.pos.move_list[j]);
         break;
     }
     if (chosen > 0 && settings.multi_pv == 1) {
         shown_pv = line_pv(line);
-        print_info(line.depth, line.score, "", shown_pv);
+        print_info(w, line.depth, line.score, "", shown_pv);
     }
-    return move_list[0];
+    return w.pos.move_list[0];
 }
 
-static void go(const std::vector<std::string>& words) {
+static void go(Worker& w, const std::vector<std::string>& words) {
     std::vector<std::string> complaints;
     const GoLimits limits = parse_go(words, 1, complaints);
     for (const std::string& c : complaints) say(c);
-    plan = plan_search(limits, side, settings.move_overhead_ms);
+    plan = plan_search(limits, w.pos.side, settings.move_overhead_ms);
     if (only_refused_limits(limits))
         say("go: no limit left, searching " + std::to_string(plan.time_ms) +
             " ms as a game move without a clock");
@@ -491,30 +498,32 @@ static void go(const std::vector<std::string>& words) {
     shown_best_from = shown_best_to = 0;
 
     std::string best_text = "0000", reply;
-    if (legal_move_count() == 0) {
+    if (legal_move_count(w) == 0) {
         // Mated or stalemated: nothing to search, and no move to give.
-        std::printf("info depth 0 score %s\n", side_in_check() ? "mate 0" : "cp 0");
+        std::printf("info depth 0 score %s\n", side_in_check(w.pos) ? "mate 0" : "cp 0");
         std::fflush(stdout);
     } else {
-        restrict_root(limits.searchmoves);
-        depth_limit = plan.depth;
-        pondering = plan.ponder ? 1 : 0;
-        time_per_move = plan.ponder ? UNLIMITED_TIME_MS : plan.time_ms;
-        exact_time = plan.exact_time ? 1 : 0;
-        multi_pv = settings.multi_pv;
+        restrict_root(w, limits.searchmoves);
+        w.limits.depth_limit = plan.depth;
+        w.limits.pondering = plan.ponder ? 1 : 0;
+        w.limits.time_per_move = plan.ponder ? UNLIMITED_TIME_MS : plan.time_ms;
+        w.limits.exact_time = plan.exact_time ? 1 : 0;
+        w.limits.multi_pv = settings.multi_pv;
         StrengthLevel level;
-        const StrengthLevel* weaker = weaken_search(level);
-        SearchResult result = search_position();
+        const StrengthLevel* weaker = weaken_search(w, level);
+        // A weaker level is a node budget of one thread.
+        set_thread_count(weaker ? 1 : settings.threads);
+        SearchResult result = search_position(w);
         if (weaker && result.outcome == SearchOutcome::MOVE_CHOSEN)
-            result.move = choose_weaker_move(*weaker, result.move);
-        root_choice_count = 0;
-        pondering = 0;
-        exact_time = 0;
-        multi_pv = 1;
+            result.move = choose_weaker_move(w, *weaker, result.move);
+        w.limits.root_choice_count = 0;
+        w.limits.pondering = 0;
+        w.limits.exact_time = 0;
+        w.limits.multi_pv = 1;
         own_lines_hidden = false;
         if (result.outcome == SearchOutcome::MOVE_CHOSEN) {
             best_text = uci_move_text(result.move);
-            reply = expected_reply(result.move);
+            reply = expected_reply(w, result.move);
         }
     }
     wait_for_stop();
@@ -542,26 +551,26 @@ static long long full_move_number() {
 }
 
 // "d": the board, a line a rank, and the FEN of the position.
-static void show_board() {
-    for (const std::string& row : board_text()) say(row);
-    say("Fen: " + position_fen(full_move_number()));
+static void show_board(Worker& w) {
+    for (const std::string& row : board_text(w)) say(row);
+    say("Fen: " + position_fen(w, full_move_number()));
 }
 
 // "eval": the figure of the console's EVAL, the evaluation of the position
 // for the side to move. The cache is left as it was, so that the next
 // search is the one it would have been.
-static void show_evaluation() {
-    ply = 0;
-    const int score = evaluate_without_storing();
+static void show_evaluation(Worker& w) {
+    w.pos.ply = 0;
+    const int score = evaluate_without_storing(w.pos, w.eval);
     say("Evaluation: " + std::to_string(score) + " cp for the side to move (" +
-        (side == WHITE ? "White" : "Black") + ")");
+        (w.pos.side == WHITE ? "White" : "Black") + ")");
 }
 
 // "debug on": what an engine tells of itself at start-up, here only when
 // asked, so that the handshake stays as interfaces expect it: the rules
 // and tuning of the build, the tables and the threads.
 static void describe_build() {
-    const int threads = 1;  // the search runs in one thread
+    const int threads = settings.threads;
     say(std::string(ENGINE_NAME) + ": " + (windows_build ? "Windows" : "Linux") + " rules, " +
         std::to_string(settings.hash_mb) + " MB of tables (transposition table " +
         std::to_string(tt_entries) + " entries, evaluation cache " +
@@ -575,7 +584,7 @@ static void describe_build() {
 // signature while the tables have their usual size; afterwards they are
 // empty, as after "ucinewgame", and the interface's position is set up
 // again.
-static void run_bench_command(const std::vector<std::string>& words) {
+static void run_bench_command(Worker& w, const std::vector<std::string>& words) {
     int depth = BENCH_DEPTH;
     if (words.size() > 2 || (words.size() == 2 && !bench_depth_from_text(words[1], depth))) {
         std::string given;
@@ -584,9 +593,13 @@ static void run_bench_command(const std::vector<std::string>& words) {
             quote_word(given) + " ignored");
         return;
     }
-    const BenchTotals totals = run_bench(depth, silent_report, say);
+    // One thread, whatever Threads says: the bench's nodes are the build's
+    // signature.
+    set_thread_count(1);
+    const BenchTotals totals = run_bench(w, depth, silent_report, say);
+    set_thread_count(settings.threads);
     print_bench_summary(totals, say);
-    restore_position(current_position);
+    restore_position(w, current_position);
 }
 
 // ---- Commands ------------------------------------------------------------
@@ -599,22 +612,22 @@ static void handshake() {
     std::fflush(stdout);
 }
 
-static void new_uci_game() {
+static void new_uci_game(Worker& w) {
     clear_hash_tables();
-    set_start_position();
+    set_start_position(w.pos);
     current_position = UciPosition();
 }
 
-static void serve(const std::string& line) {
+static void serve(Worker& w, const std::string& line) {
     const std::vector<std::string> words = split_words(line);
     if (words.empty()) return;
-    const std::string& w = words[0];
-    if (w == "uci") {
+    const std::string& word = words[0];
+    if (word == "uci") {
         handshake();
-    } else if (w == "isready") {
+    } else if (word == "isready") {
         std::printf("readyok\n");
         std::fflush(stdout);
-    } else if (w == "setoption") {
+    } else if (word == "setoption") {
         OptionSetting s;
         if (!parse_setoption(words, 1, s)) {
             say("setoption: 'name' and an option name expected, ignored");
@@ -622,34 +635,34 @@ static void serve(const std::string& line) {
         }
         const std::string answer = set_uci_option(s, settings);
         if (!answer.empty()) say(answer);
-    } else if (w == "ucinewgame") {
-        new_uci_game();
-    } else if (w == "position") {
+    } else if (word == "ucinewgame") {
+        new_uci_game(w);
+    } else if (word == "position") {
         std::vector<std::string> complaints;
-        apply_position(words, 1, current_position, complaints);
+        apply_position(w, words, 1, current_position, complaints);
         for (const std::string& c : complaints) say(c);
-    } else if (w == "go") {
-        go(words);
-    } else if (w == "quit") {
+    } else if (word == "go") {
+        go(w, words);
+    } else if (word == "quit") {
         quit();
-    } else if (w == "d") {
-        show_board();
-    } else if (w == "eval") {
-        show_evaluation();
-    } else if (w == "bench") {
-        run_bench_command(words);
-    } else if (w == "debug") {
+    } else if (word == "d") {
+        show_board(w);
+    } else if (word == "eval") {
+        show_evaluation(w);
+    } else if (word == "bench") {
+        run_bench_command(w, words);
+    } else if (word == "debug") {
         if (words.size() > 1 && words[1] == "on") describe_build();
-    } else if (w == "stop" || w == "ponderhit" || w == "register") {
+    } else if (word == "stop" || word == "ponderhit" || word == "register") {
         // Nothing runs to stop; registration is none of this engine's.
     } else {
-        say("unknown command " + quote_word(w) + " ignored");
+        say("unknown command " + quote_word(word) + " ignored");
     }
 }
 
 // Everything a session starts from: the settings, the start position,
 // empty tables and an empty input.
-static void start_session() {
+static void start_session(Worker& w) {
     set_xboard_mode(1);
     set_search_report(uci_report);
     settings = default_uci_settings();
@@ -657,14 +670,14 @@ static void start_session() {
                     reinterpret_cast<uintptr_t>(&settings);
     if (tt_entries != DEFAULT_TT_ENTRIES || eval_cache_entries != DEFAULT_EVAL_CACHE_ENTRIES)
         resize_hash_tables(DEFAULT_TT_ENTRIES, DEFAULT_EVAL_CACHE_ENTRIES);
-    new_uci_game();
+    new_uci_game(w);
     pending.clear();
     deferred.clear();
     input_ended = skipping_long_line = false;
 }
 
-void uci_serve_until_end() {
-    start_session();
+void uci_serve_until_end(Worker& w) {
+    start_session(w);
     std::string line;
     for (;;) {
         if (!deferred.empty()) {
@@ -673,15 +686,15 @@ void uci_serve_until_end() {
         } else if (!next_line(line, true)) {
             return;
         }
-        serve(line);
+        serve(w, line);
     }
 }
 
-void uci_loop() {
+void uci_loop(Worker& w) {
     // The console's prompt came before "uci" and is still open: end it,
     // so that the interface reads the engine's name as a line of its own.
     std::printf("\n");
     handshake();
-    uci_serve_until_end();
+    uci_serve_until_end(w);
     quit();
 }

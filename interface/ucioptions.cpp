@@ -9,6 +9,7 @@
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/strength.h"
+#include "search/threads.h"
 
 static constexpr int MAX_HASH_MB = 32768;
 static constexpr int MAX_MOVE_OVERHEAD_MS = 5000;
@@ -50,7 +51,7 @@ void print_uci_options() {
     std::printf("option name Ponder type check default false\n");
     std::printf("option name Move Overhead type spin default %d min 0 max %d\n",
                 DEFAULT_MOVE_OVERHEAD_MS, MAX_MOVE_OVERHEAD_MS);
-    std::printf("option name Threads type spin default 1 min 1 max 1\n");
+    std::printf("option name Threads type spin default 1 min 1 max %d\n", MAX_THREADS);
     std::printf("option name MultiPV type spin default 1 min 1 max %d\n", MAX_MULTI_PV);
     std::printf("option name UCI_LimitStrength type check default false\n");
     std::printf("option name UCI_Elo type spin default %d min %d max %d\n", FULL_STRENGTH_ELO,
@@ -126,9 +127,13 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
         if (!refused.empty()) return refused;
         settings.multi_pv = static_cast<int>(v);
     } else if (same_name(s.name, "Threads")) {
-        // One thread is all the engine has; the option is there because
-        // interfaces and tournament managers set it.
-        return spin_value(s, 1, 1, v);
+        refused = spin_value(s, 1, MAX_THREADS, v);
+        if (!refused.empty()) return refused;
+        // The workers are made now, so that a search never waits for them.
+        if (!set_thread_count(static_cast<int>(v)))
+            return "option Threads: no memory for " + std::to_string(v) +
+                   " threads, the search keeps " + std::to_string(settings.threads);
+        settings.threads = static_cast<int>(v);
     } else {
         return "no option named " + quote_word(s.name) + ", ignored";
     }

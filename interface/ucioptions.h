@@ -12,6 +12,7 @@ struct UciSettings {
     bool ponder = false;   // the interface will let the engine think on its time
     int move_overhead_ms;  // the clock reserve the budget keeps for the interface's lag
     int multi_pv = 1;      // the best root moves each search shows, each with its line
+    int threads = 1;       // the threads of a search at full strength
     bool limit_strength = false;  // play at the level of elo, not at full strength
     int elo;                      // the level of limit_strength (search/strength.h)
     int seed = 0;                 // the weaker levels' random choices: 0 varies them,

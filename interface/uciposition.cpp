@@ -8,6 +8,7 @@
 #include "interface/ucicommand.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 static constexpr char PROMOTION_LETTERS[] = " pnbrqk";
 
@@ -28,7 +29,7 @@ static int square_of(char file, char rank) {
     return (file - 'a' + 1) + 10 * (rank - '1' + 2);
 }
 
-int find_uci_move(const std::string& text, std::string& why) {
+int find_uci_move(Worker& w, const std::string& text, std::string& why) {
     const bool shaped = text.size() == 4 || text.size() == 5;
     const int from = shaped ? square_of(text[0], text[1]) : 0;
     const int to = shaped ? square_of(text[2], text[3]) : 0;
@@ -46,13 +47,13 @@ int find_uci_move(const std::string& text, std::string& why) {
         why = "is no move";
         return -1;
     }
-    gen_moves();
-    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
-        const Move& m = move_list[i];
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[w.pos.ply]; i < w.pos.list_start[w.pos.ply + 1]; i++) {
+        const Move& m = w.pos.move_list[i];
         if (m.from != from || m.to != to || m.promotion != promotion) continue;
-        make_move(i);
-        const bool legal = position_legal();
-        unmake_move();
+        make_move(w.pos, i);
+        const bool legal = position_legal(w.pos);
+        unmake_move(w.pos);
         if (legal) return i;
         break;
     }
@@ -60,13 +61,13 @@ int find_uci_move(const std::string& text, std::string& why) {
     return -1;
 }
 
-bool play_uci_move(const std::string& text, std::string& why) {
-    ply = 0;
-    make_room_in_record();
-    const int index = find_uci_move(text, why);
+bool play_uci_move(Worker& w, const std::string& text, std::string& why) {
+    w.pos.ply = 0;
+    make_room_in_record(w.pos);
+    const int index = find_uci_move(w, text, why);
     if (index < 0) return false;
-    make_move(index);
-    ply = 0;
+    make_move(w.pos, index);
+    w.pos.ply = 0;
     return true;
 }
 
@@ -93,24 +94,24 @@ static bool fen_fields_sound(const std::string& fen) {
 }
 
 // Sets up the base of a recorded position; false when its FEN is refused.
-static bool set_up_base(const UciPosition& p) {
+static bool set_up_base(Worker& w, const UciPosition& p) {
     if (p.start) {
-        set_start_position();
+        set_start_position(w.pos);
         return true;
     }
     // A FEN without its side to move is White's move, whatever went before.
-    side = WHITE;
-    return setup_fen(p.fen.c_str());
+    w.pos.side = WHITE;
+    return setup_fen(w.pos, p.fen.c_str());
 }
 
-void restore_position(const UciPosition& p) {
-    set_up_base(p);
+void restore_position(Worker& w, const UciPosition& p) {
+    set_up_base(w, p);
     std::string why;
-    for (const std::string& m : p.moves) play_uci_move(m, why);
+    for (const std::string& m : p.moves) play_uci_move(w, m, why);
 }
 
-void apply_position(const std::vector<std::string>& words, size_t first, UciPosition& current,
-                    std::vector<std::string>& complaints) {
+void apply_position(Worker& w, const std::vector<std::string>& words, size_t first,
+                    UciPosition& current, std::vector<std::string>& complaints) {
     UciPosition wanted;
     size_t i = first;
     if (i < words.size() && words[i] == "startpos") {
@@ -128,10 +129,10 @@ void apply_position(const std::vector<std::string>& words, size_t first, UciPosi
                              ", the position is unchanged");
         return;
     }
-    if (!set_up_base(wanted)) {
+    if (!set_up_base(w, wanted)) {
         complaints.push_back("position: illegal FEN " + quote_word(wanted.fen) +
                              ", the position is unchanged");
-        restore_position(current);
+        restore_position(w, current);
         return;
     }
     if (i < words.size() && words[i] != "moves") {
@@ -143,7 +144,7 @@ void apply_position(const std::vector<std::string>& words, size_t first, UciPosi
     for (i++; i < words.size(); i++) {
         std::string why;
         n++;
-        if (!play_uci_move(words[i], why)) {
+        if (!play_uci_move(w, words[i], why)) {
             complaints.push_back("position: move " + std::to_string(n) + " " +
                                  quote_word(words[i]) + " " + why +
                                  ", the position stands after the moves before it");

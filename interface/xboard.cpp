@@ -17,6 +17,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "search/think.h"
 
 static constexpr const char* ENGINE_VERSION = "1.02";
@@ -80,22 +81,23 @@ static void send_features() {
 // send "time" before the opponent's move reaches the engine, so the
 // moves to the control are counted only now, for the move about to be
 // made.
-static void engine_moves(ClockSettings& clock) {
+static void engine_moves(Worker& w, ClockSettings& clock) {
     if (clock.own_time_waiting) {
-        time_per_move = time_budget(clock, clock.own_time_cs, game_ply + plies_before_record);
+        w.limits.time_per_move =
+            time_budget(clock, clock.own_time_cs, w.pos.game_ply + w.pos.plies_before_record);
         clock.own_time_waiting = false;
     }
-    pondering = 0;
-    think();
+    w.limits.pondering = 0;
+    think(w);
 }
 
-static void take_back(int moves) {
-    for (int i = 0; i < moves; i++) take_back_move();
+static void take_back(Worker& w, int moves) {
+    for (int i = 0; i < moves; i++) take_back_move(w.pos);
 }
 
 // serve_command() obeys one command word; it returns false when the word is
 // none of the protocol's and should be read as a move.
-static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
+static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& clock) {
     const char* word = cmd.fields[0];
     auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
 
@@ -105,21 +107,21 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     } else if (is("ping")) {
         std::printf("pong %d\n", clamp_int(field_number(cmd, 1, 0)));
     } else if (is("setboard")) {
-        limits_after_setup(load_fen(cmd.after_word));
+        limits_after_setup(w, load_fen(w, cmd.after_word));
     } else if (is("edit")) {
-        limits_after_setup(edit_position());
+        limits_after_setup(w, edit_position(w));
     } else if (is("quit")) {
         exit_program();
     } else if (is("undo")) {
         // The interface retracts the first move of a game too; ignoring it
         // would leave the engine a move out of step with the interface.
-        if (game_ply >= 1) take_back(1);
+        if (w.pos.game_ply >= 1) take_back(w, 1);
     } else if (is("remove")) {
-        if (game_ply >= 2) take_back(2);
+        if (w.pos.game_ply >= 2) take_back(w, 2);
     } else if (is("white")) {
-        set_side_to_move(WHITE);
+        set_side_to_move(w.pos, WHITE);
     } else if (is("black")) {
-        set_side_to_move(BLACK);
+        set_side_to_move(w.pos, BLACK);
     } else if (is("playother")) {
         // The engine takes the side not on move and answers the next move
         // the interface sends.
@@ -128,25 +130,27 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
         clock.control_latch = 0;
         clock.fixed_time_ms = -1;
         clock.own_time_waiting = false;
-        start_new_game();
+        start_new_game(w);
     } else if (is("easy")) {
-        ponder_enabled = 0;
+        w.limits.ponder_enabled = 0;
     } else if (is("hard")) {
-        ponder_enabled = 1;
+        w.limits.ponder_enabled = 1;
     } else if (is("force")) {
         // The interface sends "force" whenever it wants the engine quiet,
         // several times in a row too: it never means "leave force mode".
         two_player = 1;
     } else if (is("go")) {
         two_player = 0;
-        engine_moves(clock);
+        engine_moves(w, clock);
     } else if (is("sd")) {
         if (cmd.count > 1) {
             const long long depth = field_number(cmd, 1, 0);
-            depth_limit = depth < 1 ? 1 : depth > MAX_PLY ? MAX_PLY : static_cast<int>(depth);
+            w.limits.depth_limit = depth < 1         ? 1
+                                   : depth > MAX_PLY ? MAX_PLY
+                                                     : static_cast<int>(depth);
         }
         // The depth alone ends the search, until the next "time".
-        time_per_move = UNLIMITED_TIME_MS;
+        w.limits.time_per_move = UNLIMITED_TIME_MS;
         clock.own_time_waiting = false;
     } else if (is("analyze")) {
     } else if (is("level")) {
@@ -154,7 +158,7 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     } else if (is("st")) {
         // Interfaces send "st" once and then "time" before every move.
         clock.fixed_time_ms = seconds_ms(cmd.count > 1 ? std::strtod(cmd.fields[1], nullptr) : 0);
-        time_per_move = clock.fixed_time_ms;
+        w.limits.time_per_move = clock.fixed_time_ms;
     } else if (is("otim")) {
         clock.opponent_time_ms = clamp_ms(field_number(cmd, 1, 0), 10);
     } else if (is("time")) {
@@ -170,7 +174,7 @@ static bool serve_command(const CommandLine& cmd, ClockSettings& clock) {
     return true;
 }
 
-void xboard_loop() {
+void xboard_loop(Worker& w) {
     ClockSettings clock;
     static char line[XBOARD_LINE_SIZE];
     static CommandLine cmd;
@@ -183,13 +187,13 @@ void xboard_loop() {
         if (!std::fgets(line, sizeof line, stdin)) return;
         split_line(line, cmd);
         if (cmd.count == 0) continue;
-        if (serve_command(cmd, clock)) continue;
+        if (serve_command(w, cmd, clock)) continue;
 
         char* word = cmd.fields[0];
-        if (!enter_move(word, true)) {
+        if (!enter_move(w, word, true)) {
             std::printf("Error (unknown command): %s\n", word);
         } else if (two_player == 0) {
-            engine_moves(clock);
+            engine_moves(w, clock);
         }
     }
 }

@@ -74,3 +74,10 @@ void release_table(void* block);
 // now without the system swapping or killing it (what other programs have
 // not taken); 0 when the system does not tell.
 uint64_t free_memory_bytes();
+
+// Threads. start_thread() runs body(arg) on a new thread and returns its
+// handle (nullptr when the system gives no thread); join_thread() waits
+// for the thread to end and releases the handle.
+using ThreadHandle = void*;
+ThreadHandle start_thread(void (*body)(void*), void* arg);
+void join_thread(ThreadHandle thread);

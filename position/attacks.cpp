@@ -5,44 +5,44 @@
 
 // attacked_by() runs the five tests in their fixed order: sliders first,
 // since they are the commonest reason a square near a king is attacked.
-static inline int attacked_by(int s, int by) {
+static inline int attacked_by(const Position& pos, int s, int by) {
     const int bishop = 3 * by, rook = 4 * by, queen = 5 * by, knight = 2 * by, pawn = by;
-    const int king_sq = by == WHITE ? white_king_sq : black_king_sq;
+    const int king_sq = by == WHITE ? pos.white_king_sq : pos.black_king_sq;
 
     static constexpr int diagonals[4] = {9, -9, 11, -11};
     for (int d : diagonals) {
         int t = s + d;
-        while (board[t] == EMPTY) t += d;
-        if (board[t] == bishop || board[t] == queen) return 1;
+        while (pos.board[t] == EMPTY) t += d;
+        if (pos.board[t] == bishop || pos.board[t] == queen) return 1;
     }
     static constexpr int lines[4] = {1, -1, 10, -10};
     for (int d : lines) {
         int t = s + d;
-        while (board[t] == EMPTY) t += d;
-        if (board[t] == rook || board[t] == queen) return 1;
+        while (pos.board[t] == EMPTY) t += d;
+        if (pos.board[t] == rook || pos.board[t] == queen) return 1;
     }
     static constexpr int jumps[8] = {8, -8, 12, -12, 19, -19, 21, -21};
     for (int d : jumps)
-        if (board[s + d] == knight) return 1;
+        if (pos.board[s + d] == knight) return 1;
     if (by == WHITE) {
-        if (board[s - 9] == pawn || board[s - 11] == pawn) return 1;
+        if (pos.board[s - 9] == pawn || pos.board[s - 11] == pawn) return 1;
     } else {
-        if (board[s + 9] == pawn || board[s + 11] == pawn) return 1;
+        if (pos.board[s + 9] == pawn || pos.board[s + 11] == pawn) return 1;
     }
     return distance[king_sq][s] == 1;
 }
 
 // square_attacked() tells whether a man of by_side (+1 White, anything
 // else Black) attacks the square, whatever stands on it.
-int square_attacked(int square, int by_side) {
-    return attacked_by(square, by_side == WHITE ? WHITE : BLACK);
+int square_attacked(const Position& pos, int square, int by_side) {
+    return attacked_by(pos, square, by_side == WHITE ? WHITE : BLACK);
 }
 
 // position_legal() is run right after every make_move: the side that just
 // moved must not have left its king attacked.
-int position_legal() {
-    if (side == WHITE) return !attacked_by(black_king_sq, WHITE);
-    return !attacked_by(white_king_sq, BLACK);
+int position_legal(const Position& pos) {
+    if (pos.side == WHITE) return !attacked_by(pos, pos.black_king_sq, WHITE);
+    return !attacked_by(pos, pos.white_king_sq, BLACK);
 }
 
 // move_legal() is position_legal() for the move just made, given whether
@@ -50,12 +50,12 @@ int position_legal() {
 // a square off the king's lines cannot expose the king, and one that does
 // can only open the line it leaves; king moves, en passant captures (two
 // men leave their squares) and moves out of check get the full test.
-int move_legal(int mover_was_in_check) {
-    const GameRecord& r = game_history[game_ply - 1];
-    const int king = side == WHITE ? black_king_sq : white_king_sq;
-    if (mover_was_in_check || r.ep_victim > 0 || king == r.to) return position_legal();
+int move_legal(const Position& pos, int mover_was_in_check) {
+    const GameRecord& r = pos.game_history[pos.game_ply - 1];
+    const int king = pos.side == WHITE ? pos.black_king_sq : pos.white_king_sq;
+    if (mover_was_in_check || r.ep_victim > 0 || king == r.to) return position_legal(pos);
     const int step = line_steps.step[king][r.from];
-    return step == 0 || !slider_behind(king, step, side);
+    return step == 0 || !slider_behind(pos, king, step, pos.side);
 }
 
 // count_legal_moves() counts the legal moves among this ply's generated
@@ -65,38 +65,38 @@ int move_legal(int mover_was_in_check) {
 // no line through the king's own square is open to an enemy; any other man
 // is held only by a pin, and then only when it leaves the pinning line.
 // In check and for en passant each move is made and tested.
-int count_legal_moves(int in_check) {
-    const int begin = list_start[ply], end = list_start[ply + 1];
+int count_legal_moves(Position& pos, int in_check) {
+    const int begin = pos.list_start[pos.ply], end = pos.list_start[pos.ply + 1];
     int legal = 0;
     if (in_check) {
         for (int i = begin; i < end; i++) {
-            make_move(i);
-            legal += position_legal();
-            unmake_move();
+            make_move(pos, i);
+            legal += position_legal(pos);
+            unmake_move(pos);
         }
         return legal;
     }
-    const int enemy = -side;
-    const int king = side == WHITE ? white_king_sq : black_king_sq;
+    const int enemy = -pos.side;
+    const int king = pos.side == WHITE ? pos.white_king_sq : pos.black_king_sq;
     // The men pinned to the king, with the step of the pinning line.
     int pinned[8], pin_step[8], pins = 0;
     for (int step : queen_dirs) {
         int t = king + step;
-        while (board[t] == EMPTY) t += step;
-        if (board[t] * side <= 0 || board[t] == OFF_BOARD) continue;
-        if (slider_behind(t, step, enemy)) {
+        while (pos.board[t] == EMPTY) t += step;
+        if (pos.board[t] * pos.side <= 0 || pos.board[t] == OFF_BOARD) continue;
+        if (slider_behind(pos, t, step, enemy)) {
             pinned[pins] = t;
             pin_step[pins++] = step;
         }
     }
     for (int i = begin; i < end; i++) {
-        const Move& m = move_list[i];
+        const Move& m = pos.move_list[i];
         if (m.from == king) {
-            legal += !attacked_by(m.to, enemy);
+            legal += !attacked_by(pos, m.to, enemy);
         } else if (m.ep_victim > 0) {
-            make_move(i);
-            legal += position_legal();
-            unmake_move();
+            make_move(pos, i);
+            legal += position_legal(pos);
+            unmake_move(pos);
         } else {
             int ok = 1;
             for (int p = 0; p < pins; p++) {
@@ -115,13 +115,13 @@ int count_legal_moves(int in_check) {
 // the move the side now to move was not in check, so only the moved man
 // and the line it left can attack its king now (a capture leaves its
 // square occupied); castling and en passant get the full test.
-int move_gives_check() {
-    const GameRecord& r = game_history[game_ply - 1];
-    const int mover = -side;
-    const int king = side == WHITE ? white_king_sq : black_king_sq;
-    if (r.castle != 0 || r.ep_victim > 0) return side_in_check();
+int move_gives_check(const Position& pos) {
+    const GameRecord& r = pos.game_history[pos.game_ply - 1];
+    const int mover = -pos.side;
+    const int king = pos.side == WHITE ? pos.white_king_sq : pos.black_king_sq;
+    if (r.castle != 0 || r.ep_victim > 0) return side_in_check(pos);
 
-    const int man = board[r.to] * mover;
+    const int man = pos.board[r.to] * mover;
     const int diff = king - r.to;
     switch (man) {
     case PAWN:
@@ -144,7 +144,7 @@ int move_gives_check() {
         const int step = line_steps.step[r.to][king];
         if (step != 0 && (man == QUEEN || (man == BISHOP) == is_diagonal(step))) {
             int t = r.to + step;
-            while (board[t] == EMPTY) t += step;
+            while (pos.board[t] == EMPTY) t += step;
             if (t == king) return 1;
         }
         break;
@@ -152,5 +152,5 @@ int move_gives_check() {
     default: break;
     }
     const int step = line_steps.step[king][r.from];
-    return step != 0 && slider_behind(king, step, mover);
+    return step != 0 && slider_behind(pos, king, step, mover);
 }

@@ -9,8 +9,8 @@
 // A floor below the value of any man.
 static constexpr int NO_FLOOR = -(1 << 30);
 
-static inline void append(int from, int to, int captured, int promotion, int score) {
-    Move& m = move_list[move_count++];
+static inline void append(Position& pos, int from, int to, int captured, int promotion, int score) {
+    Move& m = pos.move_list[pos.move_count++];
     m.from = from;
     m.to = to;
     m.captured = captured;
@@ -20,60 +20,62 @@ static inline void append(int from, int to, int captured, int promotion, int sco
     m.score = score;
 }
 
-static inline void capture(int from, int to, int attacker, int floor) {
-    int victim = type_of(board[to]);
+static inline void capture(Position& pos, int from, int to, int attacker, int floor) {
+    int victim = type_of(pos.board[to]);
     if (piece_value[victim] <= floor) return;
-    int score = is_pv_move(from, to) ? PV_MOVE_SCORE : mvv_lva(victim, attacker) + CAPTURE_BASE;
-    append(from, to, victim, 0, score);
+    int score =
+        is_pv_move(pos, from, to) ? PV_MOVE_SCORE : mvv_lva(victim, attacker) + CAPTURE_BASE;
+    append(pos, from, to, victim, 0, score);
 }
 
 // The score quiet_score() gives the push, compared in full: this generator
 // marks no ordering targets.
-static inline int promotion_push_score(int from, int to) {
-    if (is_hash_move(from, to)) return 90000;
-    if (is_pv_move(from, to)) return 80000;
-    if (matches(mate_killer[ply], from, to)) return 70000;
-    if (matches(killer1[ply], from, to)) return 30000;
-    if (matches(killer2[ply], from, to)) return 20000;
-    return history_row(from)[board_index[to]];
+static inline int promotion_push_score(const Position& pos, int from, int to) {
+    if (is_hash_move(pos, from, to)) return 90000;
+    if (is_pv_move(pos, from, to)) return 80000;
+    if (matches(pos.order->mate_killer[pos.ply], from, to)) return 70000;
+    if (matches(pos.order->killer1[pos.ply], from, to)) return 30000;
+    if (matches(pos.order->killer2[pos.ply], from, to)) return 20000;
+    return history_row(pos, from)[board_index[to]];
 }
 
-static inline void capture_promotion(int from, int to) {
-    int victim = type_of(board[to]);
+static inline void capture_promotion(Position& pos, int from, int to) {
+    int victim = type_of(pos.board[to]);
     int score;
-    if (is_hash_move(from, to)) score = 90000;
-    else if (is_pv_move(from, to)) score = 80000;
-    else if (matches(mate_killer[ply], from, to)) score = 70000;
+    if (is_hash_move(pos, from, to)) score = 90000;
+    else if (is_pv_move(pos, from, to)) score = 80000;
+    else if (matches(pos.order->mate_killer[pos.ply], from, to)) score = 70000;
     else score = mvv_lva(victim, PAWN) + 50000;
-    append(from, to, victim, QUEEN, score + 15000);
+    append(pos, from, to, victim, QUEEN, score + 15000);
 }
 
 template <int Side>
-static inline void pawn_captures(int j, int floor) {
+static inline void pawn_captures(Position& pos, int j, int floor) {
     constexpr int up = 10 * Side;
     const bool on_seventh = Side == WHITE ? j >= 81 : j <= 38;
-    if (on_seventh && board[j + up] == EMPTY)
-        append(j, j + up, 0, QUEEN, promotion_push_score(j, j + up) + 60000);
+    if (on_seventh && pos.board[j + up] == EMPTY)
+        append(pos, j, j + up, 0, QUEEN, promotion_push_score(pos, j, j + up) + 60000);
     for (int to : {j + up + Side, j + up - Side}) {
-        if (!is_enemy<Side>(board[to])) continue;
-        if (on_seventh) capture_promotion(j, to);
-        else capture(j, to, PAWN, floor);
+        if (!is_enemy<Side>(pos.board[to])) continue;
+        if (on_seventh) capture_promotion(pos, j, to);
+        else capture(pos, j, to, PAWN, floor);
     }
 }
 
 template <int Side>
-static inline void slide_captures(int from, int dir, int attacker, int floor) {
+static inline void slide_captures(Position& pos, int from, int dir, int attacker, int floor) {
     int to = from + dir;
-    while (board[to] == EMPTY) to += dir;
-    if (is_enemy<Side>(board[to])) capture(from, to, attacker, floor);
+    while (pos.board[to] == EMPTY) to += dir;
+    if (is_enemy<Side>(pos.board[to])) capture(pos, from, to, attacker, floor);
 }
 
 // A slider walks only the lines with a target on them.
 template <int Side, int N>
-static inline void slider_captures(int j, const int (&dirs)[N], const uint64_t (&lines)[N],
-                                   uint64_t targets, int attacker, int floor) {
+static inline void slider_captures(Position& pos, int j, const int (&dirs)[N],
+                                   const uint64_t (&lines)[N], uint64_t targets, int attacker,
+                                   int floor) {
     for (int k = 0; k < N; k++)
-        if (lines[k] & targets) slide_captures<Side>(j, dirs[k], attacker, floor);
+        if (lines[k] & targets) slide_captures<Side>(pos, j, dirs[k], attacker, floor);
 }
 
 // The lowest type worth taking above the floor (7 for none).
@@ -99,8 +101,8 @@ static inline uint64_t pawns_with_work(uint64_t pawns, uint64_t targets) {
 }
 
 template <int Side>
-static void gen_side_captures(int floor) {
-    CaptureScan<Side> scan(lowest_type_above(floor));
+static void gen_side_captures(Position& pos, int floor) {
+    CaptureScan<Side> scan(pos, lowest_type_above(floor));
     const uint64_t targets = scan.targets;
     // A man whose reach holds no target has nothing to take; a pawn on the
     // seventh rank may still promote. The pawns are sorted out at once.
@@ -108,45 +110,46 @@ static void gen_side_captures(int floor) {
     while (scan.own) {
         const int b = scan.next_man();
         const int j = man_reach.square_of[b];
-        switch (board[j] * Side) {
-        case PAWN: pawn_captures<Side>(j, floor); break;
+        switch (pos.board[j] * Side) {
+        case PAWN: pawn_captures<Side>(pos, j, floor); break;
         case KNIGHT:
             if (man_reach.knight[b] & targets)
                 for (int d : knight_dirs)
-                    if (is_enemy<Side>(board[j + d])) capture(j, j + d, KNIGHT, floor);
+                    if (is_enemy<Side>(pos.board[j + d])) capture(pos, j, j + d, KNIGHT, floor);
             break;
         case BISHOP:
             if (man_reach.bishop[b] & targets)
-                slider_captures<Side>(j, bishop_dirs, man_reach.bishop_line[b], targets, BISHOP,
-                                      floor);
+                slider_captures<Side>(pos, j, bishop_dirs, man_reach.bishop_line[b], targets,
+                                      BISHOP, floor);
             break;
         case ROOK:
             if (man_reach.rook[b] & targets)
-                slider_captures<Side>(j, rook_dirs, man_reach.rook_line[b], targets, ROOK, floor);
+                slider_captures<Side>(pos, j, rook_dirs, man_reach.rook_line[b], targets, ROOK,
+                                      floor);
             break;
         case QUEEN:
             if (man_reach.queen[b] & targets)
-                slider_captures<Side>(j, queen_dirs, man_reach.queen_line[b], targets, QUEEN,
+                slider_captures<Side>(pos, j, queen_dirs, man_reach.queen_line[b], targets, QUEEN,
                                       floor);
             break;
         case KING:
             if (man_reach.king[b] & targets)
                 for (int d : queen_dirs)
-                    if (is_enemy<Side>(board[j + d])) capture(j, j + d, KING, floor);
+                    if (is_enemy<Side>(pos.board[j + d])) capture(pos, j, j + d, KING, floor);
             break;
         default: break;
         }
     }
 }
 
-void gen_captures() { gen_captures_above(NO_FLOOR); }
+void gen_captures(Position& pos) { gen_captures_above(pos, NO_FLOOR); }
 
 // gen_captures_above() appends only the captures of men worth more than
 // floor, and every promotion: the quiescence search would skip the others
 // unmade, and leaving them out keeps the order of the rest.
-void gen_captures_above(int floor) {
-    move_count = list_start[ply];
-    if (side == WHITE) gen_side_captures<WHITE>(floor);
-    else gen_side_captures<BLACK>(floor);
-    list_start[ply + 1] = move_count;
+void gen_captures_above(Position& pos, int floor) {
+    pos.move_count = pos.list_start[pos.ply];
+    if (pos.side == WHITE) gen_side_captures<WHITE>(pos, floor);
+    else gen_side_captures<BLACK>(pos, floor);
+    pos.list_start[pos.ply + 1] = pos.move_count;
 }

@@ -30,8 +30,9 @@ void allocate_hash_tables() {
 // clear_hash_tables() forgets every stored search result and evaluation.
 void clear_hash_tables() {
     if (tt == nullptr || eval_cache == nullptr) return;  // not yet allocated: nothing stored
-    std::memset(tt, 0, sizeof(TtEntry) * static_cast<size_t>(tt_entries));
-    std::memset(eval_cache, 0, sizeof(EvalCacheEntry) * static_cast<size_t>(eval_cache_entries));
+    std::memset(static_cast<void*>(tt), 0, sizeof(TtEntry) * static_cast<size_t>(tt_entries));
+    std::memset(static_cast<void*>(eval_cache), 0,
+                sizeof(EvalCacheEntry) * static_cast<size_t>(eval_cache_entries));
 }
 
 bool resize_hash_tables(int tt_count, int eval_cache_count) {

@@ -57,26 +57,25 @@ void init_keys() {
     draw(side_key_white);
     draw(side_key_black);
     for (auto& k : ep_keys) draw(k);
-    key_lo = key_hi = 0;
 }
 
 // compute_key() sets the key of the current position from scratch.
-void compute_key() {
+void compute_key(Position& pos) {
     uint32_t lo = 0, hi = 0;
     for (int s = 21; s <= 98; s++) {
-        int c = board[s];
+        int c = pos.board[s];
         if (c != EMPTY && c != OFF_BOARD) {
             lo ^= piece_keys[c + 7][s].lo;
             hi ^= piece_keys[c + 7][s].hi;
         }
     }
-    const KeyPair& sk = side == WHITE ? side_key_white : side_key_black;
+    const KeyPair& sk = pos.side == WHITE ? side_key_white : side_key_black;
     lo ^= sk.lo;
     hi ^= sk.hi;
-    if (ep_square > 0) {
-        lo ^= ep_keys[ep_square].lo;
-        hi ^= ep_keys[ep_square].hi;
+    if (pos.ep_square > 0) {
+        lo ^= ep_keys[pos.ep_square].lo;
+        hi ^= ep_keys[pos.ep_square].hi;
     }
-    key_lo = lo;
-    key_hi = hi;
+    pos.key_lo = lo;
+    pos.key_hi = hi;
 }

@@ -33,9 +33,9 @@ inline bool is_diagonal(int step) { return step == 9 || step == -9 || step == 11
 // slider_behind() walks from square s along step over empty cells and
 // tells whether the first man met is one of enemy's that slides along
 // that line.
-inline bool slider_behind(int s, int step, int enemy) {
+inline bool slider_behind(const Position& pos, int s, int step, int enemy) {
     int t = s + step;
-    while (board[t] == EMPTY) t += step;
-    const int c = board[t] * enemy;  // positive for the enemy's men
+    while (pos.board[t] == EMPTY) t += step;
+    const int c = pos.board[t] * enemy;  // positive for the enemy's men
     return c == QUEEN || c == (is_diagonal(step) ? BISHOP : ROOK);
 }

@@ -24,36 +24,36 @@ static constexpr int start_board[120] = {
 // clang-format on
 
 // The men, counters and history of the start position, without its key.
-static void place_start_position() {
-    for (int s = 0; s < 120; s++) board[s] = start_board[s];
-    white_king_sq = E1;
-    black_king_sq = E8;
-    castled_white = castled_black = 0;
-    for (int s = 21; s <= 98; s++) touched[s] = 0;
-    game_ply = 0;
-    plies_before_record = 0;
-    fifty_count = 0;
-    side = WHITE;
-    ep_square = 0;
-    white_material = black_material = START_MATERIAL;
-    white_pieces = black_pieces = 7;
-    white_pawns = black_pawns = 8;
-    list_start[0] = 0;
-    ply = 0;
+static void place_start_position(Position& pos) {
+    for (int s = 0; s < 120; s++) pos.board[s] = start_board[s];
+    pos.white_king_sq = E1;
+    pos.black_king_sq = E8;
+    pos.castled_white = pos.castled_black = 0;
+    for (int s = 21; s <= 98; s++) pos.touched[s] = 0;
+    pos.game_ply = 0;
+    pos.plies_before_record = 0;
+    pos.fifty_count = 0;
+    pos.side = WHITE;
+    pos.ep_square = 0;
+    pos.white_material = pos.black_material = START_MATERIAL;
+    pos.white_pieces = pos.black_pieces = 7;
+    pos.white_pawns = pos.black_pawns = 8;
+    pos.list_start[0] = 0;
+    pos.ply = 0;
 }
 
-void set_start_position() {
-    place_start_position();
-    compute_key();
+void set_start_position(Position& pos) {
+    place_start_position(pos);
+    compute_key(pos);
 }
 
-void new_game() {
+void new_game(Position& pos) {
     for (int a = 0; a < 99; a++)
         for (int b = 0; b < 99; b++)
             distance[a][b] = std::max(std::abs(a % 10 - b % 10), std::abs(a / 10 - b / 10));
-    place_start_position();
+    place_start_position(pos);
     init_keys();
-    compute_key();
+    compute_key(pos);
     allocate_hash_tables();
     clear_hash_tables();
 }

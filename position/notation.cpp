@@ -8,7 +8,7 @@ int square_from_text(const char* text) {
 }
 
 char* square_to_text(int square, char* out) {
-    if (square < 21 || square > 98 || board[square] == OFF_BOARD) {
+    if (!on_board(square)) {
         out[0] = out[1] = '-';
     } else {
         out[0] = static_cast<char>('a' - 1 + square % 10);

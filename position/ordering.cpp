@@ -1,9 +1,4 @@
-// Definitions of the ordering tables; their meanings are in ordering.h.
+// The empty ordering tables of a position that no search has given its own.
 #include "position/ordering.h"
 
-int hash_move_from, hash_move_to;
-FromTo pv_table[MAX_PLY][MAX_PLY + 1];
-FromTo mate_killer[MAX_PLY];
-FromTo killer1[MAX_PLY];
-FromTo killer2[MAX_PLY];
-int history[13][64][64];
+const Ordering no_ordering{};

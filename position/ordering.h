@@ -9,21 +9,25 @@
 
 #include "position/state.h"
 
-// The table's move of the node being searched, 0 0 for none.
-extern int hash_move_from, hash_move_to;
-// Row p is the principal variation from ply p, ended by a pair with from
-// 0; row 0 is the root's, which the front ends show.
-extern FromTo pv_table[MAX_PLY][MAX_PLY + 1];
-// The move that refuted with a mate score, and the two latest quiet
-// moves that refuted otherwise, by ply.
-extern FromTo mate_killer[MAX_PLY];
-extern FromTo killer1[MAX_PLY];
-extern FromTo killer2[MAX_PLY];
-// Success of quiet moves by moving man and squares: row code + 6, then
-// the from and to squares as numbered by board_index (a1 = 0 ... h8 = 63),
-// a table small enough to stay in the cache. history_entry() reads and
-// writes it.
-extern int history[13][64][64];
+// The ordering tables of one search, which its worker owns and its
+// position's generators read.
+struct Ordering {
+    // The table's move of the node being searched, 0 0 for none.
+    int hash_move_from, hash_move_to;
+    // Row p is the principal variation from ply p, ended by a pair with
+    // from 0; row 0 is the root's, which the front ends show.
+    FromTo pv_table[MAX_PLY][MAX_PLY + 1];
+    // The move that refuted with a mate score, and the two latest quiet
+    // moves that refuted otherwise, by ply.
+    FromTo mate_killer[MAX_PLY];
+    FromTo killer1[MAX_PLY];
+    FromTo killer2[MAX_PLY];
+    // Success of quiet moves by moving man and squares: row code + 6,
+    // then the from and to squares as numbered by board_index (a1 = 0 ...
+    // h8 = 63), a table small enough to stay in the cache.
+    // history_entry() reads and writes it.
+    int history[13][64][64];
+};
 
 // clang-format off
 inline constexpr int8_t board_index[120] = {
@@ -42,30 +46,36 @@ inline constexpr int8_t board_index[120] = {
 };
 // clang-format on
 
-inline int& history_entry(int code, int from, int to) {
-    return history[code + 6][board_index[from]][board_index[to]];
+inline int& history_entry(Ordering& order, int code, int from, int to) {
+    return order.history[code + 6][board_index[from]][board_index[to]];
 }
 
 inline bool matches(const FromTo& m, int from, int to) { return m.from == from && m.to == to; }
-inline bool is_hash_move(int from, int to) { return from == hash_move_from && to == hash_move_to; }
-inline bool is_pv_move(int from, int to) { return matches(pv_table[0][ply], from, to); }
-
-// The target squares of the hash move, the PV move and the killers of
-// this ply, one bit a square: a move to any other square matches none of
-// them, so most moves are scored without comparing. Each generator marks
-// them when it starts.
-inline uint64_t ordering_targets[2];
-
-inline void mark_ordering_targets() {
-    uint64_t bits[2] = {0, 0};
-    for (int to :
-         {hash_move_to, pv_table[0][ply].to, mate_killer[ply].to, killer1[ply].to, killer2[ply].to})
-        bits[to >> 6] |= uint64_t{1} << (to & 63);
-    ordering_targets[0] = bits[0];
-    ordering_targets[1] = bits[1];
+inline bool is_hash_move(const Position& pos, int from, int to) {
+    return from == pos.order->hash_move_from && to == pos.order->hash_move_to;
+}
+inline bool is_pv_move(const Position& pos, int from, int to) {
+    return matches(pos.order->pv_table[0][pos.ply], from, to);
 }
 
-inline bool may_match_ordering_move(int to) { return ordering_targets[to >> 6] >> (to & 63) & 1; }
+// The target squares of the hash move, the PV move and the killers of
+// this ply, one bit a square (pos.ordering_targets): a move to any other
+// square matches none of them, so most moves are scored without
+// comparing. Each ordered generator marks them when it starts.
+inline void mark_ordering_targets(Position& pos) {
+    const Ordering& o = *pos.order;
+    const int p = pos.ply;
+    uint64_t bits[2] = {0, 0};
+    for (int to : {o.hash_move_to, o.pv_table[0][p].to, o.mate_killer[p].to, o.killer1[p].to,
+                   o.killer2[p].to})
+        bits[to >> 6] |= uint64_t{1} << (to & 63);
+    pos.ordering_targets[0] = bits[0];
+    pos.ordering_targets[1] = bits[1];
+}
+
+inline bool may_match_ordering_move(const Position& pos, int to) {
+    return pos.ordering_targets[to >> 6] >> (to & 63) & 1;
+}
 
 // The ordering scores. The table's move, the previous principal variation
 // and a move that mated here before come before every capture; plain
@@ -87,22 +97,27 @@ inline constexpr int EN_PASSANT_SCORE = 9000;
 
 // history_row() is the history of the man on the square, by target
 // square as board_index numbers them.
-inline const int* history_row(int from) { return history[board[from] + 6][board_index[from]]; }
+inline const int* history_row(const Position& pos, int from) {
+    return pos.order->history[pos.board[from] + 6][board_index[from]];
+}
 
 // quiet_score() ranks a non-capture: the table's move, the previous
 // principal variation, the killers, then the history of the moving man
 // (the generator may hand in its history row, found once for the man).
-inline int quiet_score(int from, int to, const int* row) {
-    if (may_match_ordering_move(to)) {
-        if (is_hash_move(from, to)) return HASH_MOVE_SCORE;
-        if (is_pv_move(from, to)) return PV_MOVE_SCORE;
-        if (matches(mate_killer[ply], from, to)) return MATE_KILLER_SCORE;
-        if (matches(killer1[ply], from, to)) return KILLER1_SCORE;
-        if (matches(killer2[ply], from, to)) return KILLER2_SCORE;
+inline int quiet_score(const Position& pos, int from, int to, const int* row) {
+    if (may_match_ordering_move(pos, to)) {
+        const Ordering& o = *pos.order;
+        if (is_hash_move(pos, from, to)) return HASH_MOVE_SCORE;
+        if (is_pv_move(pos, from, to)) return PV_MOVE_SCORE;
+        if (matches(o.mate_killer[pos.ply], from, to)) return MATE_KILLER_SCORE;
+        if (matches(o.killer1[pos.ply], from, to)) return KILLER1_SCORE;
+        if (matches(o.killer2[pos.ply], from, to)) return KILLER2_SCORE;
     }
     return row[board_index[to]];
 }
-inline int quiet_score(int from, int to) { return quiet_score(from, to, history_row(from)); }
+inline int quiet_score(const Position& pos, int from, int to) {
+    return quiet_score(pos, from, to, history_row(pos, from));
+}
 
 // mvv_lva() prefers the most valuable victim taken by the least valuable man.
 inline int mvv_lva(int victim_type, int attacker_type) {

@@ -17,8 +17,8 @@
 // 0 = first, that hold a man of Side. The on-board cells never hold the
 // sentinel, so the sign alone tells the colour.
 template <int Side>
-inline unsigned rank_men(int rank) {
-    const int* row = &board[21 + 10 * rank];
+inline unsigned rank_men(const Position& pos, int rank) {
+    const int* row = &pos.board[21 + 10 * rank];
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
@@ -39,8 +39,8 @@ inline unsigned rank_men(int rank) {
 // ... 3 = seventh and eighth, one byte each (the codes fit a byte): the
 // byte masks of a comparison are then sets of 16 bits in board_index order.
 #if defined(__SSE2__)
-inline __m128i packed_ranks(int pair) {
-    const int* row = &board[21 + 20 * pair];
+inline __m128i packed_ranks(const Position& pos, int pair) {
+    const int* row = &pos.board[21 + 20 * pair];
     const __m128i* cells = reinterpret_cast<const __m128i*>(row);
     const __m128i* next = reinterpret_cast<const __m128i*>(row + 10);
     const __m128i lower = _mm_packs_epi32(_mm_loadu_si128(cells), _mm_loadu_si128(cells + 1));
@@ -55,17 +55,17 @@ inline uint64_t byte_mask(__m128i m, int pair) {
 
 // men_set() is the set of Side's men by board index.
 template <int Side>
-inline uint64_t men_set() {
+inline uint64_t men_set(const Position& pos) {
     uint64_t own = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (int pair = 0; pair < 4; pair++) {
-        const __m128i codes = packed_ranks(pair);
+        const __m128i codes = packed_ranks(pos, pair);
         own |= byte_mask(Side == WHITE ? _mm_cmpgt_epi8(codes, zero) : _mm_cmpgt_epi8(zero, codes),
                          pair);
     }
 #else
-    for (int rank = 0; rank < 8; rank++) own |= uint64_t{rank_men<Side>(rank)} << (8 * rank);
+    for (int rank = 0; rank < 8; rank++) own |= uint64_t{rank_men<Side>(pos, rank)} << (8 * rank);
 #endif
     return own;
 }
@@ -88,7 +88,7 @@ template <int Side>
 struct CaptureScan {
     uint64_t own = 0, targets = 0, pawns = 0;
 
-    explicit CaptureScan(int min_type) {
+    CaptureScan(const Position& pos, int min_type) {
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         // White takes codes below 1 - min_type, Black codes from min_type
@@ -98,7 +98,7 @@ struct CaptureScan {
         const __m128i high = _mm_set1_epi8(QUEEN + 1);
         const __m128i pawn = _mm_set1_epi8(static_cast<char>(PAWN * Side));
         for (int pair = 0; pair < 4; pair++) {
-            const __m128i codes = packed_ranks(pair);
+            const __m128i codes = packed_ranks(pos, pair);
             __m128i men, taken;
             if constexpr (Side == WHITE) {
                 men = _mm_cmpgt_epi8(codes, zero);
@@ -113,7 +113,7 @@ struct CaptureScan {
         }
 #else
         for (int rank = 0; rank < 8; rank++) {
-            const int* row = &board[21 + 10 * rank];
+            const int* row = &pos.board[21 + 10 * rank];
             for (int file = 0; file < 8; file++) {
                 const int c = row[file];
                 const bool mine = Side == WHITE ? c > 0 : c < 0;

@@ -7,7 +7,9 @@
 #include "position/state.h"
 
 // The key of the position on the board: key_hi high, key_lo low.
-inline uint64_t position_key() { return static_cast<uint64_t>(key_hi) << 32 | key_lo; }
+inline uint64_t position_key(const Position& pos) {
+    return static_cast<uint64_t>(pos.key_hi) << 32 | pos.key_lo;
+}
 
 // slot_of() maps a key onto a table of `entries` slots. At the build's
 // usual size the slot is the key modulo that size, a constant, so the

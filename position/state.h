@@ -1,8 +1,8 @@
-// The one position the engine works on, held in plain globals that every
-// subsystem reads directly, plus the move list, the game history and the
-// hash tables. The ordering tables that the search keeps for the
-// generators are in position/ordering.h; the search's limits in
-// search/limits.h; the front ends' modes in interface/session.h.
+// The position, the capacities of its lists, and the process-wide tables
+// beside it: the king distances and the two hash tables that every search
+// shares. The ordering tables that a search keeps for the generators are
+// in position/ordering.h; the search's limits in search/limits.h; the
+// front ends' modes in interface/session.h.
 #pragma once
 
 #include <cstdint>
@@ -34,32 +34,66 @@ inline constexpr int bishop_dirs[4] = {9, -9, -11, 11};
 inline constexpr int rook_dirs[4] = {1, -1, -10, 10};
 inline constexpr int queen_dirs[8] = {1, -1, 9, -9, -10, 10, -11, 11};
 
-// Board and game state.
-extern int board[120];    // piece codes, 100 off the board
-extern int touched[120];  // moves made from or to each square
-extern int side;          // +1 White, -1 Black to move
-extern int ep_square;     // en passant target, 0 (or -1 after a null move) for none
-extern int white_king_sq, black_king_sq;
-extern int fifty_count;                     // plies since the last capture or pawn move
-extern int game_ply;                        // records on game_history
-extern int ply;                             // distance from the search root
-extern uint32_t key_lo, key_hi;             // position key
-extern int white_material, black_material;  // pawns and pieces, kings excluded
-extern int white_pieces, black_pieces;      // knights, bishops, rooks, queens
-extern int white_pawns, black_pawns;
-extern uint8_t castled_white, castled_black;
+struct Ordering;  // position/ordering.h
+// Ordering tables that stay empty: a position's own until a search gives
+// it its tables.
+extern const Ordering no_ordering;
 
-// Move list shared by all plies.
-extern Move move_list[MOVE_LIST_SIZE];
-extern int move_count;
-extern int list_start[MAX_PLY + 1];
+// A position and everything that works on it: the board and its keys and
+// counts, the move list shared by all plies of a search, the game record
+// that the repetition test reads, and the generators' working state. Each
+// search thread has its own; the front end's game is one too. It is large
+// (the move list), so it lives on the heap or in static storage, and is
+// made value-initialised (Position{} or new Position()): all zero, White
+// to move.
+struct Position {
+    // Board and game state.
+    int board[120];    // piece codes, 100 off the board
+    int touched[120];  // moves made from or to each square
+    int side = WHITE;  // +1 White, -1 Black to move
+    int ep_square;     // en passant target, 0 (or -1 after a null move) for none
+    int white_king_sq, black_king_sq;
+    int fifty_count;                     // plies since the last capture or pawn move
+    int game_ply;                        // records on game_history
+    int ply;                             // distance from the search root
+    uint32_t key_lo, key_hi;             // position key
+    int white_material, black_material;  // pawns and pieces, kings excluded
+    int white_pieces, black_pieces;      // knights, bishops, rooks, queens
+    int white_pawns, black_pawns;
+    uint8_t castled_white, castled_black;
 
-extern GameRecord game_history[GAME_HISTORY_SIZE];
-// Plies of the game that the record does not hold: those before a set-up
-// position (from its full-move number) and the oldest moves that a long
-// game forgot. game_ply + plies_before_record is the plies played in the
-// game, which the clock counts the moves to the control by.
-extern int plies_before_record;
+    // Move list shared by all plies.
+    Move move_list[MOVE_LIST_SIZE];
+    int move_count;
+    int list_start[MAX_PLY + 1];
+
+    GameRecord game_history[GAME_HISTORY_SIZE];
+    // Plies of the game that the record does not hold: those before a
+    // set-up position (from its full-move number) and the oldest moves
+    // that a long game forgot. game_ply + plies_before_record is the plies
+    // played in the game, which the clock counts the moves to the control
+    // by.
+    int plies_before_record;
+    // The full-move number's plies of the FEN being read, until the set-up
+    // is finished.
+    int fen_plies_before;
+
+    // The ordering tables that the ordered generators score moves by: the
+    // search's own (position/ordering.h), empty ones by default.
+    const Ordering* order = &no_ordering;
+
+    // The generators' working state. The target squares of the ordering
+    // moves of this ply, one bit a square (marked when the ordered
+    // generator starts); the history row of the man being generated; the
+    // legal-move counter's count, its king, the man's restriction and the
+    // pinned men's lines.
+    uint64_t ordering_targets[2];
+    const int* man_history;
+    int counted;
+    int count_king;
+    int man_restriction;
+    int8_t pin_step_at[120];
+};
 
 // King steps between two squares, indexed by squares 0..98.
 extern int distance[99][100];

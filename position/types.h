@@ -2,6 +2,7 @@
 // entries of the two hash tables.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/build.h"
@@ -65,34 +66,61 @@ struct FromTo {
 
 enum : int { BOUND_UPPER = 1, BOUND_LOWER = 2, BOUND_EXACT = 3 };
 
+// A slot of a table that every search thread reads and writes at once:
+// the data in one word, and the key XOR the data in the other. A thread
+// may read the two words of different stores (another thread wrote in
+// between); the key it gets back from them is then not its own, and the
+// slot reads as holding another position. Both words are atomic, relaxed:
+// plain moves on the machines the engine runs on.
+struct SharedSlot {
+    std::atomic<uint64_t> check;
+    std::atomic<uint64_t> data;
+
+    void store(uint64_t key, uint64_t d) {
+        data.store(d, std::memory_order_relaxed);
+        check.store(key ^ d, std::memory_order_relaxed);
+    }
+    // load() gives the data stored with this key, or false.
+    bool load(uint64_t key, uint64_t& d) const {
+        d = data.load(std::memory_order_relaxed);
+        return (check.load(std::memory_order_relaxed) ^ d) == key;
+    }
+    uint64_t raw_data() const { return data.load(std::memory_order_relaxed); }
+};
+
+// A transposition-table entry. The data word packs, low to high, the score
+// and the depth (16 bits each: both stay below 32064 either way), the bound
+// (0..3) and the move's squares (8 bits each).
 struct TtEntry {
-    int32_t key_lo;
-    int32_t key_hi;
+    SharedSlot slot;
 #if VERDALO_WINDOWS
-    int32_t bound;
-    int32_t depth;
-    int32_t score;
-    int32_t move_from;
-    int32_t move_to;
-    int32_t unused;  // the Windows table keeps 32-byte entries
-#else
-    // Sixteen bytes, so that no entry straddles two cache lines: bounds
-    // are 0..3, depths and scores (below 32064 either way) fit 16 bits,
-    // squares 7.
-    int16_t score;
-    int16_t depth;
-    int8_t bound;
-    int8_t move_from;
-    int8_t move_to;
-    int8_t unused;
+    uint64_t unused[2];  // the Windows table keeps 32-byte entries
 #endif
 };
 
+// What a transposition-table entry holds, unpacked.
+struct TtData {
+    int score, depth, bound, move_from, move_to;
+};
+
+inline uint64_t pack_tt_data(const TtData& d) {
+    return static_cast<uint64_t>(static_cast<uint16_t>(d.score)) |
+           static_cast<uint64_t>(static_cast<uint16_t>(d.depth)) << 16 |
+           static_cast<uint64_t>(static_cast<uint8_t>(d.bound)) << 32 |
+           static_cast<uint64_t>(static_cast<uint8_t>(d.move_from)) << 40 |
+           static_cast<uint64_t>(static_cast<uint8_t>(d.move_to)) << 48;
+}
+
+inline TtData unpack_tt_data(uint64_t w) {
+    return {static_cast<int16_t>(w & 0xFFFF), static_cast<int16_t>(w >> 16 & 0xFFFF),
+            static_cast<int>(w >> 32 & 0xFF), static_cast<int>(w >> 40 & 0xFF),
+            static_cast<int>(w >> 48 & 0xFF)};
+}
+
+// An evaluation-cache entry: the data word is the score (low half) and the
+// side it is seen from (high half).
 struct EvalCacheEntry {
-    int32_t key_lo;
-    int32_t key_hi;
-    int32_t score;
-    int32_t side;
+    SharedSlot slot;
 };
 
 // Scores. A side mated at ply p scores p - MATE_SCORE; every score beyond

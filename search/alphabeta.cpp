@@ -38,20 +38,20 @@ static inline bool is_mate_score(int s) { return s > MATE_BOUND || s < -MATE_BOU
 
 // repeated() tells whether the position occurred since the last capture
 // or pawn move, searching the line and the game alike.
-static inline bool repeated() {
-    const int32_t lo = static_cast<int32_t>(key_lo), hi = static_cast<int32_t>(key_hi);
-    const int first = std::max(game_ply - fifty_count, 0);
-    for (int i = first; i < game_ply; i++)
-        if (game_history[i].key_lo == lo && game_history[i].key_hi == hi) return true;
+static inline bool repeated(Worker& w) {
+    const int32_t lo = static_cast<int32_t>(w.pos.key_lo), hi = static_cast<int32_t>(w.pos.key_hi);
+    const int first = std::max(w.pos.game_ply - w.pos.fifty_count, 0);
+    for (int i = first; i < w.pos.game_ply; i++)
+        if (w.pos.game_history[i].key_lo == lo && w.pos.game_history[i].key_hi == hi) return true;
     return false;
 }
 
 // recapture() tells whether the move just made took back a man of the same
 // value on the square where the previous move captured.
-static inline bool recapture() {
-    if (game_ply < 2) return false;
-    const GameRecord& last = game_history[game_ply - 1];
-    const GameRecord& before = game_history[game_ply - 2];
+static inline bool recapture(Worker& w) {
+    if (w.pos.game_ply < 2) return false;
+    const GameRecord& last = w.pos.game_history[w.pos.game_ply - 1];
+    const GameRecord& before = w.pos.game_history[w.pos.game_ply - 2];
     return last.captured > 1 && before.captured > 1 && last.to == before.to &&
            capture_value[last.captured] == capture_value[before.captured];
 }
@@ -65,18 +65,19 @@ struct TableProbe {
 
 // Step 5. The table's entry of the position, mate scores made relative to
 // the root again.
-static inline TableProbe probe_table(int depth) {
+static inline TableProbe probe_table(Worker& w, int depth) {
     TableProbe p;
-    tt_probes++;
-    if (const TtEntry* e = tt_probe()) {
-        tt_hits++;
-        p.from = e->move_from;
-        p.to = e->move_to;
-        int s = e->score;
-        if (s > MATE_BOUND) s -= ply;
-        else if (s < -MATE_BOUND) s += ply;
-        if (e->depth >= depth) {
-            p.bound = e->bound;
+    w.tt_probes++;
+    TtData e;
+    if (tt_probe(w.pos, e)) {
+        w.tt_hits++;
+        p.from = e.move_from;
+        p.to = e.move_to;
+        int s = e.score;
+        if (s > MATE_BOUND) s -= w.pos.ply;
+        else if (s < -MATE_BOUND) s += w.pos.ply;
+        if (e.depth >= depth) {
+            p.bound = e.bound;
             p.score = s;
         }
     }
@@ -115,19 +116,20 @@ static inline bool table_settles(const TableProbe& p, int& alpha, int& beta, int
 // Step 8. Full width ends at the depth limit (the Windows build one ply
 // short of it), and in the last rows of the per-ply tables, which leave
 // no room for a full-width child.
-static inline bool full_width_ends() {
-    return ply >= depth_limit - search_tuning.full_width_short_by || ply >= MAX_PLY - 1;
+static inline bool full_width_ends(Worker& w) {
+    return w.pos.ply >= w.limits.depth_limit - search_tuning.full_width_short_by ||
+           w.pos.ply >= MAX_PLY - 1;
 }
 
 // Step 11. Near the horizon a static score far below beta is checked by
 // quiescence (razoring), and one far above beta is taken as it is (static
 // null move). True, with the score in result, when the node is settled.
-static inline bool horizon_settles(int alpha, int beta, int depth, bool may_prune, int eval,
-                                   int hash_from, int null_allowed, int& result) {
+static inline bool horizon_settles(Worker& w, int alpha, int beta, int depth, bool may_prune,
+                                   int eval, int hash_from, int null_allowed, int& result) {
     if (may_prune && hash_from == 0) {
         const int threshold = beta - RAZOR_MARGIN_PER_PLY * depth - RAZOR_MARGIN_BASE;
         if (eval < threshold) {
-            const int q = quiesce(alpha, beta, depth);
+            const int q = quiesce(w, alpha, beta, depth);
             if (q < threshold) {
                 result = q;
                 return true;
@@ -147,54 +149,54 @@ static inline bool horizon_settles(int alpha, int beta, int depth, bool may_prun
 // The reply to the null move need only show that it cannot reach beta.
 // (A node that tries the null move has no PV window, so alpha is beta - 1
 // there and the two builds' windows are the same.)
-static inline int null_reply_linux(int alpha, int beta, int reduced) {
-    return -alpha_beta(-beta, -alpha, reduced, 0, 2);
+static inline int null_reply_linux(Worker& w, int alpha, int beta, int reduced) {
+    return -alpha_beta(w, -beta, -alpha, reduced, 0, 2);
 }
-static inline int null_reply_windows(int, int beta, int reduced) {
-    return -alpha_beta(-beta, -beta + 1, reduced, 0, 2);
+static inline int null_reply_windows(Worker& w, int, int beta, int reduced) {
+    return -alpha_beta(w, -beta, -beta + 1, reduced, 0, 2);
 }
 
 // A null-move cut-off is checked against zugzwang by a search of the
 // position itself where zugzwang is to be feared; these give that
 // search's score, or beta where the cut-off is taken as it is.
 // Deep cut-offs are verified by a reduced search.
-static inline int verify_null_cutoff_linux(int alpha, int beta, int depth, int reduced,
+static inline int verify_null_cutoff_linux(Worker& w, int alpha, int beta, int depth, int reduced,
                                            const TableProbe&) {
     if (depth <= 6) return beta;
-    return alpha_beta(alpha, beta, reduced, 0, 2);
+    return alpha_beta(w, alpha, beta, reduced, 0, 2);
 }
 // Deep cut-offs with few pieces are verified by a plain search.
-static inline int verify_null_cutoff_windows(int alpha, int beta, int depth, int,
+static inline int verify_null_cutoff_windows(Worker& w, int alpha, int beta, int depth, int,
                                              const TableProbe& table) {
-    if (depth < 8 || white_pieces >= 4 || black_pieces >= 4) return beta;
-    hash_move_from = table.from;
-    hash_move_to = table.to;
-    return plain_search(alpha, beta, depth - 5);
+    if (depth < 8 || w.pos.white_pieces >= 4 || w.pos.black_pieces >= 4) return beta;
+    w.order.hash_move_from = table.from;
+    w.order.hash_move_to = table.to;
+    return plain_search(w, alpha, beta, depth - 5);
 }
 
 // Step 12. Null move: pass, and if the opponent still cannot reach beta
 // with the free move, the position is good enough (true: cut off with
 // beta). Otherwise mate_threat tells whether passing loses to a mate.
-static inline bool null_move_cuts(int alpha, int beta, int depth, const TableProbe& table,
-                                  bool& mate_threat) {
-    null_tried++;
+static inline bool null_move_cuts(Worker& w, int alpha, int beta, int depth,
+                                  const TableProbe& table, bool& mate_threat) {
+    w.null_tried++;
     NullMoveUndo undo;
-    make_null_move(undo);
-    const int reduced = depth - null_move_reduction(depth, white_pieces, black_pieces);
+    make_null_move(w.pos, undo);
+    const int reduced = depth - null_move_reduction(depth, w.pos.white_pieces, w.pos.black_pieces);
     // A reply with depth left probes the table first thing.
-    if (reduced > 0) tt_prefetch();
-    int s = windows_build ? null_reply_windows(alpha, beta, reduced)
-                          : null_reply_linux(alpha, beta, reduced);
-    unmake_null_move(undo);
+    if (reduced > 0) tt_prefetch(w.pos);
+    int s = windows_build ? null_reply_windows(w, alpha, beta, reduced)
+                          : null_reply_linux(w, alpha, beta, reduced);
+    unmake_null_move(w.pos, undo);
     if (s >= MATE_BOUND) s = beta;
     if (s < beta) {
         mate_threat = s < -MATE_BOUND;
         return false;
     }
-    const int v = windows_build ? verify_null_cutoff_windows(alpha, beta, depth, reduced, table)
-                                : verify_null_cutoff_linux(alpha, beta, depth, reduced, table);
+    const int v = windows_build ? verify_null_cutoff_windows(w, alpha, beta, depth, reduced, table)
+                                : verify_null_cutoff_linux(w, alpha, beta, depth, reduced, table);
     if (v >= beta) {
-        null_cutoffs++;
+        w.null_cutoffs++;
         return true;
     }
     mate_threat = v < -MATE_BOUND;
@@ -205,32 +207,33 @@ static inline bool null_move_cuts(int alpha, int beta, int depth, const TablePro
 // has no move, for a move to try first; true when one was searched (its
 // move is then the first pair of this ply's variation).
 // Under the first root move always; elsewhere where beta is not high.
-static inline bool deepen_linux(int alpha, int beta, int depth, bool in_check, bool, int) {
-    if (first_root_move) {
-        alpha_beta(alpha, beta, depth - 2, 0, 2);
+static inline bool deepen_linux(Worker& w, int alpha, int beta, int depth, bool in_check, bool,
+                                int) {
+    if (w.first_root_move) {
+        alpha_beta(w, alpha, beta, depth - 2, 0, 2);
         return true;
     }
     if (!in_check && beta <= LINUX_DEEPENING_BETA_AT_MOST) {
-        alpha_beta(alpha, beta, depth / 2, 0, 2);
+        alpha_beta(w, alpha, beta, depth / 2, 0, 2);
         return true;
     }
     return false;
 }
 // A plain search, under the first root move always, elsewhere only where
 // the position looks good enough to be worth the effort.
-static inline bool deepen_windows(int alpha, int beta, int depth, bool in_check, bool may_prune,
-                                  int eval) {
-    hash_move_from = hash_move_to = 0;
-    if (first_root_move) {
-        plain_search(alpha, beta, depth - 2);
+static inline bool deepen_windows(Worker& w, int alpha, int beta, int depth, bool in_check,
+                                  bool may_prune, int eval) {
+    w.order.hash_move_from = w.order.hash_move_to = 0;
+    if (w.first_root_move) {
+        plain_search(w, alpha, beta, depth - 2);
         return true;
     }
     if (!in_check) {
         // Where step 10 had no use for an evaluation the test still needs
         // the position's own.
-        const int static_eval = may_prune ? eval : evaluate(alpha, beta);
+        const int static_eval = may_prune ? eval : evaluate(w.pos, w.eval, alpha, beta);
         if (static_eval >= beta - WINDOWS_DEEPENING_EVAL_BELOW_BETA) {
-            plain_search(alpha, beta, depth / 2);
+            plain_search(w, alpha, beta, depth / 2);
             return true;
         }
     }
@@ -241,56 +244,57 @@ static inline bool deepen_windows(int alpha, int beta, int depth, bool in_check,
 // with few pieces, a pawn's step to the seventh rank, within twice the
 // iteration's depth; taking the last piece leads into a pawn ending,
 // which needs seeing to the end.
-static inline int extension(bool gives_check, int to, int captured) {
+static inline int extension(Worker& w, bool gives_check, int to, int captured) {
     int e = 0;
     if (gives_check) e = 1;
-    else if (ply > 2 * iter_depth) e = 0;
-    else if (recapture()) e = 1;
-    else if (white_pieces + black_pieces <= 6 &&
-             ((board[to] == PAWN && to >= A7) || (board[to] == -PAWN && to <= H2)))
+    else if (w.pos.ply > 2 * w.iter_depth) e = 0;
+    else if (recapture(w)) e = 1;
+    else if (w.pos.white_pieces + w.pos.black_pieces <= 6 &&
+             ((w.pos.board[to] == PAWN && to >= A7) || (w.pos.board[to] == -PAWN && to <= H2)))
         e = 1;
-    if (white_pieces == 0 && black_pieces == 0 && captured > 1) e = 2;
+    if (w.pos.white_pieces == 0 && w.pos.black_pieces == 0 && captured > 1) e = 2;
     return e;
 }
 
 // Step 20. The search of the move just made: the first with the full
 // window, the others with a null window (reduced when late and quiet) and
 // again with the full one when they land inside it.
-static inline int search_move(int alpha, int beta, int depth, int e, int legal, bool quiet_late,
-                              bool gives_check) {
+static inline int search_move(Worker& w, int alpha, int beta, int depth, int e, int legal,
+                              bool quiet_late, bool gives_check) {
     const int child_depth = depth + e - 1;
     const int hint = gives_check ? 1 : 0;
-    if (legal == 1) return -alpha_beta(-beta, -alpha, child_depth, 1, hint);
+    if (legal == 1) return -alpha_beta(w, -beta, -alpha, child_depth, 1, hint);
     if (depth > 2 && quiet_late && legal >= 5) {
         const int reduced =
-            depth > 4 && legal > 8 && !first_root_move && alpha > DEEPER_REDUCTION_PER_PLY * depth
+            depth > 4 && legal > 8 && !w.first_root_move && alpha > DEEPER_REDUCTION_PER_PLY * depth
                 ? depth - 3
                 : depth - 2;
-        const int s = -alpha_beta(-alpha - 1, -alpha, reduced, 1, hint);
+        const int s = -alpha_beta(w, -alpha - 1, -alpha, reduced, 1, hint);
         if (s <= alpha) return s;
     }
-    int s = -alpha_beta(-alpha - 1, -alpha, child_depth, 1, hint);
-    if (alpha < s && s < beta) s = -alpha_beta(-beta, -alpha, child_depth, 1, hint);
+    int s = -alpha_beta(w, -alpha - 1, -alpha, child_depth, 1, hint);
+    if (alpha < s && s < beta) s = -alpha_beta(w, -beta, -alpha, child_depth, 1, hint);
     return s;
 }
 
 // Step 25. The node's result into the table; an exact mate score is
 // counted from this position so that it reads right wherever the position
 // recurs, and bounds are capped so that they never pose as mates.
-static inline void store_result(int best, int alpha0, int beta, int depth, int from, int to) {
+static inline void store_result(Worker& w, int best, int alpha0, int beta, int depth, int from,
+                                int to) {
     if (best <= alpha0) {
-        tt_store(BOUND_UPPER, depth, std::max(best, -STORE_CAP), from, to);
+        tt_store(w, BOUND_UPPER, depth, std::max(best, -STORE_CAP), from, to);
     } else if (best < beta) {
         int s = best;
-        if (s > MATE_BOUND) s += ply;
-        else if (s < -MATE_BOUND) s -= ply;
-        tt_store(BOUND_EXACT, depth, s, from, to);
+        if (s > MATE_BOUND) s += w.pos.ply;
+        else if (s < -MATE_BOUND) s -= w.pos.ply;
+        tt_store(w, BOUND_EXACT, depth, s, from, to);
     } else {
-        tt_store(BOUND_LOWER, depth, std::min(best, STORE_CAP), from, to);
+        tt_store(w, BOUND_LOWER, depth, std::min(best, STORE_CAP), from, to);
     }
 }
 
-int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint) {
+int alpha_beta(Worker& w, int alpha, int beta, int depth, int null_allowed, int check_hint) {
     // Step 1. Node entry: the window as it came, and an empty variation;
     // a search already stopped returns at once. Otherwise a node entered
     // while a stop unwinds would go on until its first move came back:
@@ -300,28 +304,28 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     // the depth: at the depths a mating or mated position reaches within
     // a second it outlasted the clock.
     const bool pv_node = beta - alpha > 1;
-    empty_pv_row();
+    empty_pv_row(w);
     if (stop_search) return beta;
-    if (ply > sel_depth) sel_depth = ply;
+    if (w.pos.ply > w.sel_depth) w.sel_depth = w.pos.ply;
 
     // Step 2. Mate-distance pruning: no line from here can beat a mate
     // already found nearer the root.
-    alpha = std::max(alpha, ply - INFINITE_SCORE);
-    beta = std::min(beta, MATE_SCORE - ply);
+    alpha = std::max(alpha, w.pos.ply - INFINITE_SCORE);
+    beta = std::min(beta, MATE_SCORE - w.pos.ply);
     if (alpha >= beta) return alpha;
 
     // Step 3. In check, unless the caller knows.
-    const bool in_check = check_hint == 2 ? side_in_check() : check_hint != 0;
+    const bool in_check = check_hint == 2 ? side_in_check(w.pos) : check_hint != 0;
 
     // Step 4. No depth left and not in check: a quiescence node.
-    if (depth <= 0 && !in_check) return quiesce(alpha, beta, depth);
+    if (depth <= 0 && !in_check) return quiesce(w, alpha, beta, depth);
 
     // Step 5. Count the node and probe the table.
-    nodes++;
-    count_poll_node();
-    TableProbe table = probe_table(depth);
-    hash_move_from = table.from;
-    hash_move_to = table.to;
+    w.nodes++;
+    count_poll_node(w);
+    TableProbe table = probe_table(w, depth);
+    w.order.hash_move_from = table.from;
+    w.order.hash_move_to = table.to;
 
     // Step 6. Use of the stored bound.
     int settled;
@@ -329,30 +333,31 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
 
     // Step 7. Poll the clock and input when it is due; a poll that fell
     // due in a node cut off above is made here.
-    if (poll_due() && poll_says_stop()) {
+    if (poll_due(w) && poll_says_stop(w)) {
         stop_search = 1;
         return beta;
     }
 
     // Step 8. The end of full width.
-    if (full_width_ends()) return quiesce(alpha, beta, depth);
+    if (full_width_ends(w)) return quiesce(w, alpha, beta, depth);
 
     // Step 9. Draws by repetition and by the fifty-move rule.
-    if (repeated()) return 0;
-    if (fifty_count >= 100) return 0;
+    if (repeated(w)) return 0;
+    if (w.pos.fifty_count >= 100) return 0;
 
     // Step 10. Static evaluation for the pruning rules, only where one of
     // them may use it.
-    const bool both_have_pieces = white_pieces > 0 && black_pieces > 0;
+    const bool both_have_pieces = w.pos.white_pieces > 0 && w.pos.black_pieces > 0;
     const bool may_prune =
         !in_check && !pv_node && -MATE_BOUND < beta && beta < MATE_BOUND && both_have_pieces;
-    const int eval = may_prune ? evaluate(alpha, beta) : 0;
+    const int eval = may_prune ? evaluate(w.pos, w.eval, alpha, beta) : 0;
 
     // Step 11. Razoring and static null move near the horizon, where only
     // a depth of 3 still tries the null move.
     bool try_null = true;
     if (depth < 4) {
-        if (horizon_settles(alpha, beta, depth, may_prune, eval, table.from, null_allowed, settled))
+        if (horizon_settles(w, alpha, beta, depth, may_prune, eval, table.from, null_allowed,
+                            settled))
             return settled;
         try_null = depth == 3;
     }
@@ -360,38 +365,39 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     // Step 12. Null move.
     bool mate_threat = false;
     if (try_null && null_allowed && may_prune && eval >= beta &&
-        null_move_cuts(alpha, beta, depth, table, mate_threat))
+        null_move_cuts(w, alpha, beta, depth, table, mate_threat))
         return beta;
 
     // Step 13. Internal deepening when the table has no move.
-    const int deepening_from =
-        first_root_move ? search_tuning.deepening_depth_first_move : search_tuning.deepening_depth;
+    const int deepening_from = w.first_root_move ? search_tuning.deepening_depth_first_move
+                                                 : search_tuning.deepening_depth;
     if (depth >= deepening_from && table.from == 0 && table.to == 0) {
         const bool searched = windows_build
-                                  ? deepen_windows(alpha, beta, depth, in_check, may_prune, eval)
-                                  : deepen_linux(alpha, beta, depth, in_check, may_prune, eval);
+                                  ? deepen_windows(w, alpha, beta, depth, in_check, may_prune, eval)
+                                  : deepen_linux(w, alpha, beta, depth, in_check, may_prune, eval);
         if (searched) {
-            table.from = pv_table[ply][0].from;
-            table.to = pv_table[ply][0].to;
+            table.from = w.order.pv_table[w.pos.ply][0].from;
+            table.to = w.order.pv_table[w.pos.ply][0].to;
         }
     }
 
     // Step 14. Generate the moves, ordered by this node's hash move (the
-    // searches above have changed the globals the generator reads).
-    hash_move_from = table.from;
-    hash_move_to = table.to;
-    gen_moves();
-    const int begin = list_start[ply], end = list_start[ply + 1];
+    // searches above have changed the ordering tables the generator
+    // reads).
+    w.order.hash_move_from = table.from;
+    w.order.hash_move_to = table.to;
+    gen_moves(w.pos);
+    const int begin = w.pos.list_start[w.pos.ply], end = w.pos.list_start[w.pos.ply + 1];
 
     const int alpha0 = alpha;
     int best = -INFINITE_SCORE;
     int best_from = 0, best_to = 0;
     int legal = 0;
     int order_score;
-    MovePicker picker(begin, end);
+    MovePicker picker(w, begin, end);
     for (int i; (i = picker.pick(order_score)) >= 0;) {
         // Step 15. The move picked, with the score it was ordered by.
-        const Move& m = move_list[i];
+        const Move& m = w.pos.move_list[i];
         const int from = m.from, to = m.to, captured = m.captured, promotion = m.promotion;
         const bool special = m.castle != 0 || promotion != 0;
         const bool en_passant = m.ep_victim != 0;
@@ -399,38 +405,38 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
         // Step 16. Make it; a move that leaves the king attacked is none.
         // A child with depth left, or in check, probes the table first
         // thing: start loading its slot before the move is made.
-        if (depth > 1) tt_prefetch_key(key_after_move(i));
-        make_move(i);
-        eval_cache_prefetch();
-        if (!move_legal(in_check)) {
-            unmake_move();
+        if (depth > 1) tt_prefetch_key(key_after_move(w.pos, i));
+        make_move(w.pos, i);
+        eval_cache_prefetch(w.pos);
+        if (!move_legal(w.pos, in_check)) {
+            unmake_move(w.pos);
             continue;
         }
         legal++;
 
         // Step 17. Whether it gives check, for the extension and the child.
-        const bool gives_check = move_gives_check();
-        if (depth <= 1 && gives_check) tt_prefetch();
+        const bool gives_check = move_gives_check(w.pos);
+        if (depth <= 1 && gives_check) tt_prefetch(w.pos);
 
         // Step 18. Extensions.
-        const int e = extension(gives_check, to, captured);
-        const bool both_still_have_pieces = white_pieces > 0 && black_pieces > 0;
+        const int e = extension(w, gives_check, to, captured);
+        const bool both_still_have_pieces = w.pos.white_pieces > 0 && w.pos.black_pieces > 0;
         const bool quiet_late = e == 0 && !mate_threat && !in_check && both_still_have_pieces &&
-                                !special && order_score < history_max / 2;
+                                !special && order_score < w.history_max / 2;
 
         // Step 19. Late-move pruning: a late quiet move far above the
         // horizon score is skipped.
         if (depth < 15 && quiet_late && !pv_node && !en_passant && legal >= lmr_min_moves[depth] &&
             alpha > LATE_PRUNING_PER_PLY * depth + LATE_PRUNING_BASE) {
-            unmake_move();
+            unmake_move(w.pos);
             continue;
         }
 
         // Step 20. Search of the move.
-        const int s = search_move(alpha, beta, depth, e, legal, quiet_late, gives_check);
+        const int s = search_move(w, alpha, beta, depth, e, legal, quiet_late, gives_check);
 
         // Step 21. Take it back; a stopped search has no result to give.
-        unmake_move();
+        unmake_move(w.pos);
         if (stop_search) return beta;
 
         // Step 22. A new best move: history, killers, cut-off or a new
@@ -440,21 +446,21 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
             best_from = from;
             best_to = to;
             if (s > alpha) {
-                int& h = history_entry(board[from], from, to);
+                int& h = history_entry(w.order, w.pos.board[from], from, to);
                 h += depth / 6;
-                if (h > history_max) history_max = h;
+                if (h > w.history_max) w.history_max = h;
                 if (s >= beta) {
                     if (is_mate_score(s)) {
-                        mate_killer[ply] = {from, to};
+                        w.order.mate_killer[w.pos.ply] = {from, to};
                     } else if (captured == 0 && promotion < QUEEN) {
-                        killer2[ply] = killer1[ply];
-                        killer1[ply] = {from, to};
+                        w.order.killer2[w.pos.ply] = w.order.killer1[w.pos.ply];
+                        w.order.killer1[w.pos.ply] = {from, to};
                     }
-                    tt_store(BOUND_LOWER, depth, std::min(s, STORE_CAP), from, to);
+                    tt_store(w, BOUND_LOWER, depth, std::min(s, STORE_CAP), from, to);
                     return s;
                 }
                 alpha = s;
-                set_pv_row(from, to);
+                set_pv_row(w, from, to);
             }
         }
     }
@@ -463,9 +469,9 @@ int alpha_beta(int alpha, int beta, int depth, int null_allowed, int check_hint)
     if (stop_search) return beta;
 
     // Step 24. No legal move: checkmate or stalemate.
-    if (legal == 0) return in_check ? ply - MATE_SCORE : 0;
+    if (legal == 0) return in_check ? w.pos.ply - MATE_SCORE : 0;
 
     // Step 25. Store the result.
-    store_result(best, alpha0, beta, depth, best_from, best_to);
+    store_result(w, best, alpha0, beta, depth, best_from, best_to);
     return best;
 }

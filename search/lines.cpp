@@ -9,26 +9,24 @@
 #include "position/position.h"
 #include "search/search.h"
 
-RootLine root_lines[MAX_MULTI_PV];
-int root_line_count;
-
 // Moves the root move at j up to index `to`; the moves between keep their
 // order one place further down.
-static void move_up(int j, int to) {
-    const Move m = move_list[j];
-    std::memmove(&move_list[to + 1], &move_list[to], sizeof(Move) * static_cast<size_t>(j - to));
-    move_list[to] = m;
+static void move_up(Worker& w, int j, int to) {
+    const Move m = w.pos.move_list[j];
+    std::memmove(&w.pos.move_list[to + 1], &w.pos.move_list[to],
+                 sizeof(Move) * static_cast<size_t>(j - to));
+    w.pos.move_list[to] = m;
 }
 
 // Leaves the legal root moves at the front, in their order; gives their
 // number. Every line then has a move to rank.
-static int keep_legal_root_moves(int root_end) {
+static int keep_legal_root_moves(Worker& w, int root_end) {
     int legal = 0;
     for (int j = 0; j < root_end; j++) {
-        make_move(j);
-        const bool ok = position_legal();
-        unmake_move();
-        if (ok) move_up(j, legal++);
+        make_move(w.pos, j);
+        const bool ok = position_legal(w.pos);
+        unmake_move(w.pos);
+        if (ok) move_up(w, j, legal++);
     }
     return legal;
 }
@@ -48,78 +46,78 @@ static bool same_first_move(const RootLine& a, const RootLine& b) {
 // full window for the first and a null window for the others (a move
 // that beats it is searched again with the full window). False when a
 // stop cut the search short: the line is then not ranked.
-static bool rank_one_line(int line, int legal, RootLine& found) {
+static bool rank_one_line(Worker& w, int line, int legal, RootLine& found) {
     // The line's own variation of the last iteration leads the ordering.
-    if (line < root_line_count) copy_pv(pv_table[0], root_lines[line].pv);
+    if (line < w.root_line_count) copy_pv(w.order.pv_table[0], w.root_lines[line].pv);
     int alpha = -INFINITE_SCORE;
     int best = -1;
     for (int j = line; j < legal; j++) {
-        search_report->root_move(iter_depth, j);
-        first_root_move = line == 0 && j == 0 ? 1 : 0;
-        make_move(j);
+        search_report->root_move(w, w.iter_depth, j);
+        w.first_root_move = line == 0 && j == 0 ? 1 : 0;
+        make_move(w.pos, j);
         int score;
         if (best < 0) {
-            score = -alpha_beta(-INFINITE_SCORE, INFINITE_SCORE, iter_depth - 1, 1, 2);
+            score = -alpha_beta(w, -INFINITE_SCORE, INFINITE_SCORE, w.iter_depth - 1, 1, 2);
         } else {
-            score = -alpha_beta(-alpha - 1, -alpha, iter_depth - 1, 0, 2);
+            score = -alpha_beta(w, -alpha - 1, -alpha, w.iter_depth - 1, 0, 2);
             if (score > alpha && !stop_search)
-                score = -alpha_beta(-INFINITE_SCORE, -alpha, iter_depth - 1, 1, 2);
+                score = -alpha_beta(w, -INFINITE_SCORE, -alpha, w.iter_depth - 1, 1, 2);
         }
-        unmake_move();
+        unmake_move(w.pos);
         if (stop_search) return false;
         if (best < 0 || score > alpha) {
             alpha = score;
             best = j;
-            set_pv_row(move_list[j].from, move_list[j].to);
-            copy_pv(found.pv, pv_table[0]);
+            set_pv_row(w, w.pos.move_list[j].from, w.pos.move_list[j].to);
+            copy_pv(found.pv, w.order.pv_table[0]);
         }
     }
-    move_up(best, line);
+    move_up(w, best, line);
     found.score = alpha;
-    found.depth = iter_depth;
+    found.depth = w.iter_depth;
     return true;
 }
 
 // Deeper iterations cannot change lines that are all mates, the first
 // one the engine's.
-static bool all_lines_mate() {
-    if (root_lines[0].score <= MATE_BOUND) return false;
-    for (int i = 1; i < root_line_count; i++)
-        if (std::abs(root_lines[i].score) <= MATE_BOUND) return false;
+static bool all_lines_mate(Worker& w) {
+    if (w.root_lines[0].score <= MATE_BOUND) return false;
+    for (int i = 1; i < w.root_line_count; i++)
+        if (std::abs(w.root_lines[i].score) <= MATE_BOUND) return false;
     return true;
 }
 
-int rank_root_lines(int root_end) {
-    const int legal = keep_legal_root_moves(root_end);
-    const int lines = std::min(multi_pv, legal);
-    root_line_count = 0;
+int rank_root_lines(Worker& w, int root_end) {
+    const int legal = keep_legal_root_moves(w, root_end);
+    const int lines = std::min(w.limits.multi_pv, legal);
+    w.root_line_count = 0;
     if (legal == 0) return -INFINITE_SCORE;
 
     static RootLine ranked[MAX_MULTI_PV];
-    for (iter_depth = 1; iter_depth <= depth_limit; iter_depth++) {
+    for (w.iter_depth = 1; w.iter_depth <= w.limits.depth_limit; w.iter_depth++) {
         // No iteration starts after half a budget taken from a clock; the
         // first always runs.
-        if (iter_depth > 1 && !exact_time &&
-            ms_since(search_start_ms, now_ms()) >= time_per_move / 2)
+        if (w.iter_depth > 1 && !w.limits.exact_time &&
+            ms_since(w.search_start_ms, now_ms()) >= w.limits.time_per_move / 2)
             break;
         int done = 0;
-        while (done < lines && rank_one_line(done, legal, ranked[done])) done++;
+        while (done < lines && rank_one_line(w, done, legal, ranked[done])) done++;
         if (done == 0) break;
 
         // Lines a stop kept from their turn stay as they were, less the
         // moves that the fresh lines have taken.
         int count = done;
-        for (int i = 0; i < root_line_count && count < lines; i++) {
+        for (int i = 0; i < w.root_line_count && count < lines; i++) {
             bool taken = false;
             for (int f = 0; f < done && !taken; f++)
-                taken = same_first_move(root_lines[i], ranked[f]);
-            if (!taken) ranked[count++] = root_lines[i];
+                taken = same_first_move(w.root_lines[i], ranked[f]);
+            if (!taken) ranked[count++] = w.root_lines[i];
         }
-        std::copy(ranked, ranked + count, root_lines);
-        root_line_count = count;
-        search_report->lines_ranked(count);
-        if (stop_search || all_lines_mate()) break;
+        std::copy(ranked, ranked + count, w.root_lines);
+        w.root_line_count = count;
+        search_report->lines_ranked(w, count);
+        if (stop_search || all_lines_mate(w)) break;
     }
-    if (iter_depth > depth_limit) iter_depth = depth_limit;
-    return root_lines[0].score;
+    if (w.iter_depth > w.limits.depth_limit) w.iter_depth = w.limits.depth_limit;
+    return w.root_lines[0].score;
 }

@@ -2,6 +2,8 @@
 // its own score and principal variation, for analysis ("MultiPV").
 #pragma once
 
+struct Worker;  // search/search.h
+
 #include "position/ordering.h"
 #include "search/limits.h"
 
@@ -14,9 +16,6 @@ struct RootLine {
     FromTo pv[MAX_PLY + 1];
 };
 
-extern RootLine root_lines[MAX_MULTI_PV];
-extern int root_line_count;
-
 // rank_root_lines() is the iterative deepening of a search of multi_pv
 // lines over the legal root moves in move_list[0..root_end), within the
 // limits of search_position(), which calls it. In each iteration line 1
@@ -24,4 +23,4 @@ extern int root_line_count;
 // each searched with a full window; the move of line k goes to index
 // k - 1, so that move_list[0] is always the best found. It gives line 1's
 // score, -INFINITE_SCORE when there is no legal move.
-int rank_root_lines(int root_end);
+int rank_root_lines(Worker& w, int root_end);

@@ -2,12 +2,12 @@
 // a search, until a front end installs its own.
 #include "search/report.h"
 
-static void no_root_move(int, int) {}
-static void no_line(int, int) {}
-static bool never_stops() { return false; }
-static void nothing() {}
-static void no_game_end(bool) {}
-static void no_move(int, bool) {}
+static void no_root_move(Worker&, int, int) {}
+static void no_line(Worker&, int, int) {}
+static bool never_stops(Worker&) { return false; }
+static void nothing(Worker&) {}
+static void no_game_end(Worker&, bool) {}
+static void no_move(Worker&, int, bool) {}
 
 const SearchReport silent_report = {
     no_root_move, no_line, no_line, never_stops, nothing, no_game_end,

@@ -2,6 +2,8 @@
 // think() plays one in the console's and the protocol's game flow.
 #pragma once
 
+struct Worker;  // search/search.h
+
 #include "position/types.h"
 
 enum class SearchOutcome {
@@ -18,18 +20,19 @@ struct SearchResult {
     int depth = 0;  // the iteration the search ended in
 };
 
-// search_position() searches the position on the board within
+// search_position() searches the worker's position within its limits'
 // time_per_move and depth_limit (the deadline is not watched while
-// pondering is 1) and hands back the chosen root move, unmade, and its
+// pondering is 1), with the helper threads that thread_count() gives
+// (search/threads.h), and hands back the chosen root move, unmade, and its
 // score. It reports the iterations through search_report (root_move,
 // new_best, iteration_done) and polls the front end's input hook, but
 // announces, plays and ponders nothing. With pondering 0 it also sets
 // last_best_score. A checkmated side gets MOVE_CHOSEN with a score of
 // -MATE_SCORE or lower and whatever move stands at index 0.
-SearchResult search_position();
+SearchResult search_position(Worker& w);
 
 // think() plays one move for the side to move: it searches with
 // search_position(), reports the chosen move, the statistics, stalemate,
 // resignation and mate through search_report, makes the move and, with
 // ponder_enabled, then searches on the opponent's time until input arrives.
-void think();
+void think(Worker& w);

@@ -3,23 +3,17 @@
 
 #include "search/search.h"
 
-const TtEntry* tt_probe() {
-    const TtEntry& e = tt[tt_index()];
-    if (e.key_lo == static_cast<int32_t>(key_lo) && e.key_hi == static_cast<int32_t>(key_hi))
-        return &e;
-    return nullptr;
+bool tt_probe(const Position& pos, TtData& found) {
+    uint64_t d;
+    if (!tt[tt_index(pos)].slot.load(position_key(pos), d)) return false;
+    found = unpack_tt_data(d);
+    return true;
 }
 
-void tt_store(int bound, int depth, int score, int move_from, int move_to) {
-    TtEntry& e = tt[tt_index()];
-    if (depth < e.depth) return;
-    e.key_lo = static_cast<int32_t>(key_lo);
-    e.key_hi = static_cast<int32_t>(key_hi);
-    // Every value fits its field (see TtEntry).
-    e.bound = static_cast<decltype(e.bound)>(bound);
-    e.depth = static_cast<decltype(e.depth)>(depth);
-    e.score = static_cast<decltype(e.score)>(score);
-    e.move_from = static_cast<decltype(e.move_from)>(move_from);
-    e.move_to = static_cast<decltype(e.move_to)>(move_to);
-    tt_stores++;
+void tt_store(Worker& w, int bound, int depth, int score, int move_from, int move_to) {
+    SharedSlot& slot = tt[tt_index(w.pos)].slot;
+    // Replaced by depth only, whatever position the slot held.
+    if (depth < unpack_tt_data(slot.raw_data()).depth) return;
+    slot.store(position_key(w.pos), pack_tt_data({score, depth, bound, move_from, move_to}));
+    w.tt_stores++;
 }

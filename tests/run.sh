@@ -39,6 +39,15 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALO_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE release-only </dev/null
 
+echo "== ThreadSanitizer build: UCI searches on several threads"
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALO_TSAN=ON \
+      -DVERDALO_WERROR=ON >/dev/null
+cmake --build build/tsan -j "$jobs" --target verdalo verdalo-bench
+# The 256-thread case asks for answers within seconds, which the
+# sanitizer's slowness on a small machine does not leave.
+ctest --test-dir build/tsan --output-on-failure -j 2 -R '^uci_protocol\.threads_' \
+      -E 'threads_most_and_stop_at_once' </dev/null
+
 echo "== fuzzing every input reader, both builds' rules (75 s)"
 # Each target starts from its stored corpus; what it adds stays in the
 # build. tools/fuzz_campaign.py runs the long campaigns. These are clang

@@ -17,6 +17,7 @@
 #include "interface/setboard.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 namespace {
 
@@ -37,45 +38,55 @@ const BenchPosition positions[] = {
 };
 constexpr int POSITION_COUNT = sizeof(positions) / sizeof(positions[0]);
 
-void set_up(int index) {
-    static bool started = false;
-    if (!started) {
-        new_game();
-        started = true;
-    }
-    load_fen(positions[index].fen);
-    ply = 0;
+// The worker that every benchmark evaluates with.
+Worker& bench_worker() {
+    static Worker* const worker = new Worker();
+    return *worker;
 }
 
-int balance() { return side * (white_material - black_material); }
+void set_up(Worker& w, int index) {
+    static bool started = false;
+    if (!started) {
+        new_game(w.pos);
+        started = true;
+    }
+    load_fen(w, positions[index].fen);
+    w.pos.ply = 0;
+}
+
+int balance(Worker& w) { return w.pos.side * (w.pos.white_material - w.pos.black_material); }
 
 void full(benchmark::State& state) {
-    set_up(static_cast<int>(state.range(0)));
+    Worker& w = bench_worker();
+    set_up(w, static_cast<int>(state.range(0)));
     state.SetLabel(positions[state.range(0)].name);
-    EvalCacheEntry& e = eval_cache_entry();
+    EvalCacheEntry& e = eval_cache_entry(w.pos);
     for (auto _ : state) {
-        e.score = -32000;  // an empty entry: the evaluation runs in full
-        benchmark::DoNotOptimize(evaluate(-32000, 32000));
+        // An empty entry: the evaluation runs in full.
+        e.slot.store(position_key(w.pos), pack_eval(EMPTY_EVAL_SCORE, w.pos.side));
+        benchmark::DoNotOptimize(evaluate(w.pos, w.eval, -32000, 32000));
         benchmark::ClobberMemory();
     }
 }
 
 void lazy(benchmark::State& state) {
-    set_up(static_cast<int>(state.range(0)));
+    Worker& w = bench_worker();
+    set_up(w, static_cast<int>(state.range(0)));
     state.SetLabel(positions[state.range(0)].name);
-    const int m = balance();
+    const int m = balance(w);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(evaluate(m + 1000, m + 1001));
+        benchmark::DoNotOptimize(evaluate(w.pos, w.eval, m + 1000, m + 1001));
         benchmark::ClobberMemory();
     }
 }
 
 void cached(benchmark::State& state) {
-    set_up(static_cast<int>(state.range(0)));
+    Worker& w = bench_worker();
+    set_up(w, static_cast<int>(state.range(0)));
     state.SetLabel(positions[state.range(0)].name);
-    evaluate(-32000, 32000);
+    evaluate(w.pos, w.eval, -32000, 32000);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(evaluate(-32000, 32000));
+        benchmark::DoNotOptimize(evaluate(w.pos, w.eval, -32000, 32000));
         benchmark::ClobberMemory();
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "position/notation.h"
@@ -26,13 +27,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     arg++;
-    new_game();
+    const auto position = std::make_unique<Position>();
+    Position& pos = *position;
+    new_game(pos);
     if (argc > arg) {
         std::string fen;
         for (int a = arg; a < argc; a++) fen += std::string(argv[a]) + " ";
         // Counting some other position than the one asked for would pass
         // for an answer: a position the engine cannot play is an error.
-        if (!setup_fen(fen.c_str())) {
+        if (!setup_fen(pos, fen.c_str())) {
             std::fprintf(stderr, "verdalo-perft: cannot set up the position '%s'\n",
                          fen.substr(0, fen.size() - 1).c_str());
             return 2;
@@ -41,15 +44,15 @@ int main(int argc, char** argv) {
 
     auto start = std::chrono::steady_clock::now();
     uint64_t total = 0;
-    gen_moves();
-    const int end = list_start[1];
-    for (int i = list_start[0]; i < end; i++) {
-        const Move m = move_list[i];
-        make_move(i);
-        if (position_legal()) {
+    gen_moves(pos);
+    const int end = pos.list_start[1];
+    for (int i = pos.list_start[0]; i < end; i++) {
+        const Move m = pos.move_list[i];
+        make_move(pos, i);
+        if (position_legal(pos)) {
             uint64_t n = depth == 1    ? 1
-                         : make_leaves ? perft_make_leaves(static_cast<int>(depth) - 1)
-                                       : perft(static_cast<int>(depth) - 1);
+                         : make_leaves ? perft_make_leaves(pos, static_cast<int>(depth) - 1)
+                                       : perft(pos, static_cast<int>(depth) - 1);
             total += n;
             char from[3], to[3];
             static const char promo[] = "  nbrq";
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
             if (m.promotion) std::printf("%c", promo[m.promotion]);
             std::printf(": %llu\n", static_cast<unsigned long long>(n));
         }
-        unmake_move();
+        unmake_move(pos);
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("total: %llu\n", static_cast<unsigned long long>(total));

@@ -21,6 +21,7 @@
 #include "interface/mode.h"
 #include "interface/session.h"
 #include "position/position.h"
+#include "search/search.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::init();
@@ -34,13 +35,14 @@ static bool passed_over(const char* line) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Worker& w = fuzz::worker();
     std::string text(reinterpret_cast<const char*>(data), size);
     text = fuzz::without_word(text, "quit");
     // The level dialogue asks for up to two more lines and ends the
     // program at the end of input; two empty lines after the input answer
     // it instead.
     text = fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES) + "\n\n";
-    fuzz::begin_input(text);
+    fuzz::begin_input(w, text);
     fuzz::choose_budget(data, size);
     set_xboard_mode(0);
     // The bits that choose the budget are not those that choose AUTO.
@@ -54,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (auto_played) continue;
             auto_played = true;
         }
-        console_command(line);
+        console_command(w, line);
     }
-    fuzz::end_input();
+    fuzz::end_input(w);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "interface/moveentry.h"
 #include "interface/session.h"
 #include "position/position.h"
+#include "search/search.h"
 #include "search/think.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -24,11 +25,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Worker& w = fuzz::worker();
     if (size == 0) return 0;
     const uint8_t flags = data[0];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    fuzz::begin_input(fuzz::keep_lines(text, 4 * fuzz::MAX_SESSION_LINES), false);
+    fuzz::begin_input(w, fuzz::keep_lines(text, 4 * fuzz::MAX_SESSION_LINES), false);
 
     fuzz::choose_budget(data, size);
     set_xboard_mode(flags & 1);
@@ -38,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const char* move : opening) {
             char word[8];
             std::snprintf(word, sizeof word, "%s", move);
-            if (!enter_move(word, true)) fuzz::fail("an opening move was refused", move);
+            if (!enter_move(w, word, true)) fuzz::fail(w, "an opening move was refused", move);
         }
     }
-    edit_position();
-    fuzz::check_sound("after edit mode");
-    if (game_ply != 0) fuzz::fail("a set-up left moves in the game record");
-    if (side != WHITE) fuzz::fail("White is not to move after edit mode");
-    think();
-    fuzz::end_input();
+    edit_position(w);
+    fuzz::check_sound(w, "after edit mode");
+    if (w.pos.game_ply != 0) fuzz::fail(w, "a set-up left moves in the game record");
+    if (w.pos.side != WHITE) fuzz::fail(w, "White is not to move after edit mode");
+    think(w);
+    fuzz::end_input(w);
     return 0;
 }

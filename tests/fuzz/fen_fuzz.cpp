@@ -16,6 +16,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "search/think.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -24,23 +25,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Worker& w = fuzz::worker();
     if (size == 0) return 0;
     const uint8_t flags = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    fuzz::begin_input("");
+    fuzz::begin_input(w, "");
 
     fuzz::choose_budget(data, size);
     set_xboard_mode(flags & 1);
-    load_fen(text.c_str());
+    load_fen(w, text.c_str());
     // A set-up that the reader lets through must be one the engine can
     // search: the side not to move is never in check.
-    if (!position_legal())
-        fuzz::fail("the FEN reader accepted a position with the side not to move in check");
-    fuzz::check_sound("after the FEN set-up");
-    if (game_ply != 0) fuzz::fail("a set-up left moves in the game record");
-    ponder_enabled = (flags & 2) ? 1 : 0;
-    think();
-    fuzz::end_input();
+    if (!position_legal(w.pos))
+        fuzz::fail(w, "the FEN reader accepted a position with the side not to move in check");
+    fuzz::check_sound(w, "after the FEN set-up");
+    if (w.pos.game_ply != 0) fuzz::fail(w, "a set-up left moves in the game record");
+    w.limits.ponder_enabled = (flags & 2) ? 1 : 0;
+    think(w);
+    fuzz::end_input(w);
     return 0;
 }

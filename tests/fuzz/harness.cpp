@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "interface/mode.h"
@@ -20,6 +21,10 @@
 namespace fuzz {
 
 namespace {
+
+// The engine's worker, made by init(). The streams' read and write hooks
+// get it as their cookie.
+std::unique_ptr<Worker> engine;
 
 // The input of the current run, served line by line.
 std::string input_text;
@@ -74,24 +79,24 @@ struct Snapshot {
     uint8_t castled_white, castled_black;
 };
 
-Snapshot take_snapshot() {
+Snapshot take_snapshot(Worker& w) {
     Snapshot s;
-    std::memcpy(s.board, board, sizeof board);
-    std::memcpy(s.touched, touched, sizeof touched);
-    s.side = side;
-    s.ep_square = ep_square;
-    s.white_king_sq = white_king_sq;
-    s.black_king_sq = black_king_sq;
-    s.fifty_count = fifty_count;
-    s.game_ply = game_ply;
-    s.ply = ply;
-    s.key_lo = key_lo;
-    s.key_hi = key_hi;
-    const int m[6] = {white_material, black_material, white_pieces,
-                      black_pieces,   white_pawns,    black_pawns};
+    std::memcpy(s.board, w.pos.board, sizeof w.pos.board);
+    std::memcpy(s.touched, w.pos.touched, sizeof w.pos.touched);
+    s.side = w.pos.side;
+    s.ep_square = w.pos.ep_square;
+    s.white_king_sq = w.pos.white_king_sq;
+    s.black_king_sq = w.pos.black_king_sq;
+    s.fifty_count = w.pos.fifty_count;
+    s.game_ply = w.pos.game_ply;
+    s.ply = w.pos.ply;
+    s.key_lo = w.pos.key_lo;
+    s.key_hi = w.pos.key_hi;
+    const int m[6] = {w.pos.white_material, w.pos.black_material, w.pos.white_pieces,
+                      w.pos.black_pieces,   w.pos.white_pawns,    w.pos.black_pawns};
     std::memcpy(s.material, m, sizeof m);
-    s.castled_white = castled_white;
-    s.castled_black = castled_black;
+    s.castled_white = w.pos.castled_white;
+    s.castled_black = w.pos.castled_black;
     return s;
 }
 
@@ -107,14 +112,14 @@ bool same(const Snapshot& a, const Snapshot& b) {
 
 // Whether an en passant square is one that the last move, a double step,
 // left behind: empty, with the pawn that stepped just past it.
-bool ep_square_sound() {
-    if (ep_square == 0) return true;
-    if (ep_square == -1) return ply > 0;  // a null move in the search
-    if (side == WHITE)
-        return ep_square >= 71 && ep_square <= 78 && board[ep_square] == EMPTY &&
-               board[ep_square - 10] == -PAWN;
-    return ep_square >= 41 && ep_square <= 48 && board[ep_square] == EMPTY &&
-           board[ep_square + 10] == PAWN;
+bool ep_square_sound(Worker& w) {
+    if (w.pos.ep_square == 0) return true;
+    if (w.pos.ep_square == -1) return w.pos.ply > 0;  // a null move in the search
+    if (w.pos.side == WHITE)
+        return w.pos.ep_square >= 71 && w.pos.ep_square <= 78 &&
+               w.pos.board[w.pos.ep_square] == EMPTY && w.pos.board[w.pos.ep_square - 10] == -PAWN;
+    return w.pos.ep_square >= 41 && w.pos.ep_square <= 48 &&
+           w.pos.board[w.pos.ep_square] == EMPTY && w.pos.board[w.pos.ep_square + 10] == PAWN;
 }
 
 // Reads a square of the engine's output ("e4"), 0 when it is none.
@@ -127,24 +132,25 @@ int square_at(const char* text) {
 // position on the board, which the engine has not changed yet. The moves
 // are generated on the row above the root's list, which the search no
 // longer needs once it announces.
-void check_reply(int from, int to, int promotion, const char* line) {
-    if (ply != 0) fail("a move announced away from the root", line);
-    check_sound("when a move is announced");
-    if (!position_legal()) fail("a move announced where the side not to move is in check", line);
-    const Snapshot before = take_snapshot();
-    ply = 1;
-    gen_moves();
+void check_reply(Worker& w, int from, int to, int promotion, const char* line) {
+    if (w.pos.ply != 0) fail(w, "a move announced away from the root", line);
+    check_sound(w, "when a move is announced");
+    if (!position_legal(w.pos))
+        fail(w, "a move announced where the side not to move is in check", line);
+    const Snapshot before = take_snapshot(w);
+    w.pos.ply = 1;
+    gen_moves(w.pos);
     bool found = false;
-    for (int i = list_start[1]; i < list_start[2] && !found; i++) {
-        const Move& m = move_list[i];
+    for (int i = w.pos.list_start[1]; i < w.pos.list_start[2] && !found; i++) {
+        const Move& m = w.pos.move_list[i];
         if (m.from != from || m.to != to || m.promotion != promotion) continue;
-        make_move(i);
-        found = position_legal() != 0;
-        unmake_move();
+        make_move(w.pos, i);
+        found = position_legal(w.pos) != 0;
+        unmake_move(w.pos);
     }
-    ply = 0;
-    if (!same(before, take_snapshot())) fail("checking the reply changed the position", line);
-    if (!found) fail("the engine announced a move that is not legal here", line);
+    w.pos.ply = 0;
+    if (!same(before, take_snapshot(w))) fail(w, "checking the reply changed the position", line);
+    if (!found) fail(w, "the engine announced a move that is not legal here", line);
 }
 
 int promotion_of(char letter) {
@@ -179,25 +185,25 @@ bool read_uci_move(const std::string& text, int& from, int& to, int& promotion) 
 
 // The index of the legal move from, to (with its promotion) among the
 // moves generated at the current ply, or -1.
-int legal_index(int from, int to, int promotion) {
-    gen_moves();
-    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
-        const Move& m = move_list[i];
+int legal_index(Worker& w, int from, int to, int promotion) {
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[w.pos.ply]; i < w.pos.list_start[w.pos.ply + 1]; i++) {
+        const Move& m = w.pos.move_list[i];
         if (m.from != from || m.to != to || m.promotion != promotion) continue;
-        make_move(i);
-        const bool legal = position_legal() != 0;
-        unmake_move();
+        make_move(w.pos, i);
+        const bool legal = position_legal(w.pos) != 0;
+        unmake_move(w.pos);
         if (legal) return i;
     }
     return -1;
 }
 
-bool any_legal_move() {
-    gen_moves();
-    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
-        make_move(i);
-        const bool legal = position_legal() != 0;
-        unmake_move();
+bool any_legal_move(Worker& w) {
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[w.pos.ply]; i < w.pos.list_start[w.pos.ply + 1]; i++) {
+        make_move(w.pos, i);
+        const bool legal = position_legal(w.pos) != 0;
+        unmake_move(w.pos);
         if (legal) return true;
     }
     return false;
@@ -206,45 +212,46 @@ bool any_legal_move() {
 // A variation ("info ... pv e2e4 e7e5"): printed at the root, its moves
 // legal in turn from the position on the board. Played through above the
 // root's list, as the front end plays it to print it.
-void check_variation(const std::vector<std::string>& moves, const std::string& line) {
-    if (ply != 0) fail("a variation printed away from the root", line.c_str());
-    const Snapshot before = take_snapshot();
-    ply = 1;
+void check_variation(Worker& w, const std::vector<std::string>& moves, const std::string& line) {
+    if (w.pos.ply != 0) fail(w, "a variation printed away from the root", line.c_str());
+    const Snapshot before = take_snapshot(w);
+    w.pos.ply = 1;
     int made = 0;
     for (const std::string& text : moves) {
         int from, to, promotion;
         if (!read_uci_move(text, from, to, promotion))
-            fail("a variation with a word that is no move", line.c_str());
-        if (ply >= MAX_PLY - 1) fail("a variation longer than the search goes", line.c_str());
-        const int i = legal_index(from, to, promotion);
-        if (i < 0) fail("a variation with a move that is not legal in turn", line.c_str());
-        make_move(i);
+            fail(w, "a variation with a word that is no move", line.c_str());
+        if (w.pos.ply >= MAX_PLY - 1)
+            fail(w, "a variation longer than the search goes", line.c_str());
+        const int i = legal_index(w, from, to, promotion);
+        if (i < 0) fail(w, "a variation with a move that is not legal in turn", line.c_str());
+        make_move(w.pos, i);
         made++;
     }
-    while (made-- > 0) unmake_move();
-    ply = 0;
-    if (!same(before, take_snapshot()))
-        fail("checking a variation changed the position", line.c_str());
+    while (made-- > 0) unmake_move(w.pos);
+    w.pos.ply = 0;
+    if (!same(before, take_snapshot(w)))
+        fail(w, "checking a variation changed the position", line.c_str());
 }
 
 // "bestmove M" or "bestmove M ponder R": printed at the root of the
 // search it ends, M legal there, R legal after M; "0000" only where the
 // side to move has no legal move.
-void check_bestmove(const std::vector<std::string>& words, const std::string& line) {
+void check_bestmove(Worker& w, const std::vector<std::string>& words, const std::string& line) {
     bestmove_count++;
     if (words.size() != 2 && !(words.size() == 4 && words[2] == "ponder"))
-        fail("a bestmove line of the wrong shape", line.c_str());
-    if (ply != 0) fail("a bestmove printed away from the root", line.c_str());
-    check_sound("when a bestmove is printed");
-    const Snapshot before = take_snapshot();
-    ply = 1;
+        fail(w, "a bestmove line of the wrong shape", line.c_str());
+    if (w.pos.ply != 0) fail(w, "a bestmove printed away from the root", line.c_str());
+    check_sound(w, "when a bestmove is printed");
+    const Snapshot before = take_snapshot(w);
+    w.pos.ply = 1;
     if (words[1] == "0000") {
-        if (words.size() != 2) fail("a ponder move after no move", line.c_str());
-        if (any_legal_move()) fail("no move given where there is a legal one", line.c_str());
+        if (words.size() != 2) fail(w, "a ponder move after no move", line.c_str());
+        if (any_legal_move(w)) fail(w, "no move given where there is a legal one", line.c_str());
     } else {
         int from, to, promotion;
         if (!read_uci_move(words[1], from, to, promotion))
-            fail("a bestmove that is no move", line.c_str());
+            fail(w, "a bestmove that is no move", line.c_str());
         // When its go named legal moves, the move is one of them.
         bool named_legal = false, named = false;
         if (bestmove_count <= static_cast<int>(go_searchmoves.size())) {
@@ -252,32 +259,32 @@ void check_bestmove(const std::vector<std::string>& words, const std::string& li
                 for (char& c : name)
                     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 int f, t, p;
-                if (!read_uci_move(name, f, t, p) || legal_index(f, t, p) < 0) continue;
+                if (!read_uci_move(name, f, t, p) || legal_index(w, f, t, p) < 0) continue;
                 named_legal = true;
                 named = named || (f == from && t == to && p == promotion);
             }
         }
         if (named_legal && !named)
-            fail("a bestmove that its searchmoves do not name", line.c_str());
-        const int i = legal_index(from, to, promotion);
-        if (i < 0) fail("a bestmove that is not legal here", line.c_str());
+            fail(w, "a bestmove that its searchmoves do not name", line.c_str());
+        const int i = legal_index(w, from, to, promotion);
+        if (i < 0) fail(w, "a bestmove that is not legal here", line.c_str());
         if (words.size() == 4) {
-            make_move(i);
+            make_move(w.pos, i);
             if (!read_uci_move(words[3], from, to, promotion))
-                fail("a ponder move that is no move", line.c_str());
-            if (legal_index(from, to, promotion) < 0)
-                fail("a ponder move that is not legal after the bestmove", line.c_str());
-            unmake_move();
+                fail(w, "a ponder move that is no move", line.c_str());
+            if (legal_index(w, from, to, promotion) < 0)
+                fail(w, "a ponder move that is not legal after the bestmove", line.c_str());
+            unmake_move(w.pos);
         }
     }
-    ply = 0;
-    if (!same(before, take_snapshot()))
-        fail("checking a bestmove changed the position", line.c_str());
+    w.pos.ply = 0;
+    if (!same(before, take_snapshot(w)))
+        fail(w, "checking a bestmove changed the position", line.c_str());
 }
 
 // One whole UCI output line: it starts with one of the protocol's words,
 // and its moves are legal where they are printed.
-void check_uci_line(const std::string& line) {
+void check_uci_line(Worker& w, const std::string& line) {
     // The engine's lines hold single spaces between their words.
     std::vector<std::string> words;
     for (size_t at = 0; at < line.size();) {
@@ -289,28 +296,28 @@ void check_uci_line(const std::string& line) {
     static const char* const first_words[] = {"id",      "option", "uciok",
                                               "readyok", "info",   "bestmove"};
     bool known = false;
-    for (const char* w : first_words) known = known || (!words.empty() && words[0] == w);
-    if (!known) fail("an output line that is no UCI line", line.c_str());
-    check_sound("when a UCI line is printed");
+    for (const char* word : first_words) known = known || (!words.empty() && words[0] == word);
+    if (!known) fail(w, "an output line that is no UCI line", line.c_str());
+    check_sound(w, "when a UCI line is printed");
     if (words[0] == "bestmove") {
-        check_bestmove(words, line);
+        check_bestmove(w, words, line);
     } else if (words.size() >= 3 && words[0] == "info" && words[1] == "depth" && words[2] == "0") {
         // No search: the side to move has no legal move, and the score
         // says whether it is mated.
         const bool mated = line == "info depth 0 score mate 0";
         if (!mated && line != "info depth 0 score cp 0")
-            fail("an unsearched score that is neither mate nor draw", line.c_str());
-        if (ply != 0) fail("an unsearched score away from the root", line.c_str());
-        ply = 1;
-        const bool can_move = any_legal_move();
-        ply = 0;
-        if (can_move || mated != (side_in_check() != 0))
-            fail("an unsearched score that the position does not have", line.c_str());
+            fail(w, "an unsearched score that is neither mate nor draw", line.c_str());
+        if (w.pos.ply != 0) fail(w, "an unsearched score away from the root", line.c_str());
+        w.pos.ply = 1;
+        const bool can_move = any_legal_move(w);
+        w.pos.ply = 0;
+        if (can_move || mated != (side_in_check(w.pos) != 0))
+            fail(w, "an unsearched score that the position does not have", line.c_str());
     } else if (words[0] == "info" && (words.size() < 2 || words[1] != "string")) {
         for (size_t k = 1; k < words.size(); k++) {
             if (words[k] != "pv") continue;
             check_variation(
-                std::vector<std::string>(words.begin() + static_cast<long>(k) + 1, words.end()),
+                w, std::vector<std::string>(words.begin() + static_cast<long>(k) + 1, words.end()),
                 line);
             break;
         }
@@ -319,11 +326,11 @@ void check_uci_line(const std::string& line) {
 
 // One whole output line (between line ends or carriage returns): its
 // length, and the move it announces, if any.
-void finish_line(char end) {
+void finish_line(Worker& w, char end) {
     if (open_line.size() + 1 > MAX_OUTPUT_LINE)
-        fail("an output line is too long", open_line.c_str());
+        fail(w, "an output line is too long", open_line.c_str());
     if (uci_lines) {
-        check_uci_line(open_line);
+        check_uci_line(w, open_line);
         open_line.clear();
         return;
     }
@@ -331,35 +338,36 @@ void finish_line(char end) {
         // The protocol's move line: "move e2e4", "move e7e8q", two blanks.
         const char* m = open_line.c_str() + 5;
         const int from = square_at(m), to = from ? square_at(m + 2) : 0;
-        if (!from || !to) fail("a move line without a move", open_line.c_str());
+        if (!from || !to) fail(w, "a move line without a move", open_line.c_str());
         const int promotion = promotion_of(m[4]);
         if (m[4] != ' ' && promotion == 0)
-            fail("a move line with a stray letter", open_line.c_str());
-        check_reply(from, to, promotion, open_line.c_str());
+            fail(w, "a move line with a stray letter", open_line.c_str());
+        check_reply(w, from, to, promotion, open_line.c_str());
     }
     const size_t at = open_line.find("Mi jugada: ");
     if (end == '\n' && at != std::string::npos) {
         // The console's move: man letter, from, '-' or 'x', to, promotion.
         const char* m = open_line.c_str() + at + 11;
-        if (std::strlen(m) < 6) fail("a console move too short", open_line.c_str());
+        if (std::strlen(m) < 6) fail(w, "a console move too short", open_line.c_str());
         const int from = square_at(m + 1), to = square_at(m + 4);
         if (!from || !to || (m[3] != '-' && m[3] != 'x'))
-            fail("a console move without its squares", open_line.c_str());
-        if ((m[3] == 'x') !=
-            (board[to] != EMPTY || (to == ep_square && type_of(board[from]) == PAWN)))
-            fail("a console move that marks its capture wrongly", open_line.c_str());
+            fail(w, "a console move without its squares", open_line.c_str());
+        if ((m[3] == 'x') != (w.pos.board[to] != EMPTY ||
+                              (to == w.pos.ep_square && type_of(w.pos.board[from]) == PAWN)))
+            fail(w, "a console move that marks its capture wrongly", open_line.c_str());
         static constexpr char letters[] = " PCATDR";
-        if (type_of(board[from]) > KING || m[0] != letters[type_of(board[from])])
-            fail("a console move that names the wrong man", open_line.c_str());
-        check_reply(from, to, promotion_of(m[6]), open_line.c_str());
+        if (type_of(w.pos.board[from]) > KING || m[0] != letters[type_of(w.pos.board[from])])
+            fail(w, "a console move that names the wrong man", open_line.c_str());
+        check_reply(w, from, to, promotion_of(m[6]), open_line.c_str());
     }
     open_line.clear();
 }
 
-ssize_t write_output(void*, const char* data, size_t size) {
+ssize_t write_output(void* cookie, const char* data, size_t size) {
+    Worker& w = *static_cast<Worker*>(cookie);
     printed.append(data, size);
     for (size_t i = 0; i < size; i++) {
-        if (data[i] == '\n' || data[i] == '\r') finish_line(data[i]);
+        if (data[i] == '\n' || data[i] == '\r') finish_line(w, data[i]);
         else open_line.push_back(data[i]);
     }
     return static_cast<ssize_t>(size);
@@ -367,9 +375,10 @@ ssize_t write_output(void*, const char* data, size_t size) {
 
 // Serves the input at most one line per read, so that the checks run
 // whenever the engine has taken in a whole line and asks for more.
-ssize_t read_input(void*, char* buffer, size_t size) {
+ssize_t read_input(void* cookie, char* buffer, size_t size) {
+    Worker& w = *static_cast<Worker*>(cookie);
     if (line_checks && !in_edit && input_at > 0 && input_text[input_at - 1] == '\n')
-        check_sound("between input lines");
+        check_sound(w, "between input lines");
     const size_t begin = input_at;
     size_t n = 0;
     while (n < size && input_at < input_text.size()) {
@@ -383,34 +392,39 @@ ssize_t read_input(void*, char* buffer, size_t size) {
 
 }  // namespace
 
-void fail(const char* what, const char* detail) {
+void fail(Worker& w, const char* what, const char* detail) {
     std::fprintf(stderr, "\nINVARIANT BROKEN: %s\n  %s\n", what, detail);
-    std::fprintf(stderr, "  side %d ep %d kings %d %d game_ply %d ply %d\n", side, ep_square,
-                 white_king_sq, black_king_sq, game_ply, ply);
+    std::fprintf(stderr, "  side %d ep %d kings %d %d game_ply %d ply %d\n", w.pos.side,
+                 w.pos.ep_square, w.pos.white_king_sq, w.pos.black_king_sq, w.pos.game_ply,
+                 w.pos.ply);
     for (int r = 9; r >= 2; r--) {
         std::fputs("  ", stderr);
-        for (int f = 1; f <= 8; f++) std::fprintf(stderr, "%3d", board[10 * r + f]);
+        for (int f = 1; f <= 8; f++) std::fprintf(stderr, "%3d", w.pos.board[10 * r + f]);
         std::fputs("\n", stderr);
     }
     std::abort();
 }
 
 void init() {
+    engine = std::make_unique<Worker>();
+    Worker& w = *engine;
     // The engine's input check sees a pipe that never holds data, so a
     // search ends by its node budget, the same for every run.
     int fds[2];
     if (pipe(fds) != 0 || dup2(fds[0], STDIN_FILENO) < 0) std::abort();
     cookie_io_functions_t out{nullptr, write_output, nullptr, nullptr};
-    FILE* caught = fopencookie(nullptr, "w", out);
+    FILE* caught = fopencookie(&w, "w", out);
     if (!caught) std::abort();
     // Line buffered: each line reaches the checks when it is printed.
     std::setvbuf(caught, nullptr, _IOLBF, 4096);
     stdout = caught;
     stdin = nullptr;
-    new_game();
+    new_game(w.pos);
 }
 
-void begin_input(const std::string& text, bool check_between_lines) {
+Worker& worker() { return *engine; }
+
+void begin_input(Worker& w, const std::string& text, bool check_between_lines) {
     std::fflush(stdout);
     line_checks = check_between_lines;
     in_edit = false;
@@ -420,19 +434,19 @@ void begin_input(const std::string& text, bool check_between_lines) {
     input_at = 0;
     if (stdin) std::fclose(stdin);
     cookie_io_functions_t in{read_input, nullptr, nullptr, nullptr};
-    stdin = fopencookie(nullptr, "r", in);
+    stdin = fopencookie(&w, "r", in);
     if (!stdin) std::abort();
 
-    start_new_game();
+    start_new_game(w);
     set_xboard_mode(1);
     two_player = 0;
-    pondering = 0;
-    ponder_enabled = 0;
+    w.limits.pondering = 0;
+    w.limits.ponder_enabled = 0;
 }
 
-void begin_uci_input(const std::string& whole_text) {
+void begin_uci_input(Worker& w, const std::string& whole_text) {
     const std::string text = whole_text.substr(0, MAX_PIPED_INPUT);
-    begin_input(text, false);
+    begin_input(w, text, false);
     uci_lines = true;
     bestmove_count = 0;
     go_searchmoves.clear();
@@ -457,20 +471,20 @@ void begin_uci_input(const std::string& whole_text) {
     if (close(fds[1]) != 0 || dup2(fds[0], STDIN_FILENO) < 0 || close(fds[0]) != 0) std::abort();
 }
 
-void end_uci_input() {
+void end_uci_input(Worker& w) {
     std::fflush(stdout);
-    if (!open_line.empty()) finish_line('\0');
+    if (!open_line.empty()) finish_line(w, '\0');
     uci_lines = false;
-    if (ply != 0) fail("the session left the search away from the root");
+    if (w.pos.ply != 0) fail(w, "the session left the search away from the root");
     if (bestmove_count != go_count) {
         char counts[64];
         std::snprintf(counts, sizeof counts, "%d go, %d bestmove", go_count, bestmove_count);
-        fail("not one bestmove for every go", counts);
+        fail(w, "not one bestmove for every go", counts);
     }
-    check_sound("after the input");
-    if (!position_legal()) fail("the session left the side not to move in check");
-    check_moves();
-    check_sound("after making and unmaking every move");
+    check_sound(w, "after the input");
+    if (!position_legal(w.pos)) fail(w, "the session left the side not to move in check");
+    check_moves(w);
+    check_sound(w, "after making and unmaking every move");
 }
 
 uint32_t input_hash(const uint8_t* data, size_t size) {
@@ -485,87 +499,92 @@ void choose_budget(const uint8_t* data, size_t size) {
     fuzz_node_budget = input_hash(data, size) % 32 == 0 ? 512 : 32;
 }
 
-void check_sound(const char* when) {
+void check_sound(Worker& w, const char* when) {
     int kings[2] = {0, 0}, men[2] = {0, 0}, pawns[2] = {0, 0};
     for (int s = 0; s < 120; s++) {
-        const int c = board[s];
+        const int c = w.pos.board[s];
         if (!on_board(s)) {
-            if (c != OFF_BOARD) fail("a border square changed", when);
+            if (c != OFF_BOARD) fail(w, "a border square changed", when);
             continue;
         }
-        if (c < -KING || c > KING) fail("a square holds no man's code", when);
+        if (c < -KING || c > KING) fail(w, "a square holds no man's code", when);
         if (c == EMPTY) continue;
         const int colour = c > 0 ? 0 : 1;
         men[colour]++;
         if (type_of(c) == KING) kings[colour]++;
         if (type_of(c) == PAWN) {
             pawns[colour]++;
-            if (s <= H1 || s >= A8) fail("a pawn on the first or last rank", when);
+            if (s <= H1 || s >= A8) fail(w, "a pawn on the first or last rank", when);
         }
-        if (touched[s] < 0) fail("a negative move count on a square", when);
+        if (w.pos.touched[s] < 0) fail(w, "a negative move count on a square", when);
     }
-    if (kings[0] != 1 || kings[1] != 1) fail("not one king a side", when);
-    if (board[white_king_sq] != KING || board[black_king_sq] != -KING)
-        fail("a king is not where the state says", when);
+    if (kings[0] != 1 || kings[1] != 1) fail(w, "not one king a side", when);
+    if (w.pos.board[w.pos.white_king_sq] != KING || w.pos.board[w.pos.black_king_sq] != -KING)
+        fail(w, "a king is not where the state says", when);
     if (men[0] > 16 || men[1] > 16 || pawns[0] > 8 || pawns[1] > 8)
-        fail("more men than a game can have", when);
-    if (side != WHITE && side != BLACK) fail("no side to move", when);
-    if (!ep_square_sound()) fail("an en passant square that no double step left", when);
-    if (game_ply < 0 || game_ply > MAX_GAME_PLIES + MAX_PLY) fail("game_ply out of range", when);
-    if (ply < 0 || ply >= MAX_PLY) fail("ply out of range", when);
-    if (fifty_count < 0) fail("a negative fifty-move count", when);
-    if (castled_white > 1 || castled_black > 1) fail("a castling flag neither 0 nor 1", when);
+        fail(w, "more men than a game can have", when);
+    if (w.pos.side != WHITE && w.pos.side != BLACK) fail(w, "no side to move", when);
+    if (!ep_square_sound(w)) fail(w, "an en passant square that no double step left", when);
+    if (w.pos.game_ply < 0 || w.pos.game_ply > MAX_GAME_PLIES + MAX_PLY)
+        fail(w, "game_ply out of range", when);
+    if (w.pos.ply < 0 || w.pos.ply >= MAX_PLY) fail(w, "ply out of range", when);
+    if (w.pos.fifty_count < 0) fail(w, "a negative fifty-move count", when);
+    if (w.pos.castled_white > 1 || w.pos.castled_black > 1)
+        fail(w, "a castling flag neither 0 nor 1", when);
 
-    const uint32_t lo = key_lo, hi = key_hi;
-    compute_key();
-    if (lo != key_lo || hi != key_hi) fail("the key is not the key of the position", when);
+    const uint32_t lo = w.pos.key_lo, hi = w.pos.key_hi;
+    compute_key(w.pos);
+    if (lo != w.pos.key_lo || hi != w.pos.key_hi)
+        fail(w, "the key is not the key of the position", when);
 
-    const int counters[6] = {white_material, black_material, white_pieces,
-                             black_pieces,   white_pawns,    black_pawns};
-    recount_material();
-    const int fresh[6] = {white_material, black_material, white_pieces,
-                          black_pieces,   white_pawns,    black_pawns};
+    const int counters[6] = {w.pos.white_material, w.pos.black_material, w.pos.white_pieces,
+                             w.pos.black_pieces,   w.pos.white_pawns,    w.pos.black_pawns};
+    recount_material(w.pos);
+    const int fresh[6] = {w.pos.white_material, w.pos.black_material, w.pos.white_pieces,
+                          w.pos.black_pieces,   w.pos.white_pawns,    w.pos.black_pawns};
     if (std::memcmp(counters, fresh, sizeof counters) != 0)
-        fail("the material counters are not those of the board", when);
+        fail(w, "the material counters are not those of the board", when);
 }
 
-void check_moves() {
-    if (ply != 0) fail("the input left the search away from the root");
-    const Snapshot root = take_snapshot();
-    gen_moves();
-    const int begin = list_start[0], end = list_start[1];
-    if (end - begin >= MAX_MOVES_PER_PLY) fail("more moves than a ply's share of the list");
+void check_moves(Worker& w) {
+    if (w.pos.ply != 0) fail(w, "the input left the search away from the root");
+    const Snapshot root = take_snapshot(w);
+    gen_moves(w.pos);
+    const int begin = w.pos.list_start[0], end = w.pos.list_start[1];
+    if (end - begin >= MAX_MOVES_PER_PLY) fail(w, "more moves than a ply's share of the list");
     bool replies_checked = false;
     for (int i = begin; i < end; i++) {
-        const Move m = move_list[i];
-        if (!on_board(m.from) || board[m.from] * side <= 0) fail("a move of no man of the mover");
-        if (!on_board(m.to) || board[m.to] * side > 0) fail("a move onto the mover's own man");
-        make_move(i);
+        const Move m = w.pos.move_list[i];
+        if (!on_board(m.from) || w.pos.board[m.from] * w.pos.side <= 0)
+            fail(w, "a move of no man of the mover");
+        if (!on_board(m.to) || w.pos.board[m.to] * w.pos.side > 0)
+            fail(w, "a move onto the mover's own man");
+        make_move(w.pos, i);
         // The replies of one legal move are enough to try the other side's
         // moves; trying those of every move would cost more than the rest
         // of the input.
-        if (!replies_checked && position_legal()) {
+        if (!replies_checked && position_legal(w.pos)) {
             replies_checked = true;
-            const Snapshot after = take_snapshot();
-            gen_moves();
-            for (int j = list_start[1]; j < list_start[2]; j++) {
-                make_move(j);
-                unmake_move();
-                if (!same(after, take_snapshot())) fail("unmake did not restore a reply");
+            const Snapshot after = take_snapshot(w);
+            gen_moves(w.pos);
+            for (int j = w.pos.list_start[1]; j < w.pos.list_start[2]; j++) {
+                make_move(w.pos, j);
+                unmake_move(w.pos);
+                if (!same(after, take_snapshot(w))) fail(w, "unmake did not restore a reply");
             }
         }
-        unmake_move();
-        if (!same(root, take_snapshot())) fail("unmake did not restore the position");
+        unmake_move(w.pos);
+        if (!same(root, take_snapshot(w))) fail(w, "unmake did not restore the position");
     }
 }
 
-void end_input() {
+void end_input(Worker& w) {
     std::fflush(stdout);
-    if (!open_line.empty()) finish_line('\0');
-    ply = 0;
-    check_sound("after the input");
-    check_moves();
-    check_sound("after making and unmaking every move");
+    if (!open_line.empty()) finish_line(w, '\0');
+    w.pos.ply = 0;
+    check_sound(w, "after the input");
+    check_moves(w);
+    check_sound(w, "after making and unmaking every move");
 }
 
 std::string keep_lines(std::string text, int max_lines) {

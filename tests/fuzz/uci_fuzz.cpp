@@ -12,6 +12,7 @@
 
 #include "harness.h"
 #include "interface/uci.h"
+#include "search/search.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::init();
@@ -49,12 +50,13 @@ static std::string with_small_tables(const std::string& text) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Worker& w = fuzz::worker();
     std::string text(reinterpret_cast<const char*>(data), size);
     // "quit" ends the process, which is sound but ends the fuzzing too.
     text = fuzz::without_word(text, "quit");
-    fuzz::begin_uci_input(with_small_tables(fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES)));
+    fuzz::begin_uci_input(w, with_small_tables(fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES)));
     fuzz::choose_budget(data, size);
-    uci_serve_until_end();
-    fuzz::end_uci_input();
+    uci_serve_until_end(w);
+    fuzz::end_uci_input(w);
     return 0;
 }

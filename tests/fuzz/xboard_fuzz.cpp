@@ -8,6 +8,7 @@
 
 #include "harness.h"
 #include "interface/xboard.h"
+#include "search/search.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::init();
@@ -15,13 +16,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Worker& w = fuzz::worker();
     std::string text(reinterpret_cast<const char*>(data), size);
     // "quit" ends the process through the exit path, which is sound but
     // ends the fuzzing too: the word is kept out of the input.
     text = fuzz::without_word(text, "quit");
-    fuzz::begin_input(fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES));
+    fuzz::begin_input(w, fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES));
     fuzz::choose_budget(data, size);
-    xboard_loop();
-    fuzz::end_input();
+    xboard_loop(w);
+    fuzz::end_input(w);
     return 0;
 }

@@ -14,35 +14,35 @@
 #include "search/search.h"
 #include "search/think.h"
 
-void set_up_node_search(const char* fen) {
-    start_new_game();
-    load_fen(fen);
-    poll_input = 0;
-    pondering = 0;
+void set_up_node_search(Worker& w, const char* fen) {
+    start_new_game(w);
+    load_fen(w, fen);
+    w.poll_input = 0;
+    w.limits.pondering = 0;
     stop_search = 0;
-    iter_depth = 10;
-    first_root_move = 0;
-    history_max = 0;
-    search_deadline_ms = now_ms() + 1000000;
-    reset_poll();
-    nodes = qnodes = tt_probes = tt_hits = null_tried = null_cutoffs = 0;
+    w.iter_depth = 10;
+    w.first_root_move = 0;
+    w.history_max = 0;
+    w.search_deadline_ms = now_ms() + 1000000;
+    reset_poll(w);
+    w.nodes = w.qnodes = w.tt_probes = w.tt_hits = w.null_tried = w.null_cutoffs = 0;
 }
 
-void set_up_think(const char* fen, int mode) {
-    start_new_game();
-    load_fen(fen);
+void set_up_think(Worker& w, const char* fen, int mode) {
+    start_new_game(w);
+    load_fen(w, fen);
     set_xboard_mode(mode);
-    poll_input = 0;
-    pondering = 0;
-    ponder_enabled = 0;
+    w.poll_input = 0;
+    w.limits.pondering = 0;
+    w.limits.ponder_enabled = 0;
     test_mode = 0;
     thinking_clock = now_ms;
 }
 
-std::string think_output() {
+std::string think_output(Worker& w) {
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    think();
+    think(w);
     return ::testing::internal::GetCapturedStdout();
 }
 

@@ -32,7 +32,7 @@ OPTIONS = [
     "option name Clear Hash type button",
     "option name Ponder type check default false",
     "option name Move Overhead type spin default 50 min 0 max 5000",
-    "option name Threads type spin default 1 min 1 max 1",
+    "option name Threads type spin default 1 min 1 max 256",
     "option name MultiPV type spin default 1 min 1 max 256",
     "option name UCI_LimitStrength type check default false",
     "option name UCI_Elo type spin default 1900 min 800 max 1900",
@@ -393,7 +393,8 @@ def searchmoves(e, args):
 def options(e, args):
     e.send("setoption name Hash value 16\nsetoption name hash value 19\n"
            "setoption name Clear Hash\nsetoption name Ponder value true\n"
-           "setoption name Move Overhead value 100\nsetoption name Threads value 1\nisready\n")
+           "setoption name Move Overhead value 100\nsetoption name Threads value 3\n"
+           "setoption name Threads value 1\nisready\n")
     e.wait_for("^readyok\n", 20, "readyok")
     if "info string" in e.text():
         raise Failure("a good option was refused:\n" + e.text())
@@ -403,7 +404,8 @@ def options(e, args):
                         ("setoption name Hash", "whole number"),
                         ("setoption name Move Overhead value -5", "out of range"),
                         ("setoption name Ponder value maybe", "true or false"),
-                        ("setoption name Threads value 4", "out of range"),
+                        ("setoption name Threads value 0", "out of range"),
+                        ("setoption name Threads value 257", "out of range"),
                         ("setoption name Style value Risky", "no option named 'Style'"),
                         ("setoption Hash 16", "name")]:
         e.send(line + "\n")
@@ -548,7 +550,8 @@ def every_option_value(e, args):
     usual_hash = 24 if e.windows else 19
     settings = [("Hash", v) for v in [1, 2, 7, usual_hash, 100, 32768, usual_hash]]
     settings += [("Move Overhead", v) for v in [0, 1, 50, 777, 5000, 50]]
-    settings += [("Ponder", v) for v in ["true", "false"]] + [("Threads", 1)]
+    settings += [("Ponder", v) for v in ["true", "false"]]
+    settings += [("Threads", v) for v in [1, 2, 7, 256, 1]]
     settings += [("MultiPV", v) for v in [1, 2, 64, 256, 1]]
     settings += [("UCI_LimitStrength", "true")]
     settings += [("UCI_Elo", v) for v in [800, 1000, 1350, 1700, 1900]]
@@ -574,6 +577,87 @@ def hash_back_to_the_default_is_the_bench(e, args):
     e.send("setoption name Hash value 64\nsetoption name Hash value %d\n" %
            (24 if e.windows else 19))
     depth_nodes_match_the_bench(e, args)
+
+
+def with_threads(threads, search):
+    """A case of the one-thread search run again with helper threads:
+    the same answers, the same stops."""
+    def run(e, args):
+        e.send("setoption name Threads value %d\nisready\n" % threads)
+        e.wait_for("^readyok\n", 60, "readyok after Threads %d" % threads)
+        complaint_free(e, "Threads %d" % threads)
+        return search(e, args)
+    return run
+
+
+def complaint_free(e, what):
+    said = [l for l in e.text().split("\n") if l.startswith("info string")]
+    if said:
+        raise Failure("%s was refused: %s" % (what, said))
+
+
+for _name in ["go_depth", "go_movetime", "go_clock", "infinite_isready_stop",
+              "infinite_ended_by_itself_waits", "ponder_then_ponderhit", "ponder_then_stop",
+              "mate_scores", "no_move_to_give", "searchmoves", "multipv",
+              "multipv_infinite_then_stop"]:
+    CASES["threads_" + _name] = with_threads(4, CASES[_name])
+
+
+@case
+def threads_go_nodes(e, args):
+    # Every thread's nodes count: the helpers tell theirs every 1024
+    # nodes, the main thread looks at the sum every 8192 of its own.
+    e.send("setoption name Threads value 4\nposition startpos\ngo nodes 200000\n")
+    bestmove(e, 30, START_MOVES)
+    nodes = [int(re.search(r" nodes (\d+)", l).group(1)) for l in infos(e)]
+    if not nodes or max(nodes) > 200000 + 4 * 2 * 8192:
+        raise Failure("searched %s nodes for a limit of 200000:\n%s" % (nodes, e.text()))
+
+
+@case
+def threads_hash_waits_for_the_search(e, args):
+    # The tables are the threads' shared ones: a new size or a clearing
+    # that comes during a search waits for its end.
+    e.send("setoption name Threads value 4\nposition startpos\ngo infinite\n")
+    e.quiet_for("^bestmove", 0.5, "a bestmove of an infinite search")
+    e.send("setoption name Hash value 64\nsetoption name Clear Hash\nisready\n")
+    e.wait_for("^readyok\n", 10, "readyok during the search")
+    e.quiet_for("^bestmove", 0.5, "a bestmove before stop")
+    e.send("stop\n")
+    bestmove(e, 10, START_MOVES)
+    e.send("isready\n")
+    e.wait_for("^readyok\n", 10, "readyok after the search")
+    complaint_free(e, "Hash 64 during the search")
+    e.send("debug on\n")
+    e.wait_for(r"^info string .* 64 MB of tables .* 4 threads\n", 10,
+               "the new size and the thread count after the search")
+
+
+@case
+def threads_most_and_stop_at_once(e, args):
+    # The largest count: searches end, stop and isready are answered as
+    # soon as the system lets the main thread run among 255 helpers, a
+    # quit during the search ends the program.
+    e.send("setoption name Threads value 256\nisready\n")
+    e.wait_for("^readyok\n", 120, "readyok after Threads 256")
+    complaint_free(e, "Threads 256")
+    e.send("position startpos moves e2e4\ngo depth 6\n")
+    bestmove(e, 60, AFTER_E4_MOVES)
+    e.send("position startpos\ngo infinite\n")
+    e.quiet_for("^bestmove", 1.0, "a bestmove of an infinite search")
+    sent = e.send("isready\n")
+    _, when = e.wait_for("^readyok\n", 10, "readyok during the search")
+    within("readyok during the search", sent, when, 0, 3.0, e.windows)
+    sent = e.send("stop\n")
+    _, _, when = bestmove(e, 10, START_MOVES)
+    within("bestmove after stop", sent, when, 0, 3.0, e.windows)
+    e.send("go infinite\n")
+    e.quiet_for("^bestmove", 0.5, "a bestmove of an infinite search")
+    e.send("quit\n")
+    status = e.finish(10, close=False)
+    if status != 0:
+        raise Failure("exit status %s after a quit during the search" % status)
+    return True
 
 
 @case

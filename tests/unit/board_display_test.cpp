@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "interface/display.h"
@@ -11,25 +12,29 @@
 #include "interface/session.h"
 #include "platform/platform.h"
 #include "position/position.h"
+#include "search/search.h"
 
 namespace {
 
 void mark(int attribute) { std::printf("{%02X}", attribute); }
 
-std::string drawn_board() {
+std::string drawn_board(Worker& w) {
     text_colour_hook = mark;
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    print_board();
+    print_board(w);
     std::fflush(stdout);
     text_colour_hook = nullptr;
     return ::testing::internal::GetCapturedStdout();
 }
 
 TEST(BoardDisplay, InitialPosition) {
-    start_new_game();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
     set_xboard_mode(0);
-    const std::string out = drawn_board();
+    const std::string out = drawn_board(w);
     const std::string light_dark = "{BE}     {9E}     ";
     const std::string dark_light = "{9E}     {BE}     ";
     std::string expected = "\n\n";
@@ -64,16 +69,19 @@ TEST(BoardDisplay, InitialPosition) {
 }
 
 TEST(BoardDisplay, BannerFollowsTheSideAndIsSilentInProtocolMode) {
-    start_new_game();
-    side = BLACK;
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
+    w.pos.side = BLACK;
     set_xboard_mode(0);
-    EXPECT_NE(drawn_board().find(
+    EXPECT_NE(drawn_board(w).find(
                   "{0A}\n     a    b    c    d    e    f    g    h \n\n NEGRAS JUEGAN  \n\n"),
               std::string::npos);
     set_xboard_mode(1);
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    print_side_banner();
+    print_side_banner(w);
     std::fflush(stdout);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     set_xboard_mode(windows_build ? 0 : 1);

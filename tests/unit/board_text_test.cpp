@@ -3,6 +3,7 @@
 // board, read back by the engine's own reader.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,20 +13,24 @@
 #include "interface/uciposition.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 namespace {
 
 // The start position, then the moves given in UCI text; a refused move
 // fails the test.
-void play_from_start(const std::string& moves) {
-    start_new_game();
+void play_from_start(Worker& w, const std::string& moves) {
+    start_new_game(w);
     std::istringstream words(moves);
     std::string move, why;
-    while (words >> move) ASSERT_TRUE(play_uci_move(move, why)) << move << ": " << why;
+    while (words >> move) ASSERT_TRUE(play_uci_move(w, move, why)) << move << ": " << why;
 }
 
 TEST(BoardText, StartPositionRankEightOnTopFilesBelow) {
-    start_new_game();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
     // clang-format off
     const std::vector<std::string> expected = {
         "8  r n b q k b n r",
@@ -39,12 +44,15 @@ TEST(BoardText, StartPositionRankEightOnTopFilesBelow) {
         "   a b c d e f g h",
     };
     // clang-format on
-    EXPECT_EQ(board_text(), expected);
+    EXPECT_EQ(board_text(w), expected);
 }
 
 TEST(BoardText, MenStandUnderTheirFiles) {
-    ASSERT_TRUE(setup_fen("7k/8/8/3q4/8/8/P7/K5R1 w - - 0 1"));
-    const std::vector<std::string> rows = board_text();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    ASSERT_TRUE(setup_fen(w.pos, "7k/8/8/3q4/8/8/P7/K5R1 w - - 0 1"));
+    const std::vector<std::string> rows = board_text(w);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0], "8  . . . . . . . k");
     EXPECT_EQ(rows[3], "5  . . . q . . . .");
@@ -56,6 +64,9 @@ TEST(BoardText, MenStandUnderTheirFiles) {
 // Positions set up from a FEN give the same FEN back, but for the
 // halfmove clock, which the engine counts from the set-up.
 TEST(PositionFen, SetUpPositionsComeBack) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const char* const fens[] = {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 10",
@@ -67,11 +78,11 @@ TEST(PositionFen, SetUpPositionsComeBack) {
         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 11",
     };
     for (const char* fen : fens) {
-        ASSERT_TRUE(setup_fen(fen)) << fen;
+        ASSERT_TRUE(setup_fen(w.pos, fen)) << fen;
         const std::string text(fen);
         const size_t last_space = text.rfind(' ');
         const long long full_move = std::stoll(text.substr(last_space + 1));
-        EXPECT_EQ(position_fen(full_move), text) << fen;
+        EXPECT_EQ(position_fen(w, full_move), text) << fen;
     }
 }
 
@@ -79,6 +90,9 @@ TEST(PositionFen, SetUpPositionsComeBack) {
 // as the fifty-move rule counts, and the castling moves that a king or
 // rook move (or a rook taken at home) closes.
 TEST(PositionFen, AfterMovesOfTheGame) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* moves;
         long long full_move;
@@ -96,13 +110,13 @@ TEST(PositionFen, AfterMovesOfTheGame) {
          "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 5 4"},
     };
     for (const Case& c : cases) {
-        play_from_start(c.moves);
-        EXPECT_EQ(position_fen(c.full_move), c.fen) << c.moves;
+        play_from_start(w, c.moves);
+        EXPECT_EQ(position_fen(w, c.full_move), c.fen) << c.moves;
         // The engine's reader takes the text for the same position.
-        const uint32_t lo = key_lo, hi = key_hi;
-        ASSERT_TRUE(setup_fen(c.fen)) << c.fen;
-        EXPECT_EQ(key_lo, lo) << c.fen;
-        EXPECT_EQ(key_hi, hi) << c.fen;
+        const uint32_t lo = w.pos.key_lo, hi = w.pos.key_hi;
+        ASSERT_TRUE(setup_fen(w.pos, c.fen)) << c.fen;
+        EXPECT_EQ(w.pos.key_lo, lo) << c.fen;
+        EXPECT_EQ(w.pos.key_hi, hi) << c.fen;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "interface/console.h"
@@ -16,48 +17,52 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "support/console_io.h"
 
 namespace {
 
-std::string command(const char* line) {
+std::string command(Worker& w, const char* line) {
     char buffer[CONSOLE_LINE_SIZE];
     std::snprintf(buffer, sizeof buffer, "%s", line);
-    return captured_output([&] { console_command(buffer); });
+    return captured_output([&] { console_command(w, buffer); });
 }
 
 // Moves made by hand, with the engine kept out of it.
-void play(std::initializer_list<const char*> moves) {
+void play(Worker& w, std::initializer_list<const char*> moves) {
     two_player = 1;
     for (const char* m : moves) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%s", m);
-        ASSERT_EQ(enter_move(buffer), 1) << m;
+        ASSERT_EQ(enter_move(w, buffer), 1) << m;
     }
 }
 
 // What "D", "R" and a move against the engine show before the banner: the
 // coloured board of the current position in the Windows build, nothing
 // more on Linux.
-std::string board_before_banner() {
+std::string board_before_banner(Worker& w) {
     if (!windows_build) return "";
     const int mode = xboard_mode;
     set_xboard_mode(1);  // the grid alone, without its banner
-    std::string grid = captured_output([] { print_board(); });
+    std::string grid = captured_output([&] { print_board(w); });
     set_xboard_mode(mode);
     return grid;
 }
 
-bool key_is_fresh() {
-    const uint32_t lo = key_lo, hi = key_hi;
-    compute_key();
-    return lo == key_lo && hi == key_hi;
+bool key_is_fresh(Position& pos) {
+    const uint32_t lo = pos.key_lo, hi = pos.key_hi;
+    compute_key(pos);
+    return lo == pos.key_lo && hi == pos.key_hi;
 }
 
 class ConsoleCommands : public ::testing::Test {
 protected:
+    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    Worker& w = *worker_;
+
     void SetUp() override {
-        start_new_game();
+        start_new_game(w);
         set_xboard_mode(1);
         two_player = 1;
     }
@@ -65,81 +70,82 @@ protected:
 };
 
 TEST_F(ConsoleCommands, SwitchingSidesPrintsNothingAndKeepsTheKeyTrue) {
-    EXPECT_EQ(command("C"), "");
-    EXPECT_EQ(side, BLACK);
-    EXPECT_TRUE(key_is_fresh());
-    command("C");
-    EXPECT_EQ(side, WHITE);
-    EXPECT_TRUE(key_is_fresh());
+    EXPECT_EQ(command(w, "C"), "");
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_TRUE(key_is_fresh(w.pos));
+    command(w, "C");
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST_F(ConsoleCommands, SwitchingSidesDropsTheEnPassantSquare) {
     // After d7d5 only White may take en passant; with Black to move again
     // the square is meaningless, and the pawn on c7 must not "capture" d6.
-    play({"e2e4", "a7a6", "e4e5", "d7d5"});
-    ASSERT_NE(ep_square, 0);
-    command("C");
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(ep_square, 0);
-    EXPECT_TRUE(key_is_fresh());
-    EXPECT_EQ(command("c7d6"), "Jugada ilegal o Comando no reconocido\n");
-    EXPECT_EQ(board[83], -PAWN);  // c7
+    play(w, {"e2e4", "a7a6", "e4e5", "d7d5"});
+    ASSERT_NE(w.pos.ep_square, 0);
+    command(w, "C");
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.ep_square, 0);
+    EXPECT_TRUE(key_is_fresh(w.pos));
+    EXPECT_EQ(command(w, "c7d6"), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(w.pos.board[83], -PAWN);  // c7
 }
 
 TEST_F(ConsoleCommands, TakeBackTakesBackOneMoveWhileThereIsOne) {
-    const std::string start = board_before_banner();
-    EXPECT_EQ(command("R"), start);
-    EXPECT_EQ(game_ply, 0);
-    play({"e2e4"});
-    EXPECT_EQ(command("R"), start);
-    EXPECT_EQ(game_ply, 0);
-    EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(board[35], PAWN);  // e2
-    EXPECT_TRUE(key_is_fresh());
-    play({"e2e4", "e7e5"});
-    command("R");
-    EXPECT_EQ(game_ply, 1);
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(board[85], -PAWN);  // e7
-    EXPECT_EQ(ply, 0);
-    EXPECT_TRUE(key_is_fresh());
+    const std::string start = board_before_banner(w);
+    EXPECT_EQ(command(w, "R"), start);
+    EXPECT_EQ(w.pos.game_ply, 0);
+    play(w, {"e2e4"});
+    EXPECT_EQ(command(w, "R"), start);
+    EXPECT_EQ(w.pos.game_ply, 0);
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_EQ(w.pos.board[35], PAWN);  // e2
+    EXPECT_TRUE(key_is_fresh(w.pos));
+    play(w, {"e2e4", "e7e5"});
+    command(w, "R");
+    EXPECT_EQ(w.pos.game_ply, 1);
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.board[85], -PAWN);  // e7
+    EXPECT_EQ(w.pos.ply, 0);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST_F(ConsoleCommands, TakeBackAfterASideSwitchRestoresTheRightColours) {
-    play({"e2e4", "d7d5"});
+    play(w, {"e2e4", "d7d5"});
     int before[120];
-    std::memcpy(before, board, sizeof before);
-    const int material = black_material;
-    play({"e4d5"});
-    command("C");  // White to move again, by hand
-    command("R");
-    EXPECT_EQ(std::memcmp(before, board, sizeof before), 0) << "the pawn on d5 is Black's again";
-    EXPECT_EQ(black_material, material);
-    EXPECT_EQ(black_pawns, 8);
-    EXPECT_EQ(side, WHITE);
-    EXPECT_TRUE(key_is_fresh());
+    std::memcpy(before, w.pos.board, sizeof before);
+    const int material = w.pos.black_material;
+    play(w, {"e4d5"});
+    command(w, "C");  // White to move again, by hand
+    command(w, "R");
+    EXPECT_EQ(std::memcmp(before, w.pos.board, sizeof before), 0)
+        << "the pawn on d5 is Black's again";
+    EXPECT_EQ(w.pos.black_material, material);
+    EXPECT_EQ(w.pos.black_pawns, 8);
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST_F(ConsoleCommands, TwoPlayerModeToggles) {
     two_player = 0;
-    EXPECT_EQ(command("DOS"), " Jugador-Jugador SI");
+    EXPECT_EQ(command(w, "DOS"), " Jugador-Jugador SI");
     EXPECT_EQ(two_player, 1);
-    EXPECT_EQ(command("DOS"), " Jugador-Jugador NO");
+    EXPECT_EQ(command(w, "DOS"), " Jugador-Jugador NO");
     EXPECT_EQ(two_player, 0);
     two_player = 1;
-    command("NEW");
+    command(w, "NEW");
     EXPECT_EQ(two_player, 1) << "a new game keeps the mode";
 }
 
 TEST_F(ConsoleCommands, NewGameRestoresTheLimits) {
-    time_per_move = 3000;
-    depth_limit = 6;
-    play({"e2e4"});
-    command("NEW");
-    EXPECT_EQ(time_per_move, 40000);
-    EXPECT_EQ(depth_limit, 64);
-    EXPECT_EQ(game_ply, 0);
-    EXPECT_EQ(side, WHITE);
+    w.limits.time_per_move = 3000;
+    w.limits.depth_limit = 6;
+    play(w, {"e2e4"});
+    command(w, "NEW");
+    EXPECT_EQ(w.limits.time_per_move, 40000);
+    EXPECT_EQ(w.limits.depth_limit, 64);
+    EXPECT_EQ(w.pos.game_ply, 0);
+    EXPECT_EQ(w.pos.side, WHITE);
 }
 
 TEST_F(ConsoleCommands, AutoStopsWhenTheGameIsOver) {
@@ -157,53 +163,53 @@ TEST_F(ConsoleCommands, AutoStopsWhenTheGameIsOver) {
         {"stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - -", "1/2-1/2 {Stalemate}\n", 0},
     };
     for (const Case& c : cases) {
-        load_fen(c.fen);
-        time_per_move = 40000;
-        const std::string out = command("AUTO");
+        load_fen(w, c.fen);
+        w.limits.time_per_move = 40000;
+        const std::string out = command(w, "AUTO");
         EXPECT_EQ(out, c.output) << c.what;
-        EXPECT_EQ(game_ply, c.plies) << c.what;
+        EXPECT_EQ(w.pos.game_ply, c.plies) << c.what;
         EXPECT_EQ(two_player, 0) << c.what;
     }
 }
 
 TEST_F(ConsoleCommands, RefusedLinesAndMoves) {
-    EXPECT_EQ(command("GO "), "Jugada ilegal o Comando no reconocido\n");
-    EXPECT_EQ(command("E2E5"), "Jugada ilegal o Comando no reconocido\n");
-    EXPECT_EQ(command("E2E4"), "");
-    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(command(w, "GO "), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(command(w, "E2E5"), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(command(w, "E2E4"), "");
+    EXPECT_EQ(w.pos.side, BLACK);
 }
 
 TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
     set_xboard_mode(1);
-    EXPECT_EQ(command("D"), board_before_banner());
+    EXPECT_EQ(command(w, "D"), board_before_banner(w));
     set_xboard_mode(0);
-    EXPECT_EQ(command("D"), board_before_banner() + " BLANCAS JUEGAN \n\n");
-    command("C");
-    EXPECT_EQ(command("D"), board_before_banner() + " NEGRAS JUEGAN  \n\n");
-    play({"e7e5", "e2e4"});
-    const std::string out = command("R");
-    EXPECT_EQ(out, board_before_banner() + " BLANCAS JUEGAN \n\n");
+    EXPECT_EQ(command(w, "D"), board_before_banner(w) + " BLANCAS JUEGAN \n\n");
+    command(w, "C");
+    EXPECT_EQ(command(w, "D"), board_before_banner(w) + " NEGRAS JUEGAN  \n\n");
+    play(w, {"e7e5", "e2e4"});
+    const std::string out = command(w, "R");
+    EXPECT_EQ(out, board_before_banner(w) + " BLANCAS JUEGAN \n\n");
 }
 
 TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
     set_xboard_mode(0);
     two_player = 0;
-    time_per_move = 100;  // the engine's reply is not what is tested here
-    depth_limit = 1;
+    w.limits.time_per_move = 100;  // the engine's reply is not what is tested here
+    w.limits.depth_limit = 1;
     feed_stdin("");
-    play({"e2e4"});  // the position the board must show
-    const std::string after_e4 = board_before_banner();
-    unmake_move();
+    play(w, {"e2e4"});  // the position the board must show
+    const std::string after_e4 = board_before_banner(w);
+    unmake_move(w.pos);
     two_player = 0;
-    const std::string out = command("E2E4");
+    const std::string out = command(w, "E2E4");
     EXPECT_EQ(out.rfind(after_e4 + " NEGRAS JUEGAN  \n\n", 0), 0u) << out;
 }
 
 TEST_F(ConsoleCommands, TheWaysOutEndWithStatusZero) {
     for (const char* word : {"Q", "QUIT", "EXIT"})
-        EXPECT_EXIT(command(word), ::testing::ExitedWithCode(0), "") << word;
+        EXPECT_EXIT(command(w, word), ::testing::ExitedWithCode(0), "") << word;
     feed_stdin("DOS\n");
-    EXPECT_EXIT(console_loop(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(console_loop(w), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(exit_program(), ::testing::ExitedWithCode(0), "");
 }
 
@@ -227,7 +233,7 @@ TEST_F(ConsoleCommands, TheWaysOutEndWithStatusZero) {
 // a failure, unlike every end the user asks for.
 // Leaves the process a few MiB of address space beyond what it uses, too
 // little for the hash tables, and starts a new game.
-void new_game_without_memory() {
+void new_game_without_memory(Position& pos) {
     free_hash_tables();
     long pages = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -238,17 +244,17 @@ void new_game_without_memory() {
     limit.rlim_cur = limit.rlim_max =
         static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4u << 20);
     setrlimit(RLIMIT_AS, &limit);
-    new_game();
+    new_game(pos);
 }
 
 TEST_F(ConsoleCommands, NoMemoryForTheTablesEndsWithStatusOne) {
-    EXPECT_EXIT(new_game_without_memory(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(new_game_without_memory(w.pos), ::testing::ExitedWithCode(1), "");
 }
 #endif
 
 TEST_F(ConsoleCommands, LowerCaseWordsAreNoCommands) {
     // The loop upper-cases every line first; console_command sees capitals.
-    EXPECT_EQ(command("dos"), "Jugada ilegal o Comando no reconocido\n");
+    EXPECT_EQ(command(w, "dos"), "Jugada ilegal o Comando no reconocido\n");
     EXPECT_EQ(two_player, 1);
 }
 

@@ -2,107 +2,127 @@
 // end of input and the state it leaves.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "interface/edit.h"
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "support/console_io.h"
 
 namespace {
 
 // Runs edit mode on the given input and returns what it printed.
-std::string edit(const std::string& input) {
+std::string edit(Worker& w, const std::string& input) {
     feed_stdin(input);
-    return captured_output([] { edit_position(); });
+    return captured_output([&] { edit_position(w); });
 }
 
-bool key_is_fresh() {
-    const uint32_t lo = key_lo, hi = key_hi;
-    compute_key();
-    return lo == key_lo && hi == key_hi;
+bool key_is_fresh(Position& pos) {
+    const uint32_t lo = pos.key_lo, hi = pos.key_hi;
+    compute_key(pos);
+    return lo == pos.key_lo && hi == pos.key_hi;
 }
 
-bool is_initial_board() {
+bool is_initial_board(Position& pos) {
     int b[120];
-    for (int s = 0; s < 120; s++) b[s] = board[s];
-    new_game();
+    for (int s = 0; s < 120; s++) b[s] = pos.board[s];
+    new_game(pos);
     for (int s = 0; s < 120; s++)
-        if (b[s] != board[s]) return false;
+        if (b[s] != pos.board[s]) return false;
     return true;
 }
 
 TEST(EditPosition, KingsAndAPawn) {
-    new_game();
-    time_per_move = 7000;
-    depth_limit = 5;
-    EXPECT_EQ(edit("#\nKe1\nPe2\nc\nKe8\n.\n"), "");
-    EXPECT_EQ(board[E1], KING);
-    EXPECT_EQ(board[35], PAWN);  // e2
-    EXPECT_EQ(board[E8], -KING);
-    EXPECT_EQ(white_king_sq, E1);
-    EXPECT_EQ(black_king_sq, E8);
-    EXPECT_EQ(white_material, 100);
-    EXPECT_EQ(white_pawns, 1);
-    EXPECT_EQ(white_pieces, 0);
-    EXPECT_EQ(black_material, 0);
-    EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(ep_square, 0);
-    EXPECT_EQ(game_ply, 0);
-    EXPECT_EQ(depth_limit, 5) << "the depth limit is no part of the position";
-    EXPECT_EQ(time_per_move, 7000) << "the budget is no part of the position";
-    EXPECT_EQ(castled_white, 1);
-    EXPECT_EQ(castled_black, 1);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    w.limits.time_per_move = 7000;
+    w.limits.depth_limit = 5;
+    EXPECT_EQ(edit(w, "#\nKe1\nPe2\nc\nKe8\n.\n"), "");
+    EXPECT_EQ(w.pos.board[E1], KING);
+    EXPECT_EQ(w.pos.board[35], PAWN);  // e2
+    EXPECT_EQ(w.pos.board[E8], -KING);
+    EXPECT_EQ(w.pos.white_king_sq, E1);
+    EXPECT_EQ(w.pos.black_king_sq, E8);
+    EXPECT_EQ(w.pos.white_material, 100);
+    EXPECT_EQ(w.pos.white_pawns, 1);
+    EXPECT_EQ(w.pos.white_pieces, 0);
+    EXPECT_EQ(w.pos.black_material, 0);
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_EQ(w.pos.ep_square, 0);
+    EXPECT_EQ(w.pos.game_ply, 0);
+    EXPECT_EQ(w.limits.depth_limit, 5) << "the depth limit is no part of the position";
+    EXPECT_EQ(w.limits.time_per_move, 7000) << "the budget is no part of the position";
+    EXPECT_EQ(w.pos.castled_white, 1);
+    EXPECT_EQ(w.pos.castled_black, 1);
     for (int s = 21; s <= 98; s++)
         if (on_board(s)) {
-            EXPECT_EQ(touched[s], 1) << s;
+            EXPECT_EQ(w.pos.touched[s], 1) << s;
         }
-    EXPECT_TRUE(key_is_fresh());
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST(EditPosition, WordsOnOneLineAndSmallLetters) {
-    new_game();
-    EXPECT_EQ(edit("# ke1 qd1 C Ke8 rh8 .\n"), "");
-    EXPECT_EQ(board[D1], QUEEN);
-    EXPECT_EQ(board[H8], -ROOK);
-    EXPECT_EQ(white_pieces, 1);
-    EXPECT_EQ(black_material, piece_value[ROOK]);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "# ke1 qd1 C Ke8 rh8 .\n"), "");
+    EXPECT_EQ(w.pos.board[D1], QUEEN);
+    EXPECT_EQ(w.pos.board[H8], -ROOK);
+    EXPECT_EQ(w.pos.white_pieces, 1);
+    EXPECT_EQ(w.pos.black_material, piece_value[ROOK]);
 }
 
 TEST(EditPosition, AReplacedManIsNoLongerCounted) {
-    new_game();
-    EXPECT_EQ(edit("# Ke1 Qd1 Pd2 Nd2 Rd1 c Ke8 Qd1 .\n"), "");
-    EXPECT_EQ(board[D1], -QUEEN);
-    EXPECT_EQ(board[34], KNIGHT);
-    EXPECT_EQ(white_material, piece_value[KNIGHT]);
-    EXPECT_EQ(white_pieces, 1);
-    EXPECT_EQ(white_pawns, 0);
-    EXPECT_EQ(black_material, piece_value[QUEEN]);
-    EXPECT_EQ(black_pieces, 1);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "# Ke1 Qd1 Pd2 Nd2 Rd1 c Ke8 Qd1 .\n"), "");
+    EXPECT_EQ(w.pos.board[D1], -QUEEN);
+    EXPECT_EQ(w.pos.board[34], KNIGHT);
+    EXPECT_EQ(w.pos.white_material, piece_value[KNIGHT]);
+    EXPECT_EQ(w.pos.white_pieces, 1);
+    EXPECT_EQ(w.pos.white_pawns, 0);
+    EXPECT_EQ(w.pos.black_material, piece_value[QUEEN]);
+    EXPECT_EQ(w.pos.black_pieces, 1);
 }
 
 TEST(EditPosition, WithoutClearingTheMenAreAddedToThePosition) {
-    new_game();
-    EXPECT_EQ(edit("Qe2\n.\n"), "");
-    EXPECT_EQ(board[35], QUEEN);
-    EXPECT_EQ(board[D1], QUEEN);
-    EXPECT_EQ(board[E8], -KING);
-    EXPECT_EQ(white_pawns, 7);
-    EXPECT_EQ(white_pieces, 8);
-    EXPECT_EQ(white_material, START_MATERIAL - piece_value[PAWN] + piece_value[QUEEN]);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "Qe2\n.\n"), "");
+    EXPECT_EQ(w.pos.board[35], QUEEN);
+    EXPECT_EQ(w.pos.board[D1], QUEEN);
+    EXPECT_EQ(w.pos.board[E8], -KING);
+    EXPECT_EQ(w.pos.white_pawns, 7);
+    EXPECT_EQ(w.pos.white_pieces, 8);
+    EXPECT_EQ(w.pos.white_material, START_MATERIAL - piece_value[PAWN] + piece_value[QUEEN]);
 }
 
 TEST(EditPosition, UnknownWordsChangeNothing) {
-    new_game();
-    EXPECT_EQ(edit("# Ke1 Xe4 P9e e 4e P Pe Pi2 Pe0 c Ke8 .\n"), "");
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "# Ke1 Xe4 P9e e 4e P Pe Pi2 Pe0 c Ke8 .\n"), "");
     int men = 0;
     for (int s = 21; s <= 98; s++)
-        if (on_board(s) && board[s] != EMPTY) men++;
+        if (on_board(s) && w.pos.board[s] != EMPTY) men++;
     EXPECT_EQ(men, 2);
 }
 
 TEST(EditPosition, UnplayablePositionsAreRefused) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const char* inputs[] = {
         "# Ke1 .",            // no Black king
         "# c Ke8 .",          // no White king
@@ -114,67 +134,85 @@ TEST(EditPosition, UnplayablePositionsAreRefused) {
         "# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 Qa3 c Ke8 .",
     };
     for (const char* input : inputs) {
-        new_game();
-        time_per_move = 5000;
-        EXPECT_EQ(edit(std::string(input) + "\n"), "ERROR, POSICION ILEGAL \n") << input;
-        EXPECT_TRUE(is_initial_board()) << input;
+        new_game(w.pos);
+        w.limits.time_per_move = 5000;
+        EXPECT_EQ(edit(w, std::string(input) + "\n"), "ERROR, POSICION ILEGAL \n") << input;
+        EXPECT_TRUE(is_initial_board(w.pos)) << input;
     }
     // The initial position that replaces it has no castling either.
-    new_game();
-    edit("# Ke1 .\n");
-    EXPECT_EQ(touched[E1], 1);
-    EXPECT_EQ(touched[E8], 1);
-    EXPECT_EQ(castled_white, 1);
-    EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(white_material, START_MATERIAL);
-    EXPECT_TRUE(key_is_fresh());
+    new_game(w.pos);
+    edit(w, "# Ke1 .\n");
+    EXPECT_EQ(w.pos.touched[E1], 1);
+    EXPECT_EQ(w.pos.touched[E8], 1);
+    EXPECT_EQ(w.pos.castled_white, 1);
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_EQ(w.pos.white_material, START_MATERIAL);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST(EditPosition, SixteenMenAreEnough) {
-    new_game();
-    EXPECT_EQ(edit("# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 c Ke8 .\n"),
-              "");
-    EXPECT_EQ(white_pieces, 15);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(
+        edit(w, "# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 c Ke8 .\n"), "");
+    EXPECT_EQ(w.pos.white_pieces, 15);
 }
 
 TEST(EditPosition, TheSideNotToMoveMayBeInCheck) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Set up for Black to move; the user switches with "C" afterwards.
-    new_game();
-    EXPECT_EQ(edit("# Ke1 Re2 c Ke8 .\n"), "");
-    EXPECT_EQ(board[E8], -KING);
-    EXPECT_EQ(side, WHITE);
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "# Ke1 Re2 c Ke8 .\n"), "");
+    EXPECT_EQ(w.pos.board[E8], -KING);
+    EXPECT_EQ(w.pos.side, WHITE);
 }
 
 TEST(EditPosition, WhiteIsToMoveAndTheKeySaysSo) {
-    new_game();
-    edit("# Ke1 c Ke8 .\n");
-    EXPECT_EQ(side, WHITE);
-    EXPECT_TRUE(key_is_fresh());
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    edit(w, "# Ke1 c Ke8 .\n");
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST(EditPosition, TheEndOfInputClosesTheEdit) {
-    new_game();
-    EXPECT_EQ(edit("#\nKe1\nc\nKe8"), "");
-    EXPECT_EQ(board[E8], -KING);
-    EXPECT_EQ(game_ply, 0);
-    EXPECT_TRUE(key_is_fresh());
-    new_game();
-    EXPECT_EQ(edit(""), "");
-    EXPECT_TRUE(is_initial_board());
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "#\nKe1\nc\nKe8"), "");
+    EXPECT_EQ(w.pos.board[E8], -KING);
+    EXPECT_EQ(w.pos.game_ply, 0);
+    EXPECT_TRUE(key_is_fresh(w.pos));
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, ""), "");
+    EXPECT_TRUE(is_initial_board(w.pos));
 }
 
 TEST(EditPosition, TheRestOfTheClosingLineIsConsumed) {
-    new_game();
-    edit("# Ke1 c Ke8 . anything\nnext line\n");
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    edit(w, "# Ke1 c Ke8 . anything\nnext line\n");
     EXPECT_EQ(remaining_stdin(), "next line\n");
-    edit("# Ke1 c Ke8 .\n\nd\n");
+    edit(w, "# Ke1 c Ke8 .\n\nd\n");
     EXPECT_EQ(remaining_stdin(), "\nd\n");
 }
 
 TEST(EditPosition, LongWordsStayInTheirBuffer) {
-    new_game();
-    EXPECT_EQ(edit("# Ke1 c Ke8 Qd8" + std::string(500, 'x') + " .\nrest\n"), "");
-    EXPECT_EQ(board[D8], -QUEEN);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(edit(w, "# Ke1 c Ke8 Qd8" + std::string(500, 'x') + " .\nrest\n"), "");
+    EXPECT_EQ(w.pos.board[D8], -QUEEN);
     EXPECT_EQ(remaining_stdin(), "rest\n");
 }
 

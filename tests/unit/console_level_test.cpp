@@ -1,19 +1,21 @@
 // The level dialogue and the limits it sets.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "interface/level.h"
 #include "interface/session.h"
 #include "position/position.h"
 #include "search/limits.h"
+#include "search/search.h"
 #include "support/console_io.h"
 
 namespace {
 
-std::string level(const std::string& answers) {
+std::string level(Worker& w, const std::string& answers) {
     feed_stdin(answers);
-    return captured_output([] { set_level(); });
+    return captured_output([&w] { set_level(w); });
 }
 
 struct LevelCase {
@@ -23,6 +25,9 @@ struct LevelCase {
 };
 
 TEST(SetLevel, SecondsPerMove) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const LevelCase cases[] = {
         {"5\n", " Nivel: Nivel= 5 segundos\n", 5000},
         {"0\n", " Nivel: Nivel= 0 segundos\n", 0},
@@ -40,16 +45,19 @@ TEST(SetLevel, SecondsPerMove) {
         {"-99999999999999999999999\n", " Nivel: Nivel= -2147483647 segundos\n", 0},
     };
     for (const auto& c : cases) {
-        start_new_game();
-        depth_limit = 9;
-        const std::string printed = level(c.answer);
+        start_new_game(w);
+        w.limits.depth_limit = 9;
+        const std::string printed = level(w, c.answer);
         EXPECT_EQ(printed, c.printed) << c.answer;
-        EXPECT_EQ(time_per_move, c.ms) << c.answer;
-        EXPECT_EQ(depth_limit, 9) << c.answer;
+        EXPECT_EQ(w.limits.time_per_move, c.ms) << c.answer;
+        EXPECT_EQ(w.limits.depth_limit, 9) << c.answer;
     }
 }
 
 TEST(SetLevel, LevelThirteenAsksForTheDepth) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct {
         const char* answers;
         int depth;
@@ -63,36 +71,45 @@ TEST(SetLevel, LevelThirteenAsksForTheDepth) {
         {"13\nx\n", 0},
     };
     for (const auto& c : cases) {
-        start_new_game();
-        EXPECT_EQ(level(c.answers), " Nivel:  Ply: ") << c.answers;
-        EXPECT_EQ(depth_limit, c.depth) << c.answers;
-        EXPECT_EQ(time_per_move, DEPTH_ONLY_BUDGET_MS);
+        start_new_game(w);
+        EXPECT_EQ(level(w, c.answers), " Nivel:  Ply: ") << c.answers;
+        EXPECT_EQ(w.limits.depth_limit, c.depth) << c.answers;
+        EXPECT_EQ(w.limits.time_per_move, DEPTH_ONLY_BUDGET_MS);
     }
 }
 
 TEST(SetLevel, TheDepthOfLevelThirteenStaysUntilNewGame) {
-    start_new_game();
-    level("13\n6\n");
-    level("3\n");
-    EXPECT_EQ(time_per_move, 3000);
-    EXPECT_EQ(depth_limit, 6);
-    start_new_game();
-    EXPECT_EQ(time_per_move, 40000);
-    EXPECT_EQ(depth_limit, 64);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
+    level(w, "13\n6\n");
+    level(w, "3\n");
+    EXPECT_EQ(w.limits.time_per_move, 3000);
+    EXPECT_EQ(w.limits.depth_limit, 6);
+    start_new_game(w);
+    EXPECT_EQ(w.limits.time_per_move, 40000);
+    EXPECT_EQ(w.limits.depth_limit, 64);
 }
 
 TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
-    start_new_game();
-    EXPECT_EQ(level("7" + std::string(200, ' ') + "9\nnext\n"), " Nivel: Nivel= 7 segundos\n");
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
+    EXPECT_EQ(level(w, "7" + std::string(200, ' ') + "9\nnext\n"), " Nivel: Nivel= 7 segundos\n");
     EXPECT_EQ(remaining_stdin(), "next\n");
 }
 
 TEST(SetLevel, TheEndOfInputEndsTheProgram) {
-    start_new_game();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
     feed_stdin("");
-    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(set_level(w), ::testing::ExitedWithCode(0), "");
     feed_stdin("13\n");
-    EXPECT_EXIT(set_level(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(set_level(w), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PrintHelp, ThirteenLinesStartingAndEndingWithBlankLines) {

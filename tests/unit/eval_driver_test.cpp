@@ -13,10 +13,14 @@ namespace {
 
 using namespace eval_test;
 
+// The evaluation counters of a worker, and what they have added since.
 struct Counters {
-    int lazy = lazy_evals, full = full_evals;
-    int lazy_added() const { return lazy_evals - lazy; }
-    int full_added() const { return full_evals - full; }
+    explicit Counters(const EvalState& e) : ev(&e), lazy(e.lazy_evals), full(e.full_evals) {}
+    int lazy_added() const { return ev->lazy_evals - lazy; }
+    int full_added() const { return ev->full_evals - full; }
+
+    const EvalState* ev;
+    int lazy, full;
 };
 
 // The middle game of WholeMiddleGame below with White to move.
@@ -24,12 +28,15 @@ const char* const MIDDLE_GAME_FEN = "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -";
 constexpr int MIDDLE_GAME_SCORE = for_build(-65, -45);
 
 TEST(EvalDriver, InitialPosition) {
-    new_game();
-    const Counters before;
-    EXPECT_EQ(evaluate(-32000, 32000), 0);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    const Counters before(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), 0);
     EXPECT_EQ(before.full_added(), 1);
     EXPECT_EQ(before.lazy_added(), 0);
-    EXPECT_EQ(opening_phase, 1);
+    EXPECT_EQ(w.eval.opening_phase, 1);
 }
 
 // After 1.e4, Black to move, in the opening phase. White gains on the
@@ -42,10 +49,14 @@ TEST(EvalDriver, InitialPosition) {
 // the g1 knight three targets 4 instead of 0, the queen four squares -2
 // instead of -10: 10 + 52 + 14 + 4 + 8.
 TEST(EvalDriver, AfterOneE4) {
-    new_game();
-    play("e2e4");
-    EXPECT_EQ(evaluate(-32000, 32000), for_build(-(12 + 43 + 18 + 4), -(10 + 52 + 14 + 4 + 8)));
-    EXPECT_EQ(opening_phase, 1);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    play(w, "e2e4");
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000),
+              for_build(-(12 + 43 + 18 + 4), -(10 + 52 + 14 + 4 + 8)));
+    EXPECT_EQ(w.eval.opening_phase, 1);
 }
 
 // A whole middle-game evaluation worked out term by term (White to move,
@@ -64,14 +75,17 @@ TEST(EvalDriver, AfterOneE4) {
 //   Black: Qd8 the same -3; Ra8 -5 +14 (nine squares) +10 +20 (open file
 //   far from the king) = 39; Kg8 30; f7 g7 h7 12; +24.    B = 102
 TEST(EvalDriver, WholeMiddleGame) {
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
-    EXPECT_EQ(evaluate(-32000, 32000), for_build(116 - 181, 57 - 102));
-    EXPECT_EQ(opening_phase, 0);
-    EXPECT_EQ(white_shelter, for_build(66, 30));
-    EXPECT_EQ(black_shelter, for_build(66, 30));
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), for_build(116 - 181, 57 - 102));
+    EXPECT_EQ(w.eval.opening_phase, 0);
+    EXPECT_EQ(w.eval.white_shelter, for_build(66, 30));
+    EXPECT_EQ(w.eval.black_shelter, for_build(66, 30));
     // Black to move: the same terms seen from the other side.
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 b - -");
-    EXPECT_EQ(evaluate(-32000, 32000), for_build(65, 45));
+    load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 b - -");
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), for_build(65, 45));
 }
 
 // A window 200 below the balance: the middle-game stage (margin 150) answers
@@ -80,6 +94,9 @@ TEST(EvalDriver, WholeMiddleGame) {
 // pieces. Windows: while a side has more than 1620 of material with its
 // pawns, or more than three pieces.
 TEST(EvalDriver, StageBoundary) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* fen;
         int linux_material;
@@ -103,12 +120,12 @@ TEST(EvalDriver, StageBoundary) {
         {"6k1/ppp5/8/8/8/8/8/1BNN2K1 w - -", 955, false, 950, false, "three pieces"},
     };
     for (const auto& c : cases) {
-        load(c.fen);
-        ASSERT_EQ(white_material, for_build(c.linux_material, c.windows_material)) << c.fen;
+        load(w, c.fen);
+        ASSERT_EQ(w.pos.white_material, for_build(c.linux_material, c.windows_material)) << c.fen;
         const bool middle_game = windows_build ? c.windows_middle_game : c.linux_middle_game;
-        const int m = white_material - black_material;
-        const Counters before;
-        evaluate(m - 201, m - 200);
+        const int m = w.pos.white_material - w.pos.black_material;
+        const Counters before(w.eval);
+        evaluate(w.pos, w.eval, m - 201, m - 200);
         EXPECT_EQ(before.lazy_added(), middle_game ? 1 : 0) << c.fen << ": " << c.why;
         EXPECT_EQ(before.full_added(), middle_game ? 0 : 1) << c.fen << ": " << c.why;
     }
@@ -117,97 +134,115 @@ TEST(EvalDriver, StageBoundary) {
 // Linux: the first 17 moves of the game with more than 7930 of material;
 // Windows: more than 7860 of material, however late in the game.
 TEST(EvalDriver, OpeningFlag) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // The start position without two pawns.
-    load("rnbqkbnr/ppp1pppp/8/8/8/8/PPP1PPPP/RNBQKBNR w KQkq -");
-    evaluate(-32000, 32000);
-    EXPECT_EQ(opening_phase, 1);
+    load(w, "rnbqkbnr/ppp1pppp/8/8/8/8/PPP1PPPP/RNBQKBNR w KQkq -");
+    evaluate(w.pos, w.eval, -32000, 32000);
+    EXPECT_EQ(w.eval.opening_phase, 1);
     clear_hash_tables();
-    game_ply = 80;
-    evaluate(-32000, 32000);
-    EXPECT_EQ(opening_phase, for_build(0, 1));
-    game_ply = 0;
+    w.pos.game_ply = 80;
+    evaluate(w.pos, w.eval, -32000, 32000);
+    EXPECT_EQ(w.eval.opening_phase, for_build(0, 1));
+    w.pos.game_ply = 0;
     // Without three pawns: no longer.
-    load("rnbqkbnr/ppp1pppp/8/8/8/8/PP2PPPP/RNBQKBNR w KQkq -");
-    evaluate(-32000, 32000);
-    EXPECT_EQ(opening_phase, 0);
+    load(w, "rnbqkbnr/ppp1pppp/8/8/8/8/PP2PPPP/RNBQKBNR w KQkq -");
+    evaluate(w.pos, w.eval, -32000, 32000);
+    EXPECT_EQ(w.eval.opening_phase, 0);
 }
 
 TEST(EvalDriver, MiddleGameLazyMargin) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // The start position without Black's b8 knight: m = 315 for White.
     const char* fen = "r1bqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
-    load(fen);
+    load(w, fen);
     const int m = 315;
-    Counters before;
-    EXPECT_EQ(evaluate(-32000, m - 151), m);  // m = beta + 151
-    EXPECT_EQ(evaluate(m + 151, 32000), m);   // m = alpha - 151
+    Counters before(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, m - 151), m);  // m = beta + 151
+    EXPECT_EQ(evaluate(w.pos, w.eval, m + 151, 32000), m);   // m = alpha - 151
     EXPECT_EQ(before.lazy_added(), 2);
     EXPECT_EQ(before.full_added(), 0);
-    EXPECT_EQ(cache_entry().side, 0);  // a lazy answer is not stored
+    EXPECT_EQ(cache_entry(w).side, 0);  // a lazy answer is not stored
 
-    before = Counters();
-    const int full = evaluate(-32000, m - 150);  // m = beta + 150: full
+    before = Counters(w.eval);
+    const int full = evaluate(w.pos, w.eval, -32000, m - 150);  // m = beta + 150: full
     EXPECT_EQ(before.full_added(), 1);
     EXPECT_EQ(before.lazy_added(), 0);
     EXPECT_NE(full, m);
     clear_hash_tables();
-    before = Counters();
-    EXPECT_EQ(evaluate(m + 150, 32000), full);  // m = alpha - 150: full
+    before = Counters(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, m + 150, 32000), full);  // m = alpha - 150: full
     EXPECT_EQ(before.full_added(), 1);
 }
 
 TEST(EvalDriver, EndgameLazyMargin) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // A rook and three pawns against three pawns: m is a rook for White.
-    load("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -");
+    load(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -");
     const int m = piece_value[ROOK];
-    Counters before;
-    EXPECT_EQ(evaluate(m + 316, 32000), m);   // m = alpha - 316
-    EXPECT_EQ(evaluate(-32000, m - 316), m);  // m = beta + 316
+    Counters before(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, m + 316, 32000), m);   // m = alpha - 316
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, m - 316), m);  // m = beta + 316
     EXPECT_EQ(before.lazy_added(), 2);
-    before = Counters();
-    const int full = evaluate(m + 315, 32000);  // m = alpha - 315: full
+    before = Counters(w.eval);
+    const int full = evaluate(w.pos, w.eval, m + 315, 32000);  // m = alpha - 315: full
     EXPECT_EQ(before.full_added(), 1);
     EXPECT_NE(full, m);
 }
 
 TEST(EvalDriver, CacheHitIgnoresTheWindow) {
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
-    const int score = evaluate(-32000, 32000);
-    Counters before;
-    EXPECT_EQ(evaluate(score + 1000, score + 2000), score);
-    EXPECT_EQ(evaluate(-32000, 32000), score);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    const int score = evaluate(w.pos, w.eval, -32000, 32000);
+    Counters before(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, score + 1000, score + 2000), score);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), score);
     EXPECT_EQ(before.lazy_added(), 0);
     EXPECT_EQ(before.full_added(), 0);
 }
 
 TEST(EvalDriver, CacheSlotAndStore) {
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
-    const int score = evaluate(-32000, 32000);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    const int score = evaluate(w.pos, w.eval, -32000, 32000);
     // With 65536 entries the slot is the low 16 bits of key_lo; the
     // Windows build's 524288 entries take 19 bits.
     const uint32_t slot_mask = windows_build ? 0x7FFFF : 0xFFFF;
     ASSERT_EQ(static_cast<uint32_t>(eval_cache_entries), slot_mask + 1);
-    const EvalCacheEntry& e = eval_cache[key_lo & slot_mask];
-    EXPECT_EQ(static_cast<uint32_t>(e.key_lo), key_lo);
-    EXPECT_EQ(static_cast<uint32_t>(e.key_hi), key_hi);
-    EXPECT_EQ(e.score, score);
-    EXPECT_EQ(e.side, WHITE);
+    const EvalCacheEntry& e = eval_cache[w.pos.key_lo & slot_mask];
+    EXPECT_EQ(contents(e).key_lo, w.pos.key_lo);
+    EXPECT_EQ(contents(e).key_hi, w.pos.key_hi);
+    EXPECT_EQ(contents(e).score, score);
+    EXPECT_EQ(contents(e).side, WHITE);
 
-    store_eval(1234, BLACK);
-    EXPECT_EQ(e.score, 1234);
-    EXPECT_EQ(e.side, BLACK);
+    store_eval(w.pos, 1234, BLACK);
+    EXPECT_EQ(contents(e).score, 1234);
+    EXPECT_EQ(contents(e).side, BLACK);
 }
 
 TEST(EvalDriver, CacheKeepsTheSidesApart) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // The same key with the other side to move (as the console's side
     // switch leaves it) is a different entry.
-    load(MIDDLE_GAME_FEN);
-    EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
-    side = BLACK;
-    Counters before;
-    EXPECT_EQ(evaluate(-32000, 32000), -MIDDLE_GAME_SCORE);
+    load(w, MIDDLE_GAME_FEN);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), MIDDLE_GAME_SCORE);
+    w.pos.side = BLACK;
+    Counters before(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), -MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 1);
-    side = WHITE;
-    EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
+    w.pos.side = WHITE;
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 2);
 }
 
@@ -215,34 +250,40 @@ TEST(EvalDriver, CacheKeepsTheSidesApart) {
 // cache slot it would fill keeps what it held: nothing, another
 // position's entry, or this position's own.
 TEST(EvalDriver, EvaluationWithoutStoringLeavesTheCacheAlone) {
-    load(MIDDLE_GAME_FEN);
-    clear_hash_tables();
-    Counters before;
-    EXPECT_EQ(evaluate_without_storing(), MIDDLE_GAME_SCORE);
-    EXPECT_EQ(before.full_added(), 1);
-    EXPECT_EQ(cache_entry().side, 0);
-    EXPECT_EQ(cache_entry().score, 0);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
 
-    EvalCacheEntry& e = cache_entry();
-    e = EvalCacheEntry{0x1234, 0x5678, 77, BLACK};
-    EXPECT_EQ(evaluate_without_storing(), MIDDLE_GAME_SCORE);
-    EXPECT_EQ(e.key_lo, 0x1234);
-    EXPECT_EQ(e.key_hi, 0x5678);
-    EXPECT_EQ(e.score, 77);
-    EXPECT_EQ(e.side, BLACK);
+    load(w, MIDDLE_GAME_FEN);
+    clear_hash_tables();
+    Counters before(w.eval);
+    EXPECT_EQ(evaluate_without_storing(w.pos, w.eval), MIDDLE_GAME_SCORE);
+    EXPECT_EQ(before.full_added(), 1);
+    EXPECT_EQ(cache_entry(w).side, 0);
+    EXPECT_EQ(cache_entry(w).score, 0);
+
+    EvalCacheEntry& e = eval_cache_entry(w.pos);
+    e.slot.store(uint64_t{0x5678} << 32 | 0x1234, pack_eval(77, BLACK));
+    EXPECT_EQ(evaluate_without_storing(w.pos, w.eval), MIDDLE_GAME_SCORE);
+    EXPECT_EQ(contents(e).key_lo, 0x1234u);
+    EXPECT_EQ(contents(e).key_hi, 0x5678u);
+    EXPECT_EQ(contents(e).score, 77);
+    EXPECT_EQ(contents(e).side, BLACK);
 
     // A stored score of the position is the one shown, as evaluate()
     // answers from the cache.
-    store_eval(MIDDLE_GAME_SCORE + 5, WHITE);
-    EXPECT_EQ(evaluate_without_storing(), MIDDLE_GAME_SCORE + 5);
-    EXPECT_EQ(e.score, MIDDLE_GAME_SCORE + 5);
+    store_eval(w.pos, MIDDLE_GAME_SCORE + 5, WHITE);
+    EXPECT_EQ(evaluate_without_storing(w.pos, w.eval), MIDDLE_GAME_SCORE + 5);
+    EXPECT_EQ(contents(e).score, MIDDLE_GAME_SCORE + 5);
 }
 
 TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
-    load(MIDDLE_GAME_FEN);
-    store_eval(-32000, WHITE);
-    Counters before;
-    EXPECT_EQ(evaluate(-32000, 32000), MIDDLE_GAME_SCORE);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, MIDDLE_GAME_FEN);
+    store_eval(w.pos, -32000, WHITE);
+    Counters before(w.eval);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), MIDDLE_GAME_SCORE);
     EXPECT_EQ(before.full_added(), 1);
 }
 
@@ -251,6 +292,9 @@ TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
 // finds them, when the pawn cache is asked for the structure the first
 // time and again when it answers from its entry.
 TEST(EvalDriver, PreparationPassListsEveryMan) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const char* fens[] = {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
@@ -261,18 +305,19 @@ TEST(EvalDriver, PreparationPassListsEveryMan) {
     };
     for (int pass = 0; pass < 2; pass++) {
         for (const char* fen : fens) {
-            prepare(fen);
+            prepare(w, fen);
             for (int colour : {WHITE, BLACK}) {
-                const MenSets& men = men_of(colour);
+                const MenSets& men = men_of(w.eval, colour);
                 std::vector<int> expected_list, expected_type[7];
                 int rear[10];
                 for (int f = 0; f < 10; f++) rear[f] = colour == WHITE ? 8 : 1;
                 for (int s = 21; s <= 98; s++) {
-                    if (board[s] == EMPTY || board[s] == OFF_BOARD || board[s] * colour < 0)
+                    if (w.pos.board[s] == EMPTY || w.pos.board[s] == OFF_BOARD ||
+                        w.pos.board[s] * colour < 0)
                         continue;
                     expected_list.push_back(s);
-                    expected_type[board[s] * colour].push_back(s);
-                    if (board[s] * colour != PAWN) continue;
+                    expected_type[w.pos.board[s] * colour].push_back(s);
+                    if (w.pos.board[s] * colour != PAWN) continue;
                     const int f = file_of[s], r = rank_of[s];
                     rear[f] = colour == WHITE ? std::min(rear[f], r) : std::max(rear[f], r);
                 }
@@ -280,30 +325,38 @@ TEST(EvalDriver, PreparationPassListsEveryMan) {
                 for (int t = PAWN; t <= KING; t++)
                     EXPECT_EQ(squares_of(men.type[t]), expected_type[t]) << fen << " type " << t;
                 for (int f = 0; f < 10; f++)
-                    EXPECT_EQ(colour == WHITE ? white_rear_pawn[f] : black_rear_pawn[f], rear[f])
+                    EXPECT_EQ(
+                        colour == WHITE ? w.eval.white_rear_pawn[f] : w.eval.black_rear_pawn[f],
+                        rear[f])
                         << fen << " file " << f << " pass " << pass;
             }
             std::vector<int> expected_empty;
             for (int s = 21; s <= 98; s++)
-                if (board[s] == EMPTY) expected_empty.push_back(s);
-            EXPECT_EQ(squares_of(empty_squares), expected_empty) << fen;
+                if (w.pos.board[s] == EMPTY) expected_empty.push_back(s);
+            EXPECT_EQ(squares_of(w.eval.empty_squares), expected_empty) << fen;
         }
     }
 }
 
 TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {
-    load("r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
-    evaluate(-32000, 32000);
-    white_runners = 3;
-    white_runner_moves = 2;
-    white_shelter = 99;
-    evaluate(-32000, 32000);
-    EXPECT_EQ(white_runners, 0);
-    EXPECT_EQ(white_runner_moves, 8);
-    EXPECT_EQ(white_shelter, 0);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
+    evaluate(w.pos, w.eval, -32000, 32000);
+    w.eval.white_runners = 3;
+    w.eval.white_runner_moves = 2;
+    w.eval.white_shelter = 99;
+    evaluate(w.pos, w.eval, -32000, 32000);
+    EXPECT_EQ(w.eval.white_runners, 0);
+    EXPECT_EQ(w.eval.white_runner_moves, 8);
+    EXPECT_EQ(w.eval.white_shelter, 0);
 }
 
 TEST(EvalDriver, PieceImbalance) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux: 160, 70 and 50 for a lead of 510, 315 and 185, or two minor
     // pieces more, in both stages. Windows: no tier above 315; 80 and 60
     // for a lead of 315 and 180 or two minor pieces more in the middle
@@ -329,40 +382,43 @@ TEST(EvalDriver, PieceImbalance) {
         {1140, 1020, 3, 2, 0, 0, 0, 0, 0, 0},  // one minor more is not enough
     };
     for (const auto& c : cases) {
-        white_piece_material = c.white_pm;
-        black_piece_material = c.black_pm;
+        w.eval.white_piece_material = c.white_pm;
+        w.eval.black_piece_material = c.black_pm;
         for (bool endgame : {false, true}) {
-            reset_piece_counts();
-            white_knights = c.white_minors;
-            black_bishops = c.black_minors;
-            int w = 0, b = 0;
-            piece_imbalance(w, b, endgame);
-            EXPECT_EQ(w, for_build(c.linux_w, endgame ? c.windows_w_eg : c.windows_w))
+            reset_piece_counts(w.eval);
+            w.eval.white_knights = c.white_minors;
+            w.eval.black_bishops = c.black_minors;
+            int white_score = 0, black_score = 0;
+            piece_imbalance(w.eval, white_score, black_score, endgame);
+            EXPECT_EQ(white_score, for_build(c.linux_w, endgame ? c.windows_w_eg : c.windows_w))
                 << c.white_pm << " " << c.black_pm << " " << endgame;
-            EXPECT_EQ(b, for_build(c.linux_b, endgame ? c.windows_b_eg : c.windows_b))
+            EXPECT_EQ(black_score, for_build(c.linux_b, endgame ? c.windows_b_eg : c.windows_b))
                 << c.white_pm << " " << c.black_pm << " " << endgame;
         }
     }
 }
 
 TEST(EvalDriver, TradingDown) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // 200 ahead or more: eight per piece on the board (three on Windows).
     const int per_piece = for_build(8, 3);
-    load("3r2k1/8/8/8/8/8/PP6/3RR1K1 w - -");
-    int w = 0, b = 0;
-    trading_down(w, b);
-    EXPECT_EQ(w, -3 * per_piece);
-    EXPECT_EQ(b, 0);
-    load("3rr1k1/8/8/8/8/8/6PP/4R1K1 w - -");
-    w = b = 0;
-    trading_down(w, b);
-    EXPECT_EQ(w, 0);
-    EXPECT_EQ(b, -3 * per_piece);
-    load("3r2k1/8/8/8/8/8/P7/3R2K1 w - -");
-    w = b = 0;
-    trading_down(w, b);
-    EXPECT_EQ(w, 0);
-    EXPECT_EQ(b, 0);
+    load(w, "3r2k1/8/8/8/8/8/PP6/3RR1K1 w - -");
+    int white_score = 0, black_score = 0;
+    trading_down(w.pos, white_score, black_score);
+    EXPECT_EQ(white_score, -3 * per_piece);
+    EXPECT_EQ(black_score, 0);
+    load(w, "3rr1k1/8/8/8/8/8/6PP/4R1K1 w - -");
+    white_score = black_score = 0;
+    trading_down(w.pos, white_score, black_score);
+    EXPECT_EQ(white_score, 0);
+    EXPECT_EQ(black_score, -3 * per_piece);
+    load(w, "3r2k1/8/8/8/8/8/P7/3R2K1 w - -");
+    white_score = black_score = 0;
+    trading_down(w.pos, white_score, black_score);
+    EXPECT_EQ(white_score, 0);
+    EXPECT_EQ(black_score, 0);
 }
 
 // A whole ending with opposite bishops and a rook each, White a pawn up:
@@ -373,9 +429,12 @@ TEST(EvalDriver, TradingDown) {
 //   +24.                                                  B = 26+24+100
 //   The bishops of opposite colours halve m = 100 although rooks remain.
 TEST(EvalDriver, WindowsWholeEndingWithOppositeBishops) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     WINDOWS_RULE_ONLY();
-    load("2b1r1k1/5ppp/8/8/8/8/P4PPP/2B1R1K1 w - -");
-    EXPECT_EQ(evaluate(-32000, 32000), 50 + 160 - 150);
+    load(w, "2b1r1k1/5ppp/8/8/8/8/P4PPP/2B1R1K1 w - -");
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), 50 + 160 - 150);
 }
 
 // Positions whose terms are all mirror images of each other score the same
@@ -383,6 +442,9 @@ TEST(EvalDriver, WindowsWholeEndingWithOppositeBishops) {
 // endgame rook file terms, the dark-square outposts and some endings treat
 // the colours differently on purpose, so these positions avoid them.)
 TEST(EvalDriver, MirroredPositionsScoreAlike) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const char* fens[] = {
         "r1b2rk1/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1B2RK1 w - -",
         "r4rk1/pp3ppp/2n1b3/2bpp3/4P3/1BN2N2/PPP2PPP/R4RK1 w - -",
@@ -394,27 +456,30 @@ TEST(EvalDriver, MirroredPositionsScoreAlike) {
         "4k3/8/8/8/8/8/PPP5/4K3 w - -",
     };
     for (const char* fen : fens) {
-        load(fen);
-        const int score = evaluate(-32000, 32000);
-        load(mirror_fen(fen));
-        EXPECT_EQ(evaluate(-32000, 32000), score) << fen << " / " << mirror_fen(fen);
+        load(w, fen);
+        const int score = evaluate(w.pos, w.eval, -32000, 32000);
+        load(w, mirror_fen(fen));
+        EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), score) << fen << " / " << mirror_fen(fen);
     }
 }
 
 // In the middle game no term depends on the side to move: the other side
 // to move sees the negated score.
 TEST(EvalDriver, SideToMoveOnlyFlipsTheView) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const char* fens[] = {
         "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq -",
         "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - -",
     };
     for (const char* fen : fens) {
         std::string text = fen;
-        load(text);
-        const int white = evaluate(-32000, 32000);
+        load(w, text);
+        const int white = evaluate(w.pos, w.eval, -32000, 32000);
         text.replace(text.find(" w "), 3, " b ");
-        load(text);
-        EXPECT_EQ(evaluate(-32000, 32000), -white) << fen;
+        load(w, text);
+        EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), -white) << fen;
     }
 }
 

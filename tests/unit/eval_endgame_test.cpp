@@ -19,15 +19,15 @@ struct ScoreCase {
 };
 
 // The cache slot holds this score for the side to move afterwards.
-void expect_stored(int score) {
-    EXPECT_EQ(cache_entry().score, score);
-    EXPECT_EQ(cache_entry().side, side);
-    EXPECT_EQ(static_cast<uint32_t>(cache_entry().key_lo), key_lo);
-    EXPECT_EQ(static_cast<uint32_t>(cache_entry().key_hi), key_hi);
+void expect_stored(Worker& w, int score) {
+    EXPECT_EQ(cache_entry(w).score, score);
+    EXPECT_EQ(cache_entry(w).side, w.pos.side);
+    EXPECT_EQ(cache_entry(w).key_lo, w.pos.key_lo);
+    EXPECT_EQ(cache_entry(w).key_hi, w.pos.key_hi);
 }
 
 // Nothing was stored: set-up leaves the cache zeroed.
-void expect_not_stored() { EXPECT_EQ(cache_entry().side, 0); }
+void expect_not_stored(Worker& w) { EXPECT_EQ(cache_entry(w).side, 0); }
 
 struct StoredCase {
     const char* fen;
@@ -78,14 +78,17 @@ const StoredCase stored_cases[] = {
 };
 
 TEST(EvalEndgame, SpecialEvaluatorsStoreTheirResult) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : stored_cases) {
-        load(c.fen);
+        load(w, c.fen);
         const int score = for_build(c.linux_score, c.windows_score);
-        const int lazy = lazy_evals, full = full_evals;
-        EXPECT_EQ(evaluate(-32000, 32000), score) << c.fen << ": " << c.why;
-        expect_stored(score);
-        EXPECT_EQ(lazy_evals, lazy);
-        EXPECT_EQ(full_evals, full) << "a special evaluator is not a full evaluation";
+        const int lazy = w.eval.lazy_evals, full = w.eval.full_evals;
+        EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), score) << c.fen << ": " << c.why;
+        expect_stored(w, score);
+        EXPECT_EQ(w.eval.lazy_evals, lazy);
+        EXPECT_EQ(w.eval.full_evals, full) << "a special evaluator is not a full evaluation";
     }
 }
 
@@ -123,31 +126,40 @@ const ScoreCase unstored_cases[] = {
 };
 
 TEST(EvalEndgame, UnstoredResults) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : unstored_cases) {
-        load(c.fen);
-        const int lazy = lazy_evals, full = full_evals;
-        EXPECT_EQ(evaluate(-32000, 32000), c.score) << c.fen << ": " << c.why;
-        expect_not_stored();
-        EXPECT_EQ(lazy_evals, lazy);
-        EXPECT_EQ(full_evals, full);
+        load(w, c.fen);
+        const int lazy = w.eval.lazy_evals, full = w.eval.full_evals;
+        EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), c.score) << c.fen << ": " << c.why;
+        expect_not_stored(w);
+        EXPECT_EQ(w.eval.lazy_evals, lazy);
+        EXPECT_EQ(w.eval.full_evals, full);
     }
 }
 
 TEST(EvalEndgame, BishopAttacks) {
-    load("8/4P1b1/8/8/8/7k/8/1KB5 w - -");
-    EXPECT_TRUE(bishop_attacks(sq("f8"), BLACK));
-    EXPECT_FALSE(bishop_attacks(sq("g7"), BLACK));  // its own square is not looked at
-    EXPECT_FALSE(bishop_attacks(sq("e8"), BLACK));
-    EXPECT_TRUE(bishop_attacks(sq("e8") + 10, BLACK));  // beyond the board
-    EXPECT_FALSE(bishop_attacks(sq("e8") + 10, WHITE));
-    EXPECT_TRUE(bishop_attacks(sq("h6"), WHITE));
-    EXPECT_FALSE(bishop_attacks(sq("d2"), BLACK));
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "8/4P1b1/8/8/8/7k/8/1KB5 w - -");
+    EXPECT_TRUE(bishop_attacks(w.pos, sq("f8"), BLACK));
+    EXPECT_FALSE(bishop_attacks(w.pos, sq("g7"), BLACK));  // its own square is not looked at
+    EXPECT_FALSE(bishop_attacks(w.pos, sq("e8"), BLACK));
+    EXPECT_TRUE(bishop_attacks(w.pos, sq("e8") + 10, BLACK));  // beyond the board
+    EXPECT_FALSE(bishop_attacks(w.pos, sq("e8") + 10, WHITE));
+    EXPECT_TRUE(bishop_attacks(w.pos, sq("h6"), WHITE));
+    EXPECT_FALSE(bishop_attacks(w.pos, sq("d2"), BLACK));
     // Below the first rank as well.
-    load("8/8/8/8/7k/8/1K2p1B1/8 b - -");
-    EXPECT_TRUE(bishop_attacks(sq("e2") - 20, WHITE));
+    load(w, "8/8/8/8/7k/8/1K2p1B1/8 b - -");
+    EXPECT_TRUE(bishop_attacks(w.pos, sq("e2") - 20, WHITE));
 }
 
 TEST(EvalEndgame, MatingMaterial) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* fen;
         bool white, black;
@@ -158,29 +170,33 @@ TEST(EvalEndgame, MatingMaterial) {
         {"k7/8/8/8/8/4K3/8/1R6 w - -", true, false},  {"k7/8/8/8/8/4K3/P7/8 w - -", true, false},
     };
     for (const auto& c : cases) {
-        prepare(c.fen);
-        EXPECT_EQ(has_mating_material(WHITE), c.white) << c.fen;
-        EXPECT_EQ(has_mating_material(BLACK), c.black) << c.fen;
+        prepare(w, c.fen);
+        EXPECT_EQ(has_mating_material(w.pos, w.eval, WHITE), c.white) << c.fen;
+        EXPECT_EQ(has_mating_material(w.pos, w.eval, BLACK), c.black) << c.fen;
     }
-    int w = 0, b = 0;
-    prepare("7k/8/8/8/8/4K3/7p/R7 w - -");
-    mating_material_adjustment(w, b);
-    EXPECT_EQ(w, 100);
-    EXPECT_EQ(b, 100);
-    w = b = 0;
-    prepare("k7/8/8/8/8/4K3/8/BN6 w - -");
-    mating_material_adjustment(w, b);
-    EXPECT_EQ(w, 100);
-    EXPECT_EQ(b, -50);
+    int white_score = 0, black_score = 0;
+    prepare(w, "7k/8/8/8/8/4K3/7p/R7 w - -");
+    mating_material_adjustment(w.pos, w.eval, white_score, black_score);
+    EXPECT_EQ(white_score, 100);
+    EXPECT_EQ(black_score, 100);
+    white_score = black_score = 0;
+    prepare(w, "k7/8/8/8/8/4K3/8/BN6 w - -");
+    mating_material_adjustment(w.pos, w.eval, white_score, black_score);
+    EXPECT_EQ(white_score, 100);
+    EXPECT_EQ(black_score, -50);
     // King and rook against king (a rook is 500 on Windows) goes to its
     // evaluator, not to the draw.
-    load("k7/8/8/8/8/4K3/8/1R6 w - -");
-    EXPECT_EQ(evaluate(-32000, 32000), for_build(510 - 0 - 12 * 5 + 300, 500 - 0 - 10 * 5 + 500));
+    load(w, "k7/8/8/8/8/4K3/8/1R6 w - -");
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000),
+              for_build(510 - 0 - 12 * 5 + 300, 500 - 0 - 10 * 5 + 500));
 }
 
 // The balance m is given; the material that decides is each build's own
 // (Windows: rook 500, bishop 320, queen 975).
 TEST(EvalEndgame, PawnlessScaling) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* fen;
         int m, scaled;
@@ -200,12 +216,15 @@ TEST(EvalEndgame, PawnlessScaling) {
         {"6k1/8/8/8/8/7K/8/RNn5 w - -", 500, 500},   // rook and knight against a knight
     };
     for (const auto& c : cases) {
-        prepare(c.fen);
-        EXPECT_EQ(pawnless_scaling(c.m), c.scaled) << c.fen;
+        prepare(w, c.fen);
+        EXPECT_EQ(pawnless_scaling(w.pos, c.m), c.scaled) << c.fen;
     }
 }
 
 TEST(EvalEndgame, Halving) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux halves opposite bishops alone; Windows also a queen each, and
     // opposite bishops whatever else is on the board.
     struct Case {
@@ -229,14 +248,18 @@ TEST(EvalEndgame, Halving) {
         {"1bb1r1k1/5ppp/8/8/8/8/5PPP/2B1R1K1 w - -", 101, 101, 101, "two bishops against one"},
     };
     for (const auto& c : cases) {
-        prepare(c.fen);
-        man_loops(true);
-        EXPECT_EQ(opposite_bishops_scaling(c.m), for_build(c.linux_value, c.windows_value))
+        prepare(w, c.fen);
+        man_loops(w, true);
+        EXPECT_EQ(opposite_bishops_scaling(w.pos, w.eval, c.m),
+                  for_build(c.linux_value, c.windows_value))
             << c.fen << ": " << c.why;
     }
 }
 
 TEST(EvalEndgame, PawnCountTerms) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux: in a pawn ending +90 for the extra pawn; otherwise -50 for a
     // single pawn, -100 for none. Windows: no pawn-count terms.
     struct Case {
@@ -253,15 +276,18 @@ TEST(EvalEndgame, PawnCountTerms) {
         {"r5k1/5ppp/8/8/8/8/6PP/R5K1 w - -", EndingShape::ordinary, 0, 0},
     };
     for (const auto& c : cases) {
-        prepare(c.fen);
-        int w = 0, b = 0;
-        pawn_count_terms(c.shape, w, b);
-        EXPECT_EQ(w, for_build(c.linux_w, 0)) << c.fen;
-        EXPECT_EQ(b, for_build(c.linux_b, 0)) << c.fen;
+        prepare(w, c.fen);
+        int white_score = 0, black_score = 0;
+        pawn_count_terms(w.pos, c.shape, white_score, black_score);
+        EXPECT_EQ(white_score, for_build(c.linux_w, 0)) << c.fen;
+        EXPECT_EQ(black_score, for_build(c.linux_b, 0)) << c.fen;
     }
 }
 
 TEST(EvalEndgame, Opposition) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux: 20 per king with at most one piece each; Windows: 30 per king,
     // in pawn endings only.
     struct Case {
@@ -290,19 +316,19 @@ TEST(EvalEndgame, Opposition) {
         {"8/8/5k2/8/3K4/8/P7/8 w - -", WHITE, 0, 0, "a pawn ending, on a diagonal"},
     };
     for (const auto& c : cases) {
-        prepare(c.fen);
-        EXPECT_EQ(opposition(c.colour), for_build(c.linux_value, c.windows_value))
+        prepare(w, c.fen);
+        EXPECT_EQ(opposition(w.pos, c.colour), for_build(c.linux_value, c.windows_value))
             << c.fen << (c.colour == WHITE ? " white: " : " black: ") << c.why;
     }
     // With the kings in the endgame table: e4 30 - 20 (Windows - 30), e6
     // 20 + 20 (Windows + 30).
-    prepare("8/8/8/8/2k1K3/8/8/8 w - -");
-    EXPECT_EQ(endgame_king(sq("e4"), WHITE), for_build(10, 0));
-    prepare("8/8/4k3/8/4K3/8/8/8 w - -");
-    EXPECT_EQ(endgame_king(sq("e6"), BLACK), for_build(40, 50));
-    prepare("8/8/4k3/8/4K3/8/P7/8 w - -");
-    EXPECT_EQ(endgame_king(sq("e4"), WHITE), for_build(10, 0));
-    EXPECT_EQ(endgame_king(sq("e6"), BLACK), for_build(40, 50));
+    prepare(w, "8/8/8/8/2k1K3/8/8/8 w - -");
+    EXPECT_EQ(endgame_king(w.pos, sq("e4"), WHITE), for_build(10, 0));
+    prepare(w, "8/8/4k3/8/4K3/8/8/8 w - -");
+    EXPECT_EQ(endgame_king(w.pos, sq("e6"), BLACK), for_build(40, 50));
+    prepare(w, "8/8/4k3/8/4K3/8/P7/8 w - -");
+    EXPECT_EQ(endgame_king(w.pos, sq("e4"), WHITE), for_build(10, 0));
+    EXPECT_EQ(endgame_king(w.pos, sq("e6"), BLACK), for_build(40, 50));
 }
 
 // A whole pawn ending worked out term by term: White g1, a2, b2 against
@@ -325,12 +351,15 @@ TEST(EvalEndgame, Opposition) {
 //   No runner bonus and no pawn-count terms; both sides can mate +100 each.
 //   Score = 100 + 522 - 232.
 TEST(EvalEndgame, WholePawnEnding) {
-    load("6k1/7p/8/8/8/8/PP6/6K1 w - -");
-    const int full = full_evals;
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "6k1/7p/8/8/8/8/PP6/6K1 w - -");
+    const int full = w.eval.full_evals;
     const int score = for_build(100 + 520 - 81, 100 + 522 - 232);
-    EXPECT_EQ(evaluate(-32000, 32000), score);
-    EXPECT_EQ(full_evals, full + 1);
-    expect_stored(score);
+    EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), score);
+    EXPECT_EQ(w.eval.full_evals, full + 1);
+    expect_stored(w, score);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "interface/setboard.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 // A rule that only one build has: the test runs in that build alone.
 #define LINUX_RULE_ONLY() \
@@ -32,15 +36,15 @@ constexpr int for_build(int on_linux, int on_windows) {
 }
 
 // Puts the position on the board; a refused FEN fails the test.
-inline void load(const std::string& fen) {
+inline void load(Worker& w, const std::string& fen) {
     static bool started = false;
     if (!started) {
-        new_game();
+        new_game(w.pos);
         started = true;
     }
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    load_fen(fen.c_str());
+    load_fen(w, fen.c_str());
     std::fflush(stdout);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "") << "refused: " << fen;
@@ -48,14 +52,14 @@ inline void load(const std::string& fen) {
 
 // Loads the position and prepares the working state (lists, rear pawns,
 // piece materials, empty counts), outside the opening phase.
-inline void prepare(const std::string& fen) {
-    load(fen);
-    reset_working_state();
-    white_piece_material = white_material - piece_value[PAWN] * white_pawns;
-    black_piece_material = black_material - piece_value[PAWN] * black_pawns;
-    opening_phase = 0;
-    prepare_evaluation();
-    reset_piece_counts();
+inline void prepare(Worker& w, const std::string& fen) {
+    load(w, fen);
+    reset_working_state(w.eval);
+    w.eval.white_piece_material = w.pos.white_material - piece_value[PAWN] * w.pos.white_pawns;
+    w.eval.black_piece_material = w.pos.black_material - piece_value[PAWN] * w.pos.black_pawns;
+    w.eval.opening_phase = 0;
+    prepare_evaluation(w.pos, w.eval);
+    reset_piece_counts(w.eval);
 }
 
 // The squares of a set in square order.
@@ -67,13 +71,15 @@ inline std::vector<int> squares_of(SquareSet s) {
 
 // Runs every man of both sides through its terms, in square order, and
 // returns White's sum minus Black's.
-inline int man_loops(bool endgame) {
-    int w = 0, b = 0;
-    for (int s : squares_of(white_men.all))
-        w += endgame ? endgame_man(s, WHITE) : middle_game_man(s, WHITE);
-    for (int s : squares_of(black_men.all))
-        b += endgame ? endgame_man(s, BLACK) : middle_game_man(s, BLACK);
-    return w - b;
+inline int man_loops(Worker& w, bool endgame) {
+    int white = 0, black = 0;
+    for (int s : squares_of(w.eval.white_men.all))
+        white += endgame ? endgame_man(w.pos, w.eval, s, WHITE)
+                         : middle_game_man(w.pos, w.eval, s, WHITE);
+    for (int s : squares_of(w.eval.black_men.all))
+        black += endgame ? endgame_man(w.pos, w.eval, s, BLACK)
+                         : middle_game_man(w.pos, w.eval, s, BLACK);
+    return white - black;
 }
 
 // A square from its name, "e4" -> 55.
@@ -81,14 +87,14 @@ inline int sq(const char* name) { return 10 * (name[1] - '0' + 1) + (name[0] - '
 
 // Makes the move given in coordinates ("e2e4") on the board, as a game
 // move; the move must be legal.
-inline void play(const char* move) {
+inline void play(Worker& w, const char* move) {
     const int from = sq(move), to = sq(move + 2);
-    gen_moves();
-    for (int i = list_start[ply]; i < list_start[ply + 1]; i++) {
-        if (move_list[i].from != from || move_list[i].to != to) continue;
-        make_move(i);
-        ASSERT_TRUE(position_legal()) << move;
-        ply = 0;
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[w.pos.ply]; i < w.pos.list_start[w.pos.ply + 1]; i++) {
+        if (w.pos.move_list[i].from != from || w.pos.move_list[i].to != to) continue;
+        make_move(w.pos, i);
+        ASSERT_TRUE(position_legal(w.pos)) << move;
+        w.pos.ply = 0;
         return;
     }
     FAIL() << "no such move " << move;
@@ -131,7 +137,21 @@ inline std::string mirror_fen(const std::string& fen) {
     return out + rest;
 }
 
-// The slot of the current position in the evaluation cache.
-inline EvalCacheEntry& cache_entry() { return eval_cache_entry(); }
+// What an evaluation-cache slot holds, unpacked: the key it was stored
+// with, the score and the side the score is seen from, all zero in an
+// empty slot.
+struct SlotContents {
+    uint32_t key_lo, key_hi;
+    int score, side;
+};
+inline SlotContents contents(const EvalCacheEntry& e) {
+    const uint64_t data = e.slot.raw_data();
+    const uint64_t key = e.slot.check.load(std::memory_order_relaxed) ^ data;
+    return {static_cast<uint32_t>(key), static_cast<uint32_t>(key >> 32),
+            static_cast<int32_t>(data & 0xFFFFFFFF), static_cast<int32_t>(data >> 32)};
+}
+
+// What the slot of the current position in the evaluation cache holds.
+inline SlotContents cache_entry(Worker& w) { return contents(eval_cache_entry(w.pos)); }
 
 }  // namespace eval_test

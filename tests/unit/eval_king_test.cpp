@@ -12,31 +12,37 @@ namespace {
 using namespace eval_test;
 
 TEST(EvalKing, DevelopmentInTheGame) {
-    new_game();
-    EXPECT_EQ(development_score(WHITE), 0);
-    EXPECT_EQ(development_score(BLACK), 0);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    EXPECT_EQ(development_score(w.pos, WHITE), 0);
+    EXPECT_EQ(development_score(w.pos, BLACK), 0);
     // 1.e4: a pawn stands on e4 (+10); on Linux e2 has been touched (+2).
-    play("e2e4");
-    EXPECT_EQ(development_score(WHITE), for_build(12, 10));
-    EXPECT_EQ(development_score(BLACK), 0);
+    play(w, "e2e4");
+    EXPECT_EQ(development_score(w.pos, WHITE), for_build(12, 10));
+    EXPECT_EQ(development_score(w.pos, BLACK), 0);
     // 1...e5 2.Ke2: the king has moved, -15 and no readiness; Linux e2 +2,
     // e4 +10.
-    play("e7e5");
-    play("e1e2");
-    EXPECT_EQ(development_score(WHITE), for_build(-3, -5));
+    play(w, "e7e5");
+    play(w, "e1e2");
+    EXPECT_EQ(development_score(w.pos, WHITE), for_build(-3, -5));
     // Black: a pawn on e5 +10; on Linux e7 touched +2.
-    EXPECT_EQ(development_score(BLACK), for_build(12, 10));
+    EXPECT_EQ(development_score(w.pos, BLACK), for_build(12, 10));
 }
 
 TEST(EvalKing, BothRooksMovedCostTheCastlingScore) {
-    new_game();
-    touched[H1] = 1;
-    EXPECT_EQ(development_score(WHITE), 0);  // one rook still at home
-    touched[A1] = 1;
-    EXPECT_EQ(development_score(WHITE), -15);
-    touched[H8] = 1;
-    touched[A8] = 1;
-    EXPECT_EQ(development_score(BLACK), -15);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    w.pos.touched[H1] = 1;
+    EXPECT_EQ(development_score(w.pos, WHITE), 0);  // one rook still at home
+    w.pos.touched[A1] = 1;
+    EXPECT_EQ(development_score(w.pos, WHITE), -15);
+    w.pos.touched[H8] = 1;
+    w.pos.touched[A8] = 1;
+    EXPECT_EQ(development_score(w.pos, BLACK), -15);
 }
 
 struct DevelopmentCase {
@@ -63,11 +69,14 @@ const DevelopmentCase development_cases[] = {
 };
 
 TEST(EvalKing, DevelopmentFromFen) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : development_cases) {
-        load(c.fen);
-        EXPECT_EQ(development_score(WHITE), for_build(c.linux_white, c.windows_white))
+        load(w, c.fen);
+        EXPECT_EQ(development_score(w.pos, WHITE), for_build(c.linux_white, c.windows_white))
             << c.fen << ": " << c.why;
-        EXPECT_EQ(development_score(BLACK), for_build(c.linux_black, c.windows_black))
+        EXPECT_EQ(development_score(w.pos, BLACK), for_build(c.linux_black, c.windows_black))
             << c.fen << ": " << c.why;
     }
 }
@@ -122,100 +131,118 @@ const ShelterCase shelter_cases[] = {
 };
 
 TEST(EvalKing, Shelter) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : shelter_cases) {
         const int white = for_build(c.linux_white, c.windows_white);
         const int black = for_build(c.linux_black, c.windows_black);
         if (white == NA) continue;
-        prepare(c.fen);
-        EXPECT_EQ(king_shelter(WHITE), white) << c.fen << ": " << c.why;
-        prepare(mirror_fen(c.fen));
-        EXPECT_EQ(king_shelter(BLACK), black) << mirror_fen(c.fen) << ": " << c.why;
+        prepare(w, c.fen);
+        EXPECT_EQ(king_shelter(w.pos, w.eval, WHITE), white) << c.fen << ": " << c.why;
+        prepare(w, mirror_fen(c.fen));
+        EXPECT_EQ(king_shelter(w.pos, w.eval, BLACK), black) << mirror_fen(c.fen) << ": " << c.why;
     }
 }
 
 TEST(EvalKing, WingRecipes) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     LINUX_RULE_ONLY();
-    prepare("6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
-    EXPECT_EQ(white_kingside_shelter(7), 66);
-    EXPECT_EQ(black_kingside_shelter(7), 66);
+    prepare(w, "6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
+    EXPECT_EQ(white_kingside_shelter(w.pos, w.eval, 7), 66);
+    EXPECT_EQ(black_kingside_shelter(w.pos, w.eval, 7), 66);
     // Without castling the count starts at -1 instead of +2.
-    castled_white = 0;
-    EXPECT_EQ(white_kingside_shelter(7), 66 - 18);
+    w.pos.castled_white = 0;
+    EXPECT_EQ(white_kingside_shelter(w.pos, w.eval, 7), 66 - 18);
     // The same pawns seen by the queenside recipe of a king on b1: nothing
     // on a2, b2, c2 (-1 -2 -2), a hole (-4), start -2: c = -11; the kings
     // are five files apart and no pawn storms. Open files b -20, a and c
     // -10 each.
-    EXPECT_EQ(white_queenside_shelter(2), -66 - 40);
+    EXPECT_EQ(white_queenside_shelter(w.pos, w.eval, 2), -66 - 40);
 
     // Black's king on f8 uses the kingside recipe, White's on f1 does not.
-    prepare("5k2/5ppp/8/8/8/8/5PPP/5K2 w - -");
-    EXPECT_EQ(king_shelter(BLACK), 56);
-    EXPECT_EQ(black_kingside_shelter(6), 56);
-    EXPECT_EQ(king_shelter(WHITE), -10);
+    prepare(w, "5k2/5ppp/8/8/8/8/5PPP/5K2 w - -");
+    EXPECT_EQ(king_shelter(w.pos, w.eval, BLACK), 56);
+    EXPECT_EQ(black_kingside_shelter(w.pos, w.eval, 6), 56);
+    EXPECT_EQ(king_shelter(w.pos, w.eval, WHITE), -10);
 }
 
 TEST(EvalKing, WindowsFileShelter) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     WINDOWS_RULE_ONLY();
-    prepare("6k1/8/8/8/6p1/6P1/5P1P/6K1 w - -");
-    EXPECT_EQ(file_shelter(WHITE, G1, -1), 10 - 15);
-    EXPECT_EQ(file_shelter(WHITE, G1, 0), 4 - 5);
-    EXPECT_EQ(file_shelter(WHITE, G1, 1), 10 - 15);
+    prepare(w, "6k1/8/8/8/6p1/6P1/5P1P/6K1 w - -");
+    EXPECT_EQ(file_shelter(w.pos, w.eval, WHITE, G1, -1), 10 - 15);
+    EXPECT_EQ(file_shelter(w.pos, w.eval, WHITE, G1, 0), 4 - 5);
+    EXPECT_EQ(file_shelter(w.pos, w.eval, WHITE, G1, 1), 10 - 15);
     // An own pawn further up the file: -20 instead of -25.
-    prepare("6k1/8/8/8/7P/8/5PP1/6K1 w - -");
-    EXPECT_EQ(file_shelter(WHITE, G1, 1), -20 - 15);
+    prepare(w, "6k1/8/8/8/7P/8/5PP1/6K1 w - -");
+    EXPECT_EQ(file_shelter(w.pos, w.eval, WHITE, G1, 1), -20 - 15);
 }
 
 TEST(EvalKing, MiddleGameKingTerm) {
-    prepare("6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
-    white_shelter = king_shelter(WHITE);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    prepare(w, "6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
+    w.eval.white_shelter = king_shelter(w.pos, w.eval, WHITE);
     const int shelter = for_build(66, 30);
-    ASSERT_EQ(white_shelter, shelter);
+    ASSERT_EQ(w.eval.white_shelter, shelter);
     // Linux: castled while the enemy keeps more than 2009 of pieces: +20.
     // Windows: no castling bonus or penalty, whatever the enemy's pieces.
-    black_piece_material = 2010;
-    EXPECT_EQ(middle_game_king(G1, WHITE), for_build(20, 0) + shelter);
-    black_piece_material = 2009;
-    EXPECT_EQ(middle_game_king(G1, WHITE), 0 + shelter);
+    w.eval.black_piece_material = 2010;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G1, WHITE), for_build(20, 0) + shelter);
+    w.eval.black_piece_material = 2009;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G1, WHITE), 0 + shelter);
     // Linux: not castled and the king's square touched: -20.
-    black_piece_material = 2010;
-    castled_white = 0;
-    touched[E1] = 1;
-    EXPECT_EQ(middle_game_king(G1, WHITE), for_build(-20, 0) + shelter);
+    w.eval.black_piece_material = 2010;
+    w.pos.castled_white = 0;
+    w.pos.touched[E1] = 1;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G1, WHITE), for_build(-20, 0) + shelter);
     // Not castled, king's square untouched and one rook square untouched.
-    touched[E1] = 0;
-    touched[H1] = 0;
-    EXPECT_EQ(middle_game_king(G1, WHITE), shelter);
-    touched[A1] = 0;
-    touched[H1] = 1;
-    EXPECT_EQ(middle_game_king(G1, WHITE), shelter);
+    w.pos.touched[E1] = 0;
+    w.pos.touched[H1] = 0;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G1, WHITE), shelter);
+    w.pos.touched[A1] = 0;
+    w.pos.touched[H1] = 1;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G1, WHITE), shelter);
     // In the opening phase neither castling nor (on Linux) shelter counts.
-    opening_phase = 1;
-    white_shelter = 0;
-    EXPECT_EQ(middle_game_king(G1, WHITE), 0);
+    w.eval.opening_phase = 1;
+    w.eval.white_shelter = 0;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G1, WHITE), 0);
     // A black king reads the mirror square: g8 is White's g1, e7 is e2;
     // the king table is the same in both builds.
-    opening_phase = 0;
-    EXPECT_EQ(middle_game_king(G8, BLACK), 0);
+    w.eval.opening_phase = 0;
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, G8, BLACK), 0);
     EXPECT_EQ(king_mg_table[flip[sq("e7")]], -30);
-    EXPECT_EQ(middle_game_king(sq("e2"), WHITE), -30);
+    EXPECT_EQ(middle_game_king(w.pos, w.eval, sq("e2"), WHITE), -30);
 }
 
 // In the opening phase the Linux build counts no shelter; the Windows build
 // does: castled with a fianchetto, 8 + 10 + 4 + 10; the black king on e8
 // has pawns on d, e, f.
 TEST(EvalKing, ShelterInTheOpening) {
-    load("rnbqkbnr/pppppppp/8/8/8/5NP1/PPPPPPBP/RNBQ1RK1 w kq -");
-    evaluate(-32000, 32000);
-    EXPECT_EQ(opening_phase, 1);
-    EXPECT_EQ(white_shelter, for_build(0, 32));
-    EXPECT_EQ(black_shelter, 0);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    load(w, "rnbqkbnr/pppppppp/8/8/8/5NP1/PPPPPPBP/RNBQ1RK1 w kq -");
+    evaluate(w.pos, w.eval, -32000, 32000);
+    EXPECT_EQ(w.eval.opening_phase, 1);
+    EXPECT_EQ(w.eval.white_shelter, for_build(0, 32));
+    EXPECT_EQ(w.eval.black_shelter, 0);
 }
 
 TEST(EvalKing, EndgameKingTable) {
-    prepare("8/8/8/8/3k4/8/8/4K3 w - -");
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    prepare(w, "8/8/8/8/3k4/8/8/4K3 w - -");
     // d4 is worth 30 for both colours; no opposition (not two apart).
-    EXPECT_EQ(endgame_king(sq("d4"), BLACK), 30);
-    EXPECT_EQ(endgame_king(E1, WHITE), -5);
+    EXPECT_EQ(endgame_king(w.pos, sq("d4"), BLACK), 30);
+    EXPECT_EQ(endgame_king(w.pos, E1, WHITE), -5);
 }
 
 }  // namespace

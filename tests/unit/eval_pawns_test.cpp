@@ -90,14 +90,18 @@ const PawnCase middle_game_cases[] = {
 };
 
 TEST(EvalPawns, MiddleGameTerm) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : middle_game_cases) {
         const int white = for_build(c.linux_white, c.windows_white);
         const int black = for_build(c.linux_black, c.windows_black);
         if (white == NA) continue;
-        prepare(c.fen);
-        EXPECT_EQ(middle_game_pawn(sq(c.square), WHITE), white) << c.fen << ": " << c.why;
-        prepare(mirror_fen(c.fen));
-        EXPECT_EQ(middle_game_pawn(flip[sq(c.square)], BLACK), black)
+        prepare(w, c.fen);
+        EXPECT_EQ(middle_game_pawn(w.pos, w.eval, sq(c.square), WHITE), white)
+            << c.fen << ": " << c.why;
+        prepare(w, mirror_fen(c.fen));
+        EXPECT_EQ(middle_game_pawn(w.pos, w.eval, flip[sq(c.square)], BLACK), black)
             << mirror_fen(c.fen) << " (black): " << c.why;
     }
 }
@@ -107,6 +111,9 @@ TEST(EvalPawns, MiddleGameTerm) {
 // pieces (the enemy's piece count, a man in front of a passed pawn) differ
 // between two positions with the same pawns, which follow each other here.
 TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const char* fens[] = {
         "r6k/8/8/3PP3/8/8/8/1K6 w - -",
         "rn5k/8/8/3PP3/8/8/8/1K6 w - -",
@@ -122,14 +129,16 @@ TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
     for (const char* given : fens) {
         for (const std::string& fen : {std::string(given), mirror_fen(given)}) {
             for (int pass = 0; pass < 2; pass++) {
-                prepare(fen);
+                prepare(w, fen);
                 int white = 0, black = 0;
-                for (int s : squares_of(white_men.type[PAWN])) white += middle_game_pawn(s, WHITE);
-                for (int s : squares_of(black_men.type[PAWN])) black += middle_game_pawn(s, BLACK);
-                int w = 0, b = 0;
-                middle_game_pawns(w, b);
-                EXPECT_EQ(w, white) << fen << " pass " << pass;
-                EXPECT_EQ(b, black) << fen << " pass " << pass;
+                for (int s : squares_of(w.eval.white_men.type[PAWN]))
+                    white += middle_game_pawn(w.pos, w.eval, s, WHITE);
+                for (int s : squares_of(w.eval.black_men.type[PAWN]))
+                    black += middle_game_pawn(w.pos, w.eval, s, BLACK);
+                int white_score = 0, black_score = 0;
+                middle_game_pawns(w.pos, w.eval, white_score, black_score);
+                EXPECT_EQ(white_score, white) << fen << " pass " << pass;
+                EXPECT_EQ(black_score, black) << fen << " pass " << pass;
             }
         }
     }
@@ -138,11 +147,12 @@ TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
 // The pawn's value with the side's pawns scored in list order before it,
 // as the man loop meets them (on Windows a passed pawn is scored against
 // the first one of its side).
-int endgame_pawn_value(const char* square, int colour) {
+int endgame_pawn_value(Worker& w, const char* square, int colour) {
     const int target = colour == WHITE ? sq(square) : flip[sq(square)];
     int value = 0;
-    for (int s : squares_of(men_of(colour).type[PAWN])) {
-        const int v = colour == WHITE ? endgame_white_pawn(s) : endgame_black_pawn(s);
+    for (int s : squares_of(men_of(w.eval, colour).type[PAWN])) {
+        const int v = colour == WHITE ? endgame_white_pawn(w.pos, w.eval, s)
+                                      : endgame_black_pawn(w.pos, w.eval, s);
         if (s == target) value = v;
     }
     return value;
@@ -225,14 +235,17 @@ const PawnCase endgame_cases[] = {
 };
 
 TEST(EvalPawns, EndgameTerm) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : endgame_cases) {
         const int white = for_build(c.linux_white, c.windows_white);
         const int black = for_build(c.linux_black, c.windows_black);
         if (white == NA) continue;
-        prepare(c.fen);
-        EXPECT_EQ(endgame_pawn_value(c.square, WHITE), white) << c.fen << ": " << c.why;
-        prepare(mirror_fen(c.fen));
-        EXPECT_EQ(endgame_pawn_value(c.square, BLACK), black)
+        prepare(w, c.fen);
+        EXPECT_EQ(endgame_pawn_value(w, c.square, WHITE), white) << c.fen << ": " << c.why;
+        prepare(w, mirror_fen(c.fen));
+        EXPECT_EQ(endgame_pawn_value(w, c.square, BLACK), black)
             << mirror_fen(c.fen) << " (black): " << c.why;
     }
 }
@@ -242,37 +255,43 @@ TEST(EvalPawns, EndgameTerm) {
 // runners: an unstoppable pawn earns its own bonus and the runner state
 // stays as it was reset.
 TEST(EvalPawns, Runners) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Pawn on e2, Black king on h2: five moves with the double step, the
     // king needs six.
-    prepare("8/8/8/8/8/K7/4P2k/8 w - -");
-    EXPECT_EQ(endgame_white_pawn(sq("e2")), for_build(-48, 222));
-    EXPECT_EQ(white_runners, for_build(1, 0));
-    EXPECT_EQ(white_runner_moves, for_build(5, 8));
+    prepare(w, "8/8/8/8/8/K7/4P2k/8 w - -");
+    EXPECT_EQ(endgame_white_pawn(w.pos, w.eval, sq("e2")), for_build(-48, 222));
+    EXPECT_EQ(w.eval.white_runners, for_build(1, 0));
+    EXPECT_EQ(w.eval.white_runner_moves, for_build(5, 8));
 
     // Mirrored, for Black's pawn.
-    prepare(mirror_fen("8/8/8/8/8/K7/4P2k/8 w - -"));
-    EXPECT_EQ(endgame_black_pawn(sq("e7")), for_build(-48, 222));
-    EXPECT_EQ(black_runners, for_build(1, 0));
-    EXPECT_EQ(black_runner_moves, for_build(5, 8));
+    prepare(w, mirror_fen("8/8/8/8/8/K7/4P2k/8 w - -"));
+    EXPECT_EQ(endgame_black_pawn(w.pos, w.eval, sq("e7")), for_build(-48, 222));
+    EXPECT_EQ(w.eval.black_runners, for_build(1, 0));
+    EXPECT_EQ(w.eval.black_runner_moves, for_build(5, 8));
 
     // With Black to move the pawn needs one move more and is caught; a man
     // on the pawn's file counts as one more move.
     for (const char* fen : {"8/8/8/8/8/K7/4P2k/8 b - -", "8/4k3/8/8/8/K7/4P3/8 w - -"}) {
-        prepare(fen);
-        endgame_white_pawn(sq("e2"));
-        EXPECT_EQ(white_runners, 0) << fen;
-        EXPECT_EQ(white_runner_moves, 8) << fen;
+        prepare(w, fen);
+        endgame_white_pawn(w.pos, w.eval, sq("e2"));
+        EXPECT_EQ(w.eval.white_runners, 0) << fen;
+        EXPECT_EQ(w.eval.white_runner_moves, 8) << fen;
     }
 }
 
 TEST(EvalPawns, RunnersOfBothSides) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     LINUX_RULE_ONLY();
     // d5 is a runner (three moves, the king four steps from d8); e5 is not.
-    prepare("7k/8/8/3PP3/8/8/8/K7 w - -");
-    endgame_white_pawn(sq("d5"));
-    endgame_white_pawn(sq("e5"));
-    EXPECT_EQ(white_runners, 1);
-    EXPECT_EQ(white_runner_moves, 3);
+    prepare(w, "7k/8/8/3PP3/8/8/8/K7 w - -");
+    endgame_white_pawn(w.pos, w.eval, sq("d5"));
+    endgame_white_pawn(w.pos, w.eval, sq("e5"));
+    EXPECT_EQ(w.eval.white_runners, 1);
+    EXPECT_EQ(w.eval.white_runner_moves, 3);
 }
 
 struct RunnerCase {
@@ -281,6 +300,9 @@ struct RunnerCase {
 };
 
 TEST(EvalPawns, RunnerBonus) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const RunnerCase cases[] = {
         {1, 3, 0, 8, 420, 0},  // only White has a runner
         {0, 8, 2, 2, 0, 480},  // only Black
@@ -289,14 +311,14 @@ TEST(EvalPawns, RunnerBonus) {
         {1, 6, 1, 5, 0, 300},  // Black's queens first
     };
     for (const auto& c : cases) {
-        white_runners = c.white_runners;
-        white_runner_moves = c.white_moves;
-        black_runners = c.black_runners;
-        black_runner_moves = c.black_moves;
-        int w = 0, b = 0;
-        runner_bonus(w, b);
-        EXPECT_EQ(w, c.w);
-        EXPECT_EQ(b, c.b);
+        w.eval.white_runners = c.white_runners;
+        w.eval.white_runner_moves = c.white_moves;
+        w.eval.black_runners = c.black_runners;
+        w.eval.black_runner_moves = c.black_moves;
+        int white_score = 0, black_score = 0;
+        runner_bonus(w.eval, white_score, black_score);
+        EXPECT_EQ(white_score, c.w);
+        EXPECT_EQ(black_score, c.b);
     }
 }
 

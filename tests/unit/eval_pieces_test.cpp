@@ -13,7 +13,7 @@ namespace {
 
 using namespace eval_test;
 
-using Term = int (*)(int, int);
+using Term = int (*)(const Position&, EvalState&, int, int);
 
 struct PieceCase {
     const char* fen;
@@ -25,16 +25,16 @@ struct PieceCase {
     const char* why;
 };
 
-void check_piece_cases(const PieceCase* cases, size_t n) {
+void check_piece_cases(Worker& w, const PieceCase* cases, size_t n) {
     for (size_t i = 0; i < n; i++) {
         const PieceCase& c = cases[i];
         const int white = for_build(c.linux_white, c.windows_white);
         const int black = for_build(c.linux_black, c.windows_black);
         if (white == NA) continue;
-        prepare(c.fen);
-        EXPECT_EQ(c.term(sq(c.square), WHITE), white) << c.fen << ": " << c.why;
-        prepare(mirror_fen(c.fen));
-        EXPECT_EQ(c.term(flip[sq(c.square)], BLACK), black)
+        prepare(w, c.fen);
+        EXPECT_EQ(c.term(w.pos, w.eval, sq(c.square), WHITE), white) << c.fen << ": " << c.why;
+        prepare(w, mirror_fen(c.fen));
+        EXPECT_EQ(c.term(w.pos, w.eval, flip[sq(c.square)], BLACK), black)
             << mirror_fen(c.fen) << " (black): " << c.why;
     }
 }
@@ -111,7 +111,10 @@ const PieceCase middle_game_cases[] = {
 };
 
 TEST(EvalPieces, MiddleGameTerms) {
-    check_piece_cases(middle_game_cases, std::size(middle_game_cases));
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    check_piece_cases(w, middle_game_cases, std::size(middle_game_cases));
 }
 
 const PieceCase endgame_cases[] = {
@@ -154,9 +157,16 @@ const PieceCase endgame_cases[] = {
      "table 2, twelve squares 20, seventh +15, an enemy pawn on the file +10"},
 };
 
-TEST(EvalPieces, EndgameTerms) { check_piece_cases(endgame_cases, std::size(endgame_cases)); }
+TEST(EvalPieces, EndgameTerms) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+    check_piece_cases(w, endgame_cases, std::size(endgame_cases));
+}
 
 TEST(EvalPieces, WindowsRookOnTheSeventhReadsTwoOnTheCentreFiles) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     WINDOWS_RULE_ONLY();
     // The rook table has 2 on the d and e files of every rank, the seventh
     // included: White's e7 and Black's e2 alike.
@@ -173,112 +183,131 @@ TEST(EvalPieces, WindowsRookOnTheSeventhReadsTwoOnTheCentreFiles) {
          "table 2, eight squares 12, seventh +15, an own pawn on the file: nothing"},
     };
     for (const auto& c : cases) {
-        prepare(c.fen);
-        EXPECT_EQ(endgame_rook(sq(c.square), c.colour), c.value) << c.fen << ": " << c.why;
-        prepare(mirror_fen(c.fen));
-        EXPECT_EQ(endgame_rook(flip[sq(c.square)], -c.colour), c.value)
+        prepare(w, c.fen);
+        EXPECT_EQ(endgame_rook(w.pos, w.eval, sq(c.square), c.colour), c.value)
+            << c.fen << ": " << c.why;
+        prepare(w, mirror_fen(c.fen));
+        EXPECT_EQ(endgame_rook(w.pos, w.eval, flip[sq(c.square)], -c.colour), c.value)
             << mirror_fen(c.fen) << " (mirrored): " << c.why;
     }
 }
 
 TEST(EvalPieces, KnightAtHomeInTheInitialPosition) {
-    new_game();
-    prepare_evaluation();
-    reset_piece_counts();
-    opening_phase = 1;
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
+    prepare_evaluation(w.pos, w.eval);
+    reset_piece_counts(w.eval);
+    w.eval.opening_phase = 1;
     // a3 and c3 are its only empty targets: mobility 0. Linux: table -20,
     // c3 is worth 2; Windows: table -30, no centre.
-    EXPECT_EQ(middle_game_knight(B1, WHITE), for_build(-20 + 0 + 2, -30));
-    EXPECT_EQ(white_slots.knight[0], B1);
-    EXPECT_EQ(white_knights, 1);
-    EXPECT_EQ(middle_game_knight(B8, BLACK), for_build(-20 + 0 + 2, -30));
+    EXPECT_EQ(middle_game_knight(w.pos, w.eval, B1, WHITE), for_build(-20 + 0 + 2, -30));
+    EXPECT_EQ(w.eval.white_slots.knight[0], B1);
+    EXPECT_EQ(w.eval.white_knights, 1);
+    EXPECT_EQ(middle_game_knight(w.pos, w.eval, B8, BLACK), for_build(-20 + 0 + 2, -30));
 }
 
 TEST(EvalPieces, PieceAttackedByPawn) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux: the knight gets nothing and is no outpost candidate. Windows:
     // it keeps its table and mobility and stays an outpost candidate, not
     // safe from d6 but supported by d4, 16/2 + 16; a single attacked piece
     // costs nothing.
-    prepare("7k/8/3p4/4N3/3P4/8/8/K7 w - -");
-    EXPECT_EQ(middle_game_knight(sq("e5"), WHITE), for_build(0, 31));
-    EXPECT_EQ(white_knights, 1);
-    EXPECT_EQ(white_pawn_attacks, 3);
-    EXPECT_EQ(white_slots.knight[0], for_build(0, sq("e5")));
-    EXPECT_EQ(outposts(WHITE), for_build(0, 24));
-    EXPECT_EQ(pawn_attack_penalty(WHITE), for_build(9, 0));
+    prepare(w, "7k/8/3p4/4N3/3P4/8/8/K7 w - -");
+    EXPECT_EQ(middle_game_knight(w.pos, w.eval, sq("e5"), WHITE), for_build(0, 31));
+    EXPECT_EQ(w.eval.white_knights, 1);
+    EXPECT_EQ(w.eval.white_pawn_attacks, 3);
+    EXPECT_EQ(w.eval.white_slots.knight[0], for_build(0, sq("e5")));
+    EXPECT_EQ(outposts(w.pos, w.eval, WHITE), for_build(0, 24));
+    EXPECT_EQ(pawn_attack_penalty(w.eval, WHITE), for_build(9, 0));
 
     // A queen is recorded even when attacked, and weighs 9.
-    prepare("k7/8/3p4/4Q3/8/8/8/K7 w - -");
-    EXPECT_EQ(middle_game_queen(sq("e5"), WHITE), 0);
-    EXPECT_EQ(white_slots.queen, sq("e5"));
-    EXPECT_EQ(pawn_attack_penalty(WHITE), for_build(27, 0));
+    prepare(w, "k7/8/3p4/4Q3/8/8/8/K7 w - -");
+    EXPECT_EQ(middle_game_queen(w.pos, w.eval, sq("e5"), WHITE), 0);
+    EXPECT_EQ(w.eval.white_slots.queen, sq("e5"));
+    EXPECT_EQ(pawn_attack_penalty(w.eval, WHITE), for_build(27, 0));
 }
 
 TEST(EvalPieces, WindowsPawnAttackPenaltyNeedsTwoAttackedPieces) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     WINDOWS_RULE_ONLY();
     // Two attacked pieces cost 3 per weight point: knight 3, rook 5.
-    prepare("7k/8/3p4/2R1N3/8/8/8/K7 w - -");
-    man_loops(false);
-    EXPECT_EQ(white_pawn_attacks, 8);
-    EXPECT_EQ(pawn_attack_penalty(WHITE), 24);
-    prepare(mirror_fen("7k/8/3p4/2R1N3/8/8/8/K7 w - -"));
-    man_loops(false);
-    EXPECT_EQ(pawn_attack_penalty(BLACK), 24);
+    prepare(w, "7k/8/3p4/2R1N3/8/8/8/K7 w - -");
+    man_loops(w, false);
+    EXPECT_EQ(w.eval.white_pawn_attacks, 8);
+    EXPECT_EQ(pawn_attack_penalty(w.eval, WHITE), 24);
+    prepare(w, mirror_fen("7k/8/3p4/2R1N3/8/8/8/K7 w - -"));
+    man_loops(w, false);
+    EXPECT_EQ(pawn_attack_penalty(w.eval, BLACK), 24);
     // The same in the endgame, where the pieces lose their terms.
-    prepare("7k/8/3p4/2R1N3/8/8/8/K7 w - -");
-    man_loops(true);
-    EXPECT_EQ(pawn_attack_penalty(WHITE), 24);
-    prepare("7k/8/3p4/4N3/8/8/8/K7 w - -");
-    man_loops(true);
-    EXPECT_EQ(white_pawn_attacks, 3);
-    EXPECT_EQ(pawn_attack_penalty(WHITE), 0);
+    prepare(w, "7k/8/3p4/2R1N3/8/8/8/K7 w - -");
+    man_loops(w, true);
+    EXPECT_EQ(pawn_attack_penalty(w.eval, WHITE), 24);
+    prepare(w, "7k/8/3p4/4N3/8/8/8/K7 w - -");
+    man_loops(w, true);
+    EXPECT_EQ(w.eval.white_pawn_attacks, 3);
+    EXPECT_EQ(pawn_attack_penalty(w.eval, WHITE), 0);
 
     // An attacked queen weighs 9 and is still recorded.
-    prepare("k7/8/3p4/2N1Q3/8/8/8/K7 w - -");
-    man_loops(false);
-    EXPECT_EQ(white_slots.queen, sq("e5"));
-    EXPECT_EQ(pawn_attack_penalty(WHITE), 3 * 12);
+    prepare(w, "k7/8/3p4/2N1Q3/8/8/8/K7 w - -");
+    man_loops(w, false);
+    EXPECT_EQ(w.eval.white_slots.queen, sq("e5"));
+    EXPECT_EQ(pawn_attack_penalty(w.eval, WHITE), 3 * 12);
 }
 
 TEST(EvalPieces, QueenInTheOpening) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux: a queen beyond its first two ranks gets -20 and nothing else.
     // Windows: table 0, 25 squares 16, five steps from the king -10, and
     // -20 for White's sortie before castling.
-    prepare("7k/8/8/8/8/4Q3/8/K7 w - -");
-    opening_phase = 1;
-    castled_white = 0;
-    EXPECT_EQ(middle_game_queen(sq("e3"), WHITE), for_build(-20, 6 - 20));
+    prepare(w, "7k/8/8/8/8/4Q3/8/K7 w - -");
+    w.eval.opening_phase = 1;
+    w.pos.castled_white = 0;
+    EXPECT_EQ(middle_game_queen(w.pos, w.eval, sq("e3"), WHITE), for_build(-20, 6 - 20));
     // Black's sortie costs 30 on Windows.
-    prepare(mirror_fen("7k/8/8/8/8/4Q3/8/K7 w - -"));
-    opening_phase = 1;
-    castled_black = 0;
-    EXPECT_EQ(middle_game_queen(sq("e6"), BLACK), for_build(-20, 6 - 30));
+    prepare(w, mirror_fen("7k/8/8/8/8/4Q3/8/K7 w - -"));
+    w.eval.opening_phase = 1;
+    w.pos.castled_black = 0;
+    EXPECT_EQ(middle_game_queen(w.pos, w.eval, sq("e6"), BLACK), for_build(-20, 6 - 30));
     // On the side's first two ranks there is no penalty.
-    prepare("7k/8/8/8/8/8/4Q3/K7 w - -");
-    opening_phase = 1;
-    castled_white = 0;
-    EXPECT_EQ(middle_game_queen(sq("e2"), WHITE), for_build(0, 4));
-    EXPECT_EQ(white_slots.queen, sq("e2"));
+    prepare(w, "7k/8/8/8/8/8/4Q3/K7 w - -");
+    w.eval.opening_phase = 1;
+    w.pos.castled_white = 0;
+    EXPECT_EQ(middle_game_queen(w.pos, w.eval, sq("e2"), WHITE), for_build(0, 4));
+    EXPECT_EQ(w.eval.white_slots.queen, sq("e2"));
 }
 
 TEST(EvalPieces, WindowsQueenSortieOnlyBeforeCastling) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     WINDOWS_RULE_ONLY();
-    prepare("7k/8/8/8/8/4Q3/8/K7 w - -");
-    opening_phase = 1;
-    castled_white = 1;
-    EXPECT_EQ(middle_game_queen(sq("e3"), WHITE), 6);
-    opening_phase = 0;
-    castled_white = 0;
-    EXPECT_EQ(middle_game_queen(sq("e3"), WHITE), 6);
+    prepare(w, "7k/8/8/8/8/4Q3/8/K7 w - -");
+    w.eval.opening_phase = 1;
+    w.pos.castled_white = 1;
+    EXPECT_EQ(middle_game_queen(w.pos, w.eval, sq("e3"), WHITE), 6);
+    w.eval.opening_phase = 0;
+    w.pos.castled_white = 0;
+    EXPECT_EQ(middle_game_queen(w.pos, w.eval, sq("e3"), WHITE), 6);
 }
 
 TEST(EvalPieces, RookInTheOpening) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux: only its table value; Windows: its file terms in every phase
     // (table 2, seventh +15, fourteen squares 24, +10+20).
-    prepare("k7/3R4/8/8/8/8/8/7K w - -");
-    opening_phase = 1;
-    EXPECT_EQ(middle_game_rook(sq("d7"), WHITE), for_build(8, 71));
-    EXPECT_EQ(white_slots.rook[0], 0);
+    prepare(w, "k7/3R4/8/8/8/8/8/7K w - -");
+    w.eval.opening_phase = 1;
+    EXPECT_EQ(middle_game_rook(w.pos, w.eval, sq("d7"), WHITE), for_build(8, 71));
+    EXPECT_EQ(w.eval.white_slots.rook[0], 0);
 }
 
 struct OutpostCase {
@@ -317,30 +346,40 @@ const OutpostCase outpost_cases[] = {
 };
 
 TEST(EvalPieces, Outposts) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : outpost_cases) {
         for (int colour : {WHITE, BLACK}) {
             const int expected = colour == WHITE ? for_build(c.linux_white, c.windows_white)
                                                  : for_build(c.linux_black, c.windows_black);
             if (expected == NA) continue;
-            prepare(colour == WHITE ? c.fen : mirror_fen(c.fen));
-            man_loops(false);
-            EXPECT_EQ(outposts(colour), expected)
+            prepare(w, colour == WHITE ? c.fen : mirror_fen(c.fen));
+            man_loops(w, false);
+            EXPECT_EQ(outposts(w.pos, w.eval, colour), expected)
                 << c.fen << (colour == WHITE ? "" : " mirrored") << ": " << c.why;
-            EXPECT_EQ(outpost_bonus(colour == WHITE ? sq(c.square) : flip[sq(c.square)], colour),
+            EXPECT_EQ(outpost_bonus(w.pos, w.eval,
+                                    colour == WHITE ? sq(c.square) : flip[sq(c.square)], colour),
                       expected);
         }
     }
 }
 
 TEST(EvalPieces, FirstAndLastKnightsAreRecorded) {
-    prepare("7k/8/8/8/8/8/8/NNNK4 w - -");
-    man_loops(false);
-    EXPECT_EQ(white_knights, 3);
-    EXPECT_EQ(white_slots.knight[0], A1);
-    EXPECT_EQ(white_slots.knight[1], C1);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    prepare(w, "7k/8/8/8/8/8/8/NNNK4 w - -");
+    man_loops(w, false);
+    EXPECT_EQ(w.eval.white_knights, 3);
+    EXPECT_EQ(w.eval.white_slots.knight[0], A1);
+    EXPECT_EQ(w.eval.white_slots.knight[1], C1);
 }
 
 TEST(EvalPieces, BishopPair) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Linux by the enemy's knights and bishops, more in the endgame; Windows
     // by the enemy's bishops alone, the same in both stages.
     struct Case {
@@ -348,14 +387,14 @@ TEST(EvalPieces, BishopPair) {
     } cases[] = {{0, 0, 50, 80, 30}, {1, 0, 40, 60, 30}, {2, 0, 40, 60, 30},
                  {0, 1, 30, 40, 10}, {1, 1, 30, 40, 10}, {0, 2, 30, 40, 0}};
     for (const auto& c : cases) {
-        reset_piece_counts();
-        white_bishops = 2;
-        black_knights = c.enemy_knights;
-        black_bishops = c.enemy_bishops;
-        EXPECT_EQ(bishop_pair(WHITE, false), for_build(c.linux_middle_game, c.windows));
-        EXPECT_EQ(bishop_pair(WHITE, true), for_build(c.linux_endgame, c.windows));
-        white_bishops = 1;
-        EXPECT_EQ(bishop_pair(WHITE, false), 0);
+        reset_piece_counts(w.eval);
+        w.eval.white_bishops = 2;
+        w.eval.black_knights = c.enemy_knights;
+        w.eval.black_bishops = c.enemy_bishops;
+        EXPECT_EQ(bishop_pair(w.eval, WHITE, false), for_build(c.linux_middle_game, c.windows));
+        EXPECT_EQ(bishop_pair(w.eval, WHITE, true), for_build(c.linux_endgame, c.windows));
+        w.eval.white_bishops = 1;
+        EXPECT_EQ(bishop_pair(w.eval, WHITE, false), 0);
     }
 }
 
@@ -389,52 +428,58 @@ const RookPairCase rook_pair_cases[] = {
 };
 
 TEST(EvalPieces, RookPairs) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const auto& c : rook_pair_cases) {
         for (bool endgame : {false, true}) {
             const int expected = endgame ? for_build(NA, c.windows_endgame)
                                          : for_build(c.linux_middle_game, c.windows_middle_game);
             if (expected == NA) continue;
-            prepare(c.fen);
-            man_loops(endgame);
-            EXPECT_EQ(rook_pairs(WHITE, endgame), expected)
+            prepare(w, c.fen);
+            man_loops(w, endgame);
+            EXPECT_EQ(rook_pairs(w.pos, w.eval, WHITE, endgame), expected)
                 << c.fen << (endgame ? " endgame: " : ": ") << c.why;
-            prepare(mirror_fen(c.fen));
-            man_loops(endgame);
-            EXPECT_EQ(rook_pairs(BLACK, endgame), expected)
+            prepare(w, mirror_fen(c.fen));
+            man_loops(w, endgame);
+            EXPECT_EQ(rook_pairs(w.pos, w.eval, BLACK, endgame), expected)
                 << mirror_fen(c.fen) << (endgame ? " endgame: " : ": ") << c.why;
         }
     }
     // Of three rooks the first and the last in square order count: a1 and
     // a2 for White; on the mirrored board a7 and d8 for Black.
-    prepare("6k1/8/8/8/8/8/R7/R2R2K1 w - -");
-    man_loops(false);
-    EXPECT_EQ(rook_pairs(WHITE, false), 30);
-    prepare(mirror_fen("6k1/8/8/8/8/8/R7/R2R2K1 w - -"));
-    man_loops(false);
-    EXPECT_EQ(rook_pairs(BLACK, false), 0);
+    prepare(w, "6k1/8/8/8/8/8/R7/R2R2K1 w - -");
+    man_loops(w, false);
+    EXPECT_EQ(rook_pairs(w.pos, w.eval, WHITE, false), 30);
+    prepare(w, mirror_fen("6k1/8/8/8/8/8/R7/R2R2K1 w - -"));
+    man_loops(w, false);
+    EXPECT_EQ(rook_pairs(w.pos, w.eval, BLACK, false), 0);
     // In the opening phase Linux records no rooks; Windows counts them.
-    prepare("6k1/8/8/8/8/8/3R4/3R2K1 w - -");
-    opening_phase = 1;
-    man_loops(false);
-    EXPECT_EQ(rook_pairs(WHITE, false), for_build(0, 30));
+    prepare(w, "6k1/8/8/8/8/8/3R4/3R2K1 w - -");
+    w.eval.opening_phase = 1;
+    man_loops(w, false);
+    EXPECT_EQ(rook_pairs(w.pos, w.eval, WHITE, false), for_build(0, 30));
 }
 
 TEST(EvalPieces, PawnCountAdjustments) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Two knights with five pawns: 0 each.
-    prepare("7k/8/8/8/8/8/PPPPP3/1N4NK w - -");
-    man_loops(false);
-    EXPECT_EQ(pawn_count_adjustments(WHITE), 0);
+    prepare(w, "7k/8/8/8/8/8/PPPPP3/1N4NK w - -");
+    man_loops(w, false);
+    EXPECT_EQ(pawn_count_adjustments(w.pos, w.eval, WHITE), 0);
     // A knight and a rook without pawns: -30 + 60.
-    prepare("7k/8/8/8/8/8/8/1N3R1K w - -");
-    man_loops(false);
-    EXPECT_EQ(pawn_count_adjustments(WHITE), 30);
+    prepare(w, "7k/8/8/8/8/8/8/1N3R1K w - -");
+    man_loops(w, false);
+    EXPECT_EQ(pawn_count_adjustments(w.pos, w.eval, WHITE), 30);
     // Eight pawns: knights +18, rooks -36, attacked or not.
-    new_game();
-    prepare_evaluation();
-    reset_piece_counts();
-    man_loops(false);
-    EXPECT_EQ(pawn_count_adjustments(WHITE), 2 * 18 - 2 * 36);
-    EXPECT_EQ(pawn_count_adjustments(BLACK), 2 * 18 - 2 * 36);
+    new_game(w.pos);
+    prepare_evaluation(w.pos, w.eval);
+    reset_piece_counts(w.eval);
+    man_loops(w, false);
+    EXPECT_EQ(pawn_count_adjustments(w.pos, w.eval, WHITE), 2 * 18 - 2 * 36);
+    EXPECT_EQ(pawn_count_adjustments(w.pos, w.eval, BLACK), 2 * 18 - 2 * 36);
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 // score would change what the search tries first.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "interface/setboard.h"
 #include "position/lines.h"
 #include "position/notation.h"
 #include "position/ordering.h"
@@ -17,22 +15,21 @@ namespace {
 
 class Generator : public ::testing::Test {
 protected:
+    // The generators read the ordering tables through the position, which
+    // a search points at its own; here the test's tables, empty at the start.
     void SetUp() override {
-        new_game();
-        hash_move_from = hash_move_to = 0;
-        std::memset(pv_table, 0, sizeof pv_table);
-        std::memset(mate_killer, 0, sizeof mate_killer);
-        std::memset(killer1, 0, sizeof killer1);
-        std::memset(killer2, 0, sizeof killer2);
-        std::memset(history, 0, sizeof history);
+        pos.order = &order;
+        new_game(pos);
     }
-    void TearDown() override { hash_move_from = hash_move_to = 0; }
 
-    static std::vector<Move> generated(void (*gen)(), const char* fen = nullptr) {
-        if (fen) load_fen(fen);
-        ply = 0;
-        gen();
-        return std::vector<Move>(move_list + list_start[0], move_list + list_start[1]);
+    std::vector<Move> generated(void (*gen)(Position&), const char* fen = nullptr) {
+        if (fen) {
+            EXPECT_TRUE(setup_fen(pos, fen)) << fen;
+        }
+        pos.ply = 0;
+        gen(pos);
+        return std::vector<Move>(pos.move_list + pos.list_start[0],
+                                 pos.move_list + pos.list_start[1]);
     }
     static std::string names(const std::vector<Move>& moves) {
         std::string out;
@@ -42,6 +39,10 @@ protected:
         }
         return out;
     }
+
+    // gtest makes each test's fixture on the heap.
+    Position pos{};
+    Ordering order{};
 };
 
 TEST_F(Generator, StartPositionOrder) {
@@ -60,7 +61,7 @@ TEST_F(Generator, BlackScansFromH8) {
 }
 
 TEST_F(Generator, PromotionsInOrderWithBonuses) {
-    history_entry(PAWN, 82, 92) = 7;
+    history_entry(order, PAWN, 82, 92) = 7;
     auto all = generated(gen_moves, "4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
     std::vector<Move> moves;  // the king on e1 comes first in the scan
     for (const Move& m : all)
@@ -74,8 +75,8 @@ TEST_F(Generator, PromotionsInOrderWithBonuses) {
         EXPECT_EQ(moves[i].promotion, promotion[i]);
         EXPECT_EQ(moves[i].score, score[i]);
     }
-    hash_move_from = 82;
-    hash_move_to = 92;
+    order.hash_move_from = 82;
+    order.hash_move_to = 92;
     for (const Move& m : generated(gen_moves)) {
         if (m.from == 82 && m.promotion == QUEEN) {
             EXPECT_EQ(m.score, 90000 + 60000);
@@ -84,8 +85,8 @@ TEST_F(Generator, PromotionsInOrderWithBonuses) {
 }
 
 TEST_F(Generator, TwoEnPassantCapturesScore9000EvenAsHashMove) {
-    hash_move_from = 64;
-    hash_move_to = 75;
+    order.hash_move_from = 64;
+    order.hash_move_to = 75;
     auto moves = generated(gen_moves, "4k3/8/8/3PpP2/8/8/8/4K3 w - e6 0 1");
     std::vector<Move> ep;
     for (const Move& m : moves)
@@ -144,7 +145,7 @@ TEST_F(Generator, CaptureScoresAndPawnGuard) {
     EXPECT_EQ(pawn_takes_pawn, 100 * 16 - 100 + 50000);
     EXPECT_EQ(queen_takes_knight, piece_value[KNIGHT] * 16 - piece_value[QUEEN] + 50000);
 
-    mate_killer[0] = {D1, 51};
+    order.mate_killer[0] = {D1, 51};
     for (const Move& m : generated(gen_moves)) {
         if (m.from == D1 && m.to == 51) {
             EXPECT_EQ(m.score, 70000);
@@ -162,7 +163,7 @@ TEST_F(Generator, CapturesOnlyQueenPromotionsAndTableOrder) {
     EXPECT_EQ(moves[1].captured, ROOK);
     EXPECT_EQ(moves[1].score, piece_value[ROOK] * 16 - 100 + 50000 + 15000);
 
-    mate_killer[0] = {81, 92};
+    order.mate_killer[0] = {81, 92};
     EXPECT_EQ(generated(gen_captures)[1].score, 70000 + 15000);
 
     // A queen in the middle takes in its table's direction order: +1, -1, +9, ...
@@ -170,7 +171,7 @@ TEST_F(Generator, CapturesOnlyQueenPromotionsAndTableOrder) {
     EXPECT_EQ(names(moves), "d5e5 d5c5 d5c6 d5e4 d5c4 d5e6 ");
     for (const Move& m : moves) EXPECT_EQ(m.score, 100 * 16 - piece_value[QUEEN] + 50000);
 
-    pv_table[0][0] = {64, 63};
+    order.pv_table[0][0] = {64, 63};
     EXPECT_EQ(generated(gen_captures)[1].score, 80000);
 }
 
@@ -184,9 +185,10 @@ TEST_F(Generator, CapturesAboveAFloorKeepTheOrderOfTheRest) {
         std::vector<Move> expected;
         for (const Move& m : all)
             if (m.promotion == QUEEN || piece_value[m.captured] > floor) expected.push_back(m);
-        ply = 0;
-        gen_captures_above(floor);
-        const std::vector<Move> got(move_list + list_start[0], move_list + list_start[1]);
+        pos.ply = 0;
+        gen_captures_above(pos, floor);
+        const std::vector<Move> got(pos.move_list + pos.list_start[0],
+                                    pos.move_list + pos.list_start[1]);
         EXPECT_EQ(names(got), names(expected)) << "floor " << floor;
         ASSERT_EQ(got.size(), expected.size());
         for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i].score, expected[i].score);
@@ -219,18 +221,18 @@ TEST_F(Generator, CaptureGeneratorFindsEveryTargetFromEverySquare) {
                 if (!on_board(from) || (man == PAWN && (from < 31 || from > 88))) continue;
                 for (int to = A1; to <= H8; to++) {
                     if (!on_board(to) || to == from) continue;
-                    for (int s = 0; s < 120; s++) board[s] = on_board(s) ? EMPTY : OFF_BOARD;
-                    board[from] = man * colour;
-                    board[to] = -ROOK * colour;
-                    side = colour;
-                    ply = 0;
+                    for (int s = 0; s < 120; s++) pos.board[s] = on_board(s) ? EMPTY : OFF_BOARD;
+                    pos.board[from] = man * colour;
+                    pos.board[to] = -ROOK * colour;
+                    pos.side = colour;
+                    pos.ply = 0;
                     const bool expected = reaches(man, colour, from, to);
                     const bool promotes = man == PAWN && (colour == WHITE ? from > 80 : from < 40);
                     for (int floor : {-1000000, piece_value[ROOK] - 1, piece_value[ROOK]}) {
-                        gen_captures_above(floor);
+                        gen_captures_above(pos, floor);
                         bool found = false;
-                        for (int i = list_start[0]; i < list_start[1]; i++)
-                            found |= move_list[i].from == from && move_list[i].to == to;
+                        for (int i = pos.list_start[0]; i < pos.list_start[1]; i++)
+                            found |= pos.move_list[i].from == from && pos.move_list[i].to == to;
                         EXPECT_EQ(found, expected && (floor < piece_value[ROOK] || promotes))
                             << "man " << man * colour << " from " << from << " to " << to
                             << " floor " << floor;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "interface/setboard.h"
 #include "position/position.h"
 #include "position/setup.h"
 
@@ -41,14 +41,17 @@ static std::vector<PerftCase> read_epd() {
 // king tests), and making every leaf, which tests make, unmake and the
 // full legality test as well.
 TEST(Perft, PublicPositions) {
-    new_game();
+    const auto position = std::make_unique<Position>();
+    Position& pos = *position;
+
+    new_game(pos);
     auto cases = read_epd();
     ASSERT_EQ(cases.size(), 6u);
     for (const auto& c : cases) {
-        load_fen(c.fen.c_str());
+        ASSERT_TRUE(setup_fen(pos, c.fen.c_str())) << c.fen;
         for (size_t d = 1; d <= c.counts.size(); d++) {
-            EXPECT_EQ(perft(static_cast<int>(d)), c.counts[d - 1]) << c.fen << " depth " << d;
-            EXPECT_EQ(perft_make_leaves(static_cast<int>(d)), c.counts[d - 1])
+            EXPECT_EQ(perft(pos, static_cast<int>(d)), c.counts[d - 1]) << c.fen << " depth " << d;
+            EXPECT_EQ(perft_make_leaves(pos, static_cast<int>(d)), c.counts[d - 1])
                 << c.fen << " depth " << d << ", every leaf made";
         }
     }

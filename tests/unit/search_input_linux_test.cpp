@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -20,13 +21,16 @@
 namespace {
 
 TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
-    start_new_game();
-    load_fen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
+    load_fen(w, "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
     set_xboard_mode(1);
-    pondering = 0;
-    ponder_enabled = 0;
-    poll_input = 1;
-    time_per_move = 600000;
+    w.limits.pondering = 0;
+    w.limits.ponder_enabled = 0;
+    w.poll_input = 1;
+    w.limits.time_per_move = 600000;
     int pipe_ends[2];
     ASSERT_EQ(pipe(pipe_ends), 0);
     const int saved_stdin = dup(0);
@@ -37,7 +41,7 @@ TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
         ASSERT_EQ(write(pipe_ends[1], "ping 7\n", 7), 7);
     });
     const auto start = std::chrono::steady_clock::now();
-    const std::string out = think_output();
+    const std::string out = think_output(w);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sender.join();
@@ -52,7 +56,7 @@ TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
     EXPECT_GE(seconds, 0.19);
     EXPECT_LT(seconds, 10.0) << "the search ran on";
     EXPECT_EQ(stop_search, 1);
-    EXPECT_EQ(game_ply, 1) << "the move is still played";
+    EXPECT_EQ(w.pos.game_ply, 1) << "the move is still played";
     EXPECT_TRUE(ends_with(out, "  \n")) << out;
     EXPECT_NE(out.rfind("move ", out.size() - 1), std::string::npos);
     EXPECT_EQ(got, 7);

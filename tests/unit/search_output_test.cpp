@@ -3,6 +3,8 @@
 // statistics.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "interface/display.h"
@@ -18,8 +20,10 @@
 
 namespace {
 
+// The clocks below read the time since the search of this worker began.
+const Worker* clock_worker;
 int32_t fake_elapsed_ms;
-int32_t fake_clock() { return search_start_ms + fake_elapsed_ms; }
+int32_t fake_clock() { return clock_worker->search_start_ms + fake_elapsed_ms; }
 
 // A count as "%6lld" prints it.
 std::string padded(int64_t n) {
@@ -27,7 +31,7 @@ std::string padded(int64_t n) {
     return std::string(digits.size() < 6 ? 6 - digits.size() : 0, ' ') + digits;
 }
 
-std::string output_of(void (*action)()) {
+std::string output_of(const std::function<void()>& action) {
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
     action();
@@ -36,24 +40,28 @@ std::string output_of(void (*action)()) {
 
 // A principal variation of 15 moves: e2-e4, e7-e5, e4-e5 ... (the squares
 // need not make sense to the printer).
-void fifteen_move_pv() {
+void fifteen_move_pv(Worker& w) {
     for (int i = 0; i < 15; i++) {
-        pv_table[0][i].from = i % 2 == 0 ? 35 : 85;
-        pv_table[0][i].to = i % 2 == 0 ? 55 : 65;
+        w.order.pv_table[0][i].from = i % 2 == 0 ? 35 : 85;
+        w.order.pv_table[0][i].to = i % 2 == 0 ? 55 : 65;
     }
-    pv_table[0][15].from = 0;
+    w.order.pv_table[0][15].from = 0;
 }
 
 class Thinking : public ::testing::Test {
 protected:
+    const std::unique_ptr<Worker> worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     void SetUp() override {
-        start_new_game();
+        start_new_game(w);
         stop_search = 0;
-        search_start_ms = 1000;
+        w.search_start_ms = 1000;
+        clock_worker = &w;
         thinking_clock = fake_clock;
-        nodes = 1000;
-        qnodes = 234;
-        fifteen_move_pv();
+        w.nodes = 1000;
+        w.qnodes = 234;
+        fifteen_move_pv(w);
     }
     void TearDown() override {
         thinking_clock = now_ms;
@@ -69,10 +77,12 @@ const std::string blank = std::string(52, ' ') + "\r";
 TEST_F(Thinking, ProtocolLine) {
     set_xboard_mode(1);
     fake_elapsed_ms = 75430;
-    EXPECT_EQ(output_of([] { print_thinking(7, -35); }), "7 -35 7543 1234    " + pairs12 + "\n");
-    pv_table[0][2].from = 0;
+    EXPECT_EQ(output_of([&] { print_thinking(w, 7, -35); }),
+              "7 -35 7543 1234    " + pairs12 + "\n");
+    w.order.pv_table[0][2].from = 0;
     fake_elapsed_ms = 9;
-    EXPECT_EQ(output_of([] { print_thinking(12, 31996); }), "12 31996 0 1234    e2-e4 e7-e5 \n");
+    EXPECT_EQ(output_of([&] { print_thinking(w, 12, 31996); }),
+              "12 31996 0 1234    e2-e4 e7-e5 \n");
 }
 
 TEST_F(Thinking, ConsoleLine) {
@@ -90,9 +100,8 @@ TEST_F(Thinking, ConsoleLine) {
     };
     for (const Case& c : cases) {
         fake_elapsed_ms = c.elapsed_ms;
-        static int score;
-        score = c.score;
-        EXPECT_EQ(output_of([] { print_thinking(7, score); }), blank + c.fields + pairs8 + "\n")
+        EXPECT_EQ(output_of([&] { print_thinking(w, 7, c.score); }),
+                  blank + c.fields + pairs8 + "\n")
             << c.elapsed_ms;
     }
 }
@@ -101,22 +110,25 @@ TEST_F(Thinking, AfterAStopOnlyALineEnd) {
     stop_search = 1;
     for (int mode : {0, 1}) {
         set_xboard_mode(mode);
-        EXPECT_EQ(output_of([] { print_thinking(9, 50); }), "\n");
+        EXPECT_EQ(output_of([&] { print_thinking(w, 9, 50); }), "\n");
     }
 }
 
 // Finds the generated move from-to (with a promotion type, or 0) at ply 0.
-int find_move(int from, int to, int promotion) {
-    ply = 0;
-    gen_moves();
-    for (int i = list_start[0]; i < list_start[1]; i++)
-        if (move_list[i].from == from && move_list[i].to == to &&
-            move_list[i].promotion == promotion)
+int find_move(Worker& w, int from, int to, int promotion) {
+    w.pos.ply = 0;
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[0]; i < w.pos.list_start[1]; i++)
+        if (w.pos.move_list[i].from == from && w.pos.move_list[i].to == to &&
+            w.pos.move_list[i].promotion == promotion)
             return i;
     return -1;
 }
 
 TEST(PrintMove, BothForms) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* fen;
         int from, to, promotion;
@@ -137,17 +149,15 @@ TEST(PrintMove, BothForms) {
         {"r3k3/8/8/8/8/8/8/R2QK3 w - - 0 1", 24, 84, 0, "move d1d7  \n", "Dd1-d7"},
         {"r3k3/8/8/8/8/8/8/R2BK3 w - - 0 1", 24, 57, 0, "move d1g4  \n", "Ad1-g4"},
     };
-    start_new_game();
+    start_new_game(w);
     for (const Case& c : cases) {
-        load_fen(c.fen);
-        const int index = find_move(c.from, c.to, c.promotion);
+        load_fen(w, c.fen);
+        const int index = find_move(w, c.from, c.to, c.promotion);
         ASSERT_GE(index, 0) << c.fen;
-        static int shown;
-        shown = index;
         set_xboard_mode(1);
-        EXPECT_EQ(output_of([] { print_move(shown); }), c.protocol);
+        EXPECT_EQ(output_of([&] { print_move(w, index); }), c.protocol);
         set_xboard_mode(0);
-        EXPECT_EQ(output_of([] { print_move(shown); }), c.console);
+        EXPECT_EQ(output_of([&] { print_move(w, index); }), c.console);
     }
     set_xboard_mode(1);
 }
@@ -159,24 +169,25 @@ int reading_count;
 int32_t two_readings() {
     const int32_t r = readings[reading_count < 1 ? 0 : 1];
     reading_count++;
-    return search_start_ms + r;
+    return clock_worker->search_start_ms + r;
 }
 
 // The console's statistics block, from its blank line up to the position
 // shown after the move, which must follow it.
-std::string statistics(int32_t first_ms, int32_t second_ms) {
-    start_new_game();
-    load_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+std::string statistics(Worker& w, int32_t first_ms, int32_t second_ms) {
+    start_new_game(w);
+    load_fen(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     set_xboard_mode(0);
-    poll_input = 0;
-    depth_limit = 2;
+    w.poll_input = 0;
+    w.limits.depth_limit = 2;
     readings[0] = first_ms;
     readings[1] = second_ms;
     reading_count = 0;
+    clock_worker = &w;
     thinking_clock = two_readings;
-    const std::string out = output_of(think);
+    const std::string out = output_of([&] { think(w); });
     thinking_clock = now_ms;
-    const std::string position = output_of(show_position);
+    const std::string position = output_of([&] { show_position(w); });
     set_xboard_mode(1);
     const size_t begin = out.find("\n H-Almacenadas");
     if (begin == std::string::npos) return "no statistics: " + out;
@@ -187,29 +198,33 @@ std::string statistics(int32_t first_ms, int32_t second_ms) {
 // The block as each build words it: Linux gives the evaluation counts a
 // line of their own and the clock last; Windows puts the evaluation counts
 // with the clock, before the null moves.
-std::string expected_statistics(bool with_clock, long seconds, long long rate) {
+std::string expected_statistics(Worker& w, bool with_clock, long seconds, long long rate) {
     const std::string counts =
-        "\n H-Almacenadas = " + padded(tt_stores) + ", H-probadas = " + padded(tt_probes) +
-        ",   H-exito = " + padded(tt_hits) + "\n nodos = " + std::to_string(nodes) +
-        ", q-nodos = " + std::to_string(qnodes) +
-        "   total nodos = " + std::to_string(nodes + qnodes) + " \n";
-    const std::string nulls = " nulos probados = " + std::to_string(null_tried) +
-                              ", nulos exitos = " + std::to_string(null_cutoffs) + "  \n";
+        "\n H-Almacenadas = " + padded(w.tt_stores) + ", H-probadas = " + padded(w.tt_probes) +
+        ",   H-exito = " + padded(w.tt_hits) + "\n nodos = " + std::to_string(w.nodes) +
+        ", q-nodos = " + std::to_string(w.qnodes) +
+        "   total nodos = " + std::to_string(w.nodes + w.qnodes) + " \n";
+    const std::string nulls = " nulos probados = " + std::to_string(w.null_tried) +
+                              ", nulos exitos = " + std::to_string(w.null_cutoffs) + "  \n";
     if (windows_build) {
-        const std::string clock = " PosP= 0,PosC= " + std::to_string(lazy_evals) +
-                                  ",PosL= " + std::to_string(full_evals) +
+        const std::string clock = " PosP= 0,PosC= " + std::to_string(w.eval.lazy_evals) +
+                                  ",PosL= " + std::to_string(w.eval.full_evals) +
                                   "\n Crono= " + std::to_string(seconds) +
                                   "seg, Pos/Seg= " + std::to_string(rate) + "\n";
         return counts + (with_clock ? clock : "") + nulls;
     }
-    const std::string evals = " Evaluaciones cortas = " + std::to_string(lazy_evals) +
-                              ",  Evaluaciones completas = " + std::to_string(full_evals) + "\n";
+    const std::string evals = " Evaluaciones cortas = " + std::to_string(w.eval.lazy_evals) +
+                              ",  Evaluaciones completas = " + std::to_string(w.eval.full_evals) +
+                              "\n";
     const std::string clock =
         " Crono = " + std::to_string(seconds) + "seg, Pos/Seg = " + std::to_string(rate) + "\n";
     return counts + evals + nulls + (with_clock ? clock : "");
 }
 
 TEST(Statistics, ClockLinesOnlyAfterMoreThanASecond) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* what;
         int32_t first_ms, second_ms;
@@ -224,12 +239,12 @@ TEST(Statistics, ClockLinesOnlyAfterMoreThanASecond) {
         {"stalled output", 400, 2100, true, 0, 2},
     };
     for (const Case& c : cases) {
-        const std::string block = statistics(c.first_ms, c.second_ms);
-        EXPECT_EQ(block,
-                  expected_statistics(c.with_clock, c.seconds, (nodes + qnodes) / c.rate_over))
+        const std::string block = statistics(w, c.first_ms, c.second_ms);
+        EXPECT_EQ(block, expected_statistics(w, c.with_clock, c.seconds,
+                                             (w.nodes + w.qnodes) / c.rate_over))
             << c.what;
     }
-    EXPECT_GT(full_evals, 0);
+    EXPECT_GT(w.eval.full_evals, 0);
 }
 
 }  // namespace

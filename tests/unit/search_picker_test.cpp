@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "search/search.h"
@@ -20,19 +21,22 @@ std::vector<int> expected_order(int begin, const std::vector<int>& scores) {
     return order;
 }
 
-std::vector<int> picked_order(int begin, const std::vector<int>& scores) {
-    for (size_t i = 0; i < scores.size(); i++) move_list[begin + i].score = scores[i];
-    MovePicker picker(begin, begin + static_cast<int>(scores.size()));
+std::vector<int> picked_order(Worker& w, int begin, const std::vector<int>& scores) {
+    for (size_t i = 0; i < scores.size(); i++) w.pos.move_list[begin + i].score = scores[i];
+    MovePicker picker(w, begin, begin + static_cast<int>(scores.size()));
     std::vector<int> order;
     int score;
     for (int i; (i = picker.pick(score)) >= 0;) {
-        EXPECT_EQ(score, move_list[i].score);
+        EXPECT_EQ(score, w.pos.move_list[i].score);
         order.push_back(i);
     }
     return order;
 }
 
 TEST(MovePicker, HighestFirstEarlierOnATieExcludedNever) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const std::vector<std::vector<int>> cases = {
         {},
         {0},
@@ -46,7 +50,7 @@ TEST(MovePicker, HighestFirstEarlierOnATieExcludedNever) {
     };
     for (int begin : {0, 512 * 3}) {
         for (const auto& scores : cases)
-            EXPECT_EQ(picked_order(begin, scores), expected_order(begin, scores));
+            EXPECT_EQ(picked_order(w, begin, scores), expected_order(begin, scores));
     }
     // Lists of the sizes the search sees, mostly zeros with a few ties among
     // the others, as quiet moves without history and captures give.
@@ -58,7 +62,7 @@ TEST(MovePicker, HighestFirstEarlierOnATieExcludedNever) {
             const int r = static_cast<int>(random >> 16) % 10;
             s = r < 5 ? 0 : r < 9 ? (r - 6) * 1000 : -INFINITE_SCORE;
         }
-        EXPECT_EQ(picked_order(512, scores), expected_order(512, scores)) << "round " << round;
+        EXPECT_EQ(picked_order(w, 512, scores), expected_order(512, scores)) << "round " << round;
     }
 }
 

@@ -2,6 +2,8 @@
 // promotions, the return convention, its poll and the last table row.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "eval/evaluate.h"
 #include "position/position.h"
 #include "position/setup.h"
@@ -21,9 +23,9 @@ constexpr const char* PAWN_OR_KNIGHT_OR_QUEEN = "7k/5P2/p1n5/7b/8/8/6B1/R5K1 w -
 // Finds an alpha (with beta far above it) for which the futility margin
 // alpha - stand - 150 lies in [low, high), the stand-pat score being the
 // evaluation the node itself will see.
-bool alpha_with_margin(int low, int high, int& alpha) {
+bool alpha_with_margin(Worker& w, int low, int high, int& alpha) {
     for (alpha = -3000; alpha <= 3000; alpha += 5) {
-        const int stand = evaluate(alpha, alpha + 3000);
+        const int stand = evaluate(w.pos, w.eval, alpha, alpha + 3000);
         const int margin = alpha - stand - 150;
         if (stand < alpha && margin >= low && margin < high) return true;
     }
@@ -31,16 +33,22 @@ bool alpha_with_margin(int low, int high, int& alpha) {
 }
 
 TEST(Quiesce, StandPatAtOrAboveBetaReturnsTheEvaluation) {
-    set_up_node_search(PAWN_OR_KNIGHT);
-    const int stand = evaluate(-3000, -2000);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_node_search(w, PAWN_OR_KNIGHT);
+    const int stand = evaluate(w.pos, w.eval, -3000, -2000);
     ASSERT_GE(stand, -2000);
-    list_start[ply + 1] = 12345;
-    EXPECT_EQ(quiesce(-3000, -2000, 0), stand);
-    EXPECT_EQ(qnodes, 1);
-    EXPECT_EQ(list_start[ply + 1], 12345) << "no moves generated";
+    w.pos.list_start[w.pos.ply + 1] = 12345;
+    EXPECT_EQ(quiesce(w, -3000, -2000, 0), stand);
+    EXPECT_EQ(w.qnodes, 1);
+    EXPECT_EQ(w.pos.list_start[w.pos.ply + 1], 12345) << "no moves generated";
 }
 
 TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     struct Case {
         const char* what;
         const char* fen;
@@ -56,62 +64,74 @@ TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
          2},
     };
     for (const Case& c : cases) {
-        set_up_node_search(c.fen);
+        set_up_node_search(w, c.fen);
         int alpha;
         // With a single piece the margin is 0, but the same alphas apply.
-        ASSERT_TRUE(alpha_with_margin(c.margin_low, c.margin_high, alpha)) << c.what;
-        quiesce(alpha, alpha + 3000, 0);
-        EXPECT_EQ(qnodes, c.expected_qnodes) << c.what;
+        ASSERT_TRUE(alpha_with_margin(w, c.margin_low, c.margin_high, alpha)) << c.what;
+        quiesce(w, alpha, alpha + 3000, 0);
+        EXPECT_EQ(w.qnodes, c.expected_qnodes) << c.what;
     }
 }
 
 TEST(Quiesce, CaptureReachingBetaReturnsBeta) {
-    set_up_node_search(PAWN_OR_KNIGHT);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_node_search(w, PAWN_OR_KNIGHT);
     // A window just above the stand-pat score: winning the knight is
     // enough, and the node answers with beta itself.
     for (int beta = -3000; beta <= 3000; beta += 5) {
-        const int stand = evaluate(beta - 60, beta);
+        const int stand = evaluate(w.pos, w.eval, beta - 60, beta);
         if (stand < beta - 60 || stand >= beta) continue;
-        EXPECT_EQ(quiesce(beta - 60, beta, 0), beta);
+        EXPECT_EQ(quiesce(w, beta - 60, beta, 0), beta);
         return;
     }
     FAIL() << "no window found";
 }
 
 TEST(Quiesce, ResultIsAtLeastTheStandPatScore) {
-    set_up_node_search(PAWN_OR_KNIGHT);
-    const int stand = evaluate(-INFINITE_SCORE, INFINITE_SCORE);
-    const int s = quiesce(-INFINITE_SCORE, INFINITE_SCORE, 0);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_node_search(w, PAWN_OR_KNIGHT);
+    const int stand = evaluate(w.pos, w.eval, -INFINITE_SCORE, INFINITE_SCORE);
+    const int s = quiesce(w, -INFINITE_SCORE, INFINITE_SCORE, 0);
     EXPECT_GT(s, stand) << "a knight to win";
-    EXPECT_EQ(pv_table[0][0].from, 37) << "the variation starts with Bxc6";
-    EXPECT_EQ(pv_table[0][0].to, 73);
+    EXPECT_EQ(w.order.pv_table[0][0].from, 37) << "the variation starts with Bxc6";
+    EXPECT_EQ(w.order.pv_table[0][0].to, 73);
 }
 
 TEST(Quiesce, PollStopsTheSearchWithBeta) {
-    set_up_node_search(PAWN_OR_KNIGHT);
-    search_deadline_ms = now_ms() - 1;
-    poll_countdown = 1;
-    EXPECT_EQ(quiesce(-100, 77, 0), 77);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_node_search(w, PAWN_OR_KNIGHT);
+    w.search_deadline_ms = now_ms() - 1;
+    w.poll_countdown = 1;
+    EXPECT_EQ(quiesce(w, -100, 77, 0), 77);
     EXPECT_EQ(stop_search, 1);
-    EXPECT_EQ(poll_countdown, POLL_NODES);
+    EXPECT_EQ(w.poll_countdown, POLL_NODES);
     // Between polls the clock is not read.
     stop_search = 0;
-    quiesce(-100, 77, 0);
+    quiesce(w, -100, 77, 0);
     EXPECT_EQ(stop_search, 0);
 }
 
 TEST(Quiesce, LastRowOfThePlyTablesStandsPat) {
-    set_up_node_search(PAWN_OR_KNIGHT);
-    ply = MAX_PLY - 1;
-    list_start[ply] = 0;
-    list_start[ply + 1] = 777;
-    const int stand = evaluate(-INFINITE_SCORE, INFINITE_SCORE);
-    EXPECT_EQ(quiesce(-INFINITE_SCORE, INFINITE_SCORE, -40), stand);
-    EXPECT_EQ(qnodes, 1);
-    EXPECT_EQ(list_start[ply + 1], 777) << "no moves generated";
-    EXPECT_EQ(pv_table[ply][0].from, 0);
-    EXPECT_EQ(quiesce(stand + 10, stand + 20, -40), stand + 10) << "alpha when below it";
-    ply = 0;
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_node_search(w, PAWN_OR_KNIGHT);
+    w.pos.ply = MAX_PLY - 1;
+    w.pos.list_start[w.pos.ply] = 0;
+    w.pos.list_start[w.pos.ply + 1] = 777;
+    const int stand = evaluate(w.pos, w.eval, -INFINITE_SCORE, INFINITE_SCORE);
+    EXPECT_EQ(quiesce(w, -INFINITE_SCORE, INFINITE_SCORE, -40), stand);
+    EXPECT_EQ(w.qnodes, 1);
+    EXPECT_EQ(w.pos.list_start[w.pos.ply + 1], 777) << "no moves generated";
+    EXPECT_EQ(w.order.pv_table[w.pos.ply][0].from, 0);
+    EXPECT_EQ(quiesce(w, stand + 10, stand + 20, -40), stand + 10) << "alpha when below it";
+    w.pos.ply = 0;
 }
 
 }  // namespace

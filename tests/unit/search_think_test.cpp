@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +30,8 @@ enum Mode { CONSOLE = 0, PROTOCOL = 1 };
 constexpr int full_width_to(int n) { return windows_build ? n + 1 : n; }
 
 // The move think() left on the board, as "e2e4".
-std::string last_move() {
-    const GameRecord& r = game_history[game_ply - 1];
+std::string last_move(Worker& w) {
+    const GameRecord& r = w.pos.game_history[w.pos.game_ply - 1];
     std::string s;
     s += static_cast<char>('a' - 1 + r.from % 10);
     s += static_cast<char>('0' - 1 + r.from / 10);
@@ -63,15 +64,18 @@ const MateCase mate_cases[] = {
 };
 
 TEST(Think, FindsAndAnnouncesMatesInBothModes) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     for (const MateCase& c : mate_cases) {
         for (Mode mode : {PROTOCOL, CONSOLE}) {
-            set_up_think(c.fen, mode);
-            const int before = game_ply;
-            const std::string out = think_output();
+            set_up_think(w, c.fen, mode);
+            const int before = w.pos.game_ply;
+            const std::string out = think_output(w);
             SCOPED_TRACE(std::string(c.fen) + (mode == PROTOCOL ? " protocol" : " console"));
-            ASSERT_EQ(game_ply, before + 1);
-            EXPECT_EQ(last_move(), c.move);
-            EXPECT_EQ(last_best_score, MATE_SCORE - (2 * c.moves_to_mate - 1));
+            ASSERT_EQ(w.pos.game_ply, before + 1);
+            EXPECT_EQ(last_move(w), c.move);
+            EXPECT_EQ(w.last_best_score, MATE_SCORE - (2 * c.moves_to_mate - 1));
             if (mode == PROTOCOL) {
                 EXPECT_TRUE(ends_with(out, c.protocol)) << out;
                 EXPECT_EQ(out.find("Mi jugada"), std::string::npos);
@@ -89,9 +93,14 @@ TEST(Think, FindsAndAnnouncesMatesInBothModes) {
 }
 
 TEST(Think, ConsoleAnnouncementAndStatistics) {
-    set_up_think("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
-    thinking_clock = [] { return search_start_ms; };
-    const std::string out = think_output();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
+    static const Worker* clock_worker;
+    clock_worker = &w;
+    thinking_clock = [] { return clock_worker->search_start_ms; };
+    const std::string out = think_output(w);
     // The progress line of the first root move comes first.
     EXPECT_EQ(out.rfind(" Ply ( 1)  Analizando..(1) ", 0), 0u) << out;
     const std::string head = "Mi jugada: Td1-d8                           \n \n H-Almacenadas = ";
@@ -102,26 +111,26 @@ TEST(Think, ConsoleAnnouncementAndStatistics) {
                   "Mi jugada: Td1-d8                           \n "
                   "\n H-Almacenadas = %6lld, H-probadas = %6lld,   H-exito = %6lld\n"
                   " nodos = %lld, q-nodos = %lld   total nodos = %lld \n",
-                  static_cast<long long>(tt_stores), static_cast<long long>(tt_probes),
-                  static_cast<long long>(tt_hits), static_cast<long long>(nodes),
-                  static_cast<long long>(qnodes), static_cast<long long>(nodes + qnodes));
+                  static_cast<long long>(w.tt_stores), static_cast<long long>(w.tt_probes),
+                  static_cast<long long>(w.tt_hits), static_cast<long long>(w.nodes),
+                  static_cast<long long>(w.qnodes), static_cast<long long>(w.nodes + w.qnodes));
     std::string whole = expected;
     // The Windows console has no evaluation line under a second.
     if (!windows_build) {
         std::snprintf(expected, sizeof expected,
                       " Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
-                      static_cast<long>(lazy_evals), static_cast<long>(full_evals));
+                      static_cast<long>(w.eval.lazy_evals), static_cast<long>(w.eval.full_evals));
         whole += expected;
     }
     std::snprintf(expected, sizeof expected, " nulos probados = %lld, nulos exitos = %lld  \n",
-                  static_cast<long long>(null_tried), static_cast<long long>(null_cutoffs));
+                  static_cast<long long>(w.null_tried), static_cast<long long>(w.null_cutoffs));
     whole += expected;
     // Then the position after the move: the Windows console draws the
     // board, which ends with the banner.
     if (windows_build) {
         std::fflush(stdout);
         ::testing::internal::CaptureStdout();
-        print_board();
+        print_board(w);
         whole += ::testing::internal::GetCapturedStdout();
     } else {
         whole += " NEGRAS JUEGAN  \n\n";
@@ -131,9 +140,12 @@ TEST(Think, ConsoleAnnouncementAndStatistics) {
 }
 
 TEST(Think, TestModeOmitsTheBanner) {
-    set_up_think("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
     test_mode = 1;
-    const std::string out = think_output();
+    const std::string out = think_output(w);
     EXPECT_EQ(out.find("JUEGAN"), std::string::npos);
     EXPECT_TRUE(ends_with(out, "  \n\n blancas ganan JAQUE MATE   ")) << out;
 }
@@ -145,6 +157,9 @@ struct EndCase {
 };
 
 TEST(Think, GameEndsAtTheRoot) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     const EndCase cases[] = {
         {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", PROTOCOL, "1/2-1/2 {Stalemate}\n"},
         {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE, "\n TABLAS AHOGADO!!...\n"},
@@ -153,92 +168,110 @@ TEST(Think, GameEndsAtTheRoot) {
         {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", CONSOLE, "                           \n \nABANDONO!!\n"},
     };
     for (const EndCase& c : cases) {
-        set_up_think(c.fen, c.mode);
+        set_up_think(w, c.fen, c.mode);
         SCOPED_TRACE(c.fen);
-        const int before = game_ply, before_side = side;
-        const std::string out = think_output();
-        EXPECT_EQ(game_ply, before) << "no move is made";
-        EXPECT_EQ(side, before_side);
-        EXPECT_EQ(ply, 0);
+        const int before = w.pos.game_ply, before_side = w.pos.side;
+        const std::string out = think_output(w);
+        EXPECT_EQ(w.pos.game_ply, before) << "no move is made";
+        EXPECT_EQ(w.pos.side, before_side);
+        EXPECT_EQ(w.pos.ply, 0);
         if (c.mode == PROTOCOL) EXPECT_EQ(out, c.ending);
         else EXPECT_TRUE(ends_with(out, c.ending)) << out;
     }
     // Stalemate prints nothing but its text, on the console too.
-    set_up_think("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE);
-    EXPECT_EQ(think_output(), "\n TABLAS AHOGADO!!...\n");
+    set_up_think(w, "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", CONSOLE);
+    EXPECT_EQ(think_output(w), "\n TABLAS AHOGADO!!...\n");
 }
 
 TEST(Think, SingleLegalMoveIsPlayedAfterTheSecondIteration) {
-    set_up_think("7k/8/8/8/8/8/6q1/7K w - - 0 1", PROTOCOL);
-    const std::string out = think_output();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_think(w, "7k/8/8/8/8/8/6q1/7K w - - 0 1", PROTOCOL);
+    const std::string out = think_output(w);
     EXPECT_EQ(out, "move h1g2  \n");
-    EXPECT_EQ(iter_depth, 2);
+    EXPECT_EQ(w.iter_depth, 2);
 }
 
 TEST(Think, DepthLimitEndsTheIterations) {
-    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
-    depth_limit = 3;
-    think();
-    EXPECT_EQ(iter_depth, 4) << "iteration 3 was the last";
-    EXPECT_EQ(game_ply, 1);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_think(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    w.limits.depth_limit = 3;
+    think(w);
+    EXPECT_EQ(w.iter_depth, 4) << "iteration 3 was the last";
+    EXPECT_EQ(w.pos.game_ply, 1);
 }
 
 TEST(Think, TimeBudgetEndsTheSearch) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // A search to depth 64 from here would run for hours; the half-budget
     // rule and the deadline end it within the budget and the move is played.
-    set_up_think("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1", PROTOCOL);
-    time_per_move = 300;
+    set_up_think(w, "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1", PROTOCOL);
+    w.limits.time_per_move = 300;
     const auto start = std::chrono::steady_clock::now();
-    const std::string out = think_output();
+    const std::string out = think_output(w);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 5.0);
-    EXPECT_LT(iter_depth, 64);
-    EXPECT_EQ(game_ply, 1);
+    EXPECT_LT(w.iter_depth, 64);
+    EXPECT_EQ(w.pos.game_ply, 1);
     EXPECT_TRUE(ends_with(out, "  \n")) << out;
 }
 
 TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // White is in check; the first move generated (Ra1-b1) does not
     // answer it. A depth limit of 0 lets no iteration run.
-    set_up_think("4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
-    depth_limit = 0;
-    const std::string out = think_output();
-    ASSERT_EQ(game_ply, 1);
-    EXPECT_FALSE(square_attacked(white_king_sq, BLACK)) << out;
+    set_up_think(w, "4k3/8/8/8/8/8/8/R3K2r w - - 0 1", PROTOCOL);
+    w.limits.depth_limit = 0;
+    const std::string out = think_output(w);
+    ASSERT_EQ(w.pos.game_ply, 1);
+    EXPECT_FALSE(square_attacked(w.pos, w.pos.white_king_sq, BLACK)) << out;
     EXPECT_EQ(out, "move e1d2  \n");
 }
 
 TEST(Think, AnEmptyClockStillGetsTheFirstIteration) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // The first move generated (Ra1-b1) leaves the queen en prise; the
     // first iteration finds Qxd5 whatever the budget, and no input stops
     // it either.
     for (int budget_ms : {0, 1}) {
         for (int input : {0, 1}) {
-            set_up_think("7k/8/8/3q4/8/8/8/R2Q2K1 w - - 0 1", PROTOCOL);
-            time_per_move = budget_ms;
+            set_up_think(w, "7k/8/8/3q4/8/8/8/R2Q2K1 w - - 0 1", PROTOCOL);
+            w.limits.time_per_move = budget_ms;
             feed_stdin(input ? "ping 1\n" : "");
-            poll_input = input;
+            w.poll_input = input;
             SCOPED_TRACE(budget_ms);
             SCOPED_TRACE(input);
-            EXPECT_EQ(think_output(), "move d1d5  \n");
-            poll_input = 0;
+            EXPECT_EQ(think_output(w), "move d1d5  \n");
+            w.poll_input = 0;
         }
     }
 }
 
 TEST(Think, MatedSideResignsWithoutAnyIteration) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Black is mated; with no depth for a first iteration (the console's
     // level 13 with 0 plies), or no budget, it must still resign, not
     // play the first move generated (Kh8-g8).
     for (int variant = 0; variant < 2; variant++) {
         for (Mode mode : {PROTOCOL, CONSOLE}) {
-            set_up_think("R6k/8/6K1/8/8/8/8/8 b - - 0 1", mode);
-            if (variant == 0) depth_limit = 0;
-            else time_per_move = 0;
+            set_up_think(w, "R6k/8/6K1/8/8/8/8/8 b - - 0 1", mode);
+            if (variant == 0) w.limits.depth_limit = 0;
+            else w.limits.time_per_move = 0;
             SCOPED_TRACE(variant);
-            const std::string out = think_output();
-            EXPECT_EQ(game_ply, 0) << out;
+            const std::string out = think_output(w);
+            EXPECT_EQ(w.pos.game_ply, 0) << out;
             EXPECT_TRUE(
                 ends_with(out, mode == PROTOCOL ? "1-0 {Black resigns}\n" : "\nABANDONO!!\n"))
                 << out;
@@ -247,65 +280,74 @@ TEST(Think, MatedSideResignsWithoutAnyIteration) {
 }
 
 TEST(Think, IllegalPositionIsNotSearched) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Black to move in check, then the move handed to White as "C" would.
     for (Mode mode : {PROTOCOL, CONSOLE}) {
-        set_up_think("4k3/8/8/8/8/8/8/K3R3 b - - 0 1", mode);
-        side = WHITE;
-        const std::string out = think_output();
+        set_up_think(w, "4k3/8/8/8/8/8/8/K3R3 b - - 0 1", mode);
+        w.pos.side = WHITE;
+        const std::string out = think_output(w);
         EXPECT_EQ(out, mode == PROTOCOL ? "tellusererror Illegal position\n"
                                         : "ERROR, POSICION ILEGAL \n");
-        EXPECT_EQ(game_ply, 0);
-        EXPECT_EQ(board[E8], -KING);
+        EXPECT_EQ(w.pos.game_ply, 0);
+        EXPECT_EQ(w.pos.board[E8], -KING);
     }
 }
 
 TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Rxd5 wins the queen. A false upper bound planted for the position
     // after Kf1 makes Kf1 fail high in its null-window searches; each
     // re-search shows its real score, no better than the old one, so Rxd5
     // stays best and the remaining moves see the window (5000, +inf).
     // Ply 2 is full width, so the re-search's refutation Qxd1+ returns
     // its real score rather than the window's edge.
-    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
-    depth_limit = full_width_to(3);
-    gen_moves();
+    set_up_think(w, "4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
+    w.limits.depth_limit = full_width_to(3);
+    gen_moves(w.pos);
     bool planted = false;
-    for (int i = list_start[0]; i < list_start[1]; i++) {
-        if (move_list[i].from == E1 && move_list[i].to == F1) {
-            make_move(i);
+    for (int i = w.pos.list_start[0]; i < w.pos.list_start[1]; i++) {
+        if (w.pos.move_list[i].from == E1 && w.pos.move_list[i].to == F1) {
+            make_move(w.pos, i);
             // Its move, Qxd1+, is tried first by the re-search.
-            tt_store(BOUND_UPPER, 99, -5000, 64, 24);
-            unmake_move();
+            tt_store(w, BOUND_UPPER, 99, -5000, 64, 24);
+            unmake_move(w.pos);
             planted = true;
         }
     }
     ASSERT_TRUE(planted);
-    think();
-    EXPECT_EQ(last_move(), "d1d5");
-    EXPECT_EQ(last_best_score, 5000);
+    think(w);
+    EXPECT_EQ(last_move(w), "d1d5");
+    EXPECT_EQ(w.last_best_score, 5000);
 }
 
 TEST(Think, NewBestRootMoveGoesToTheFront) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     if (windows_build) GTEST_SKIP() << "the Windows build copies it over; see below";
     // Rc1 is generated first; Rxd5 wins the queen and takes over (Rd2
     // may lead for a while before it). Every move stays in the root list,
     // and the moves behind Rxd5 keep their places.
-    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
-    depth_limit = 2;
-    ply = 0;
-    gen_moves();
+    set_up_think(w, "4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", PROTOCOL);
+    w.limits.depth_limit = 2;
+    w.pos.ply = 0;
+    gen_moves(w.pos);
     std::vector<std::pair<int, int>> generated;
-    for (int i = list_start[0]; i < list_start[1]; i++)
-        generated.emplace_back(move_list[i].from, move_list[i].to);
+    for (int i = w.pos.list_start[0]; i < w.pos.list_start[1]; i++)
+        generated.emplace_back(w.pos.move_list[i].from, w.pos.move_list[i].to);
     const std::pair<int, int> rook_takes(D1, 64);
     const size_t j = std::find(generated.begin(), generated.end(), rook_takes) - generated.begin();
     ASSERT_GT(j, 0u);
     ASSERT_LT(j, generated.size());
-    think();
-    ASSERT_EQ(last_move(), "d1d5");
+    think(w);
+    ASSERT_EQ(last_move(w), "d1d5");
     std::vector<std::pair<int, int>> after;
     for (size_t i = 0; i < generated.size(); i++)
-        after.emplace_back(move_list[i].from, move_list[i].to);
+        after.emplace_back(w.pos.move_list[i].from, w.pos.move_list[i].to);
     EXPECT_EQ(after[0], rook_takes);
     for (size_t i = j + 1; i < generated.size(); i++) EXPECT_EQ(after[i], generated[i]) << i;
     std::sort(after.begin(), after.end());
@@ -322,10 +364,11 @@ struct RootMove {
     }
 };
 
-std::vector<RootMove> root_list() {
+std::vector<RootMove> root_list(Worker& w) {
     std::vector<RootMove> list;
-    for (int i = list_start[0]; i < list_start[1]; i++)
-        list.push_back({move_list[i].from, move_list[i].to, move_list[i].promotion});
+    for (int i = w.pos.list_start[0]; i < w.pos.list_start[1]; i++)
+        list.push_back(
+            {w.pos.move_list[i].from, w.pos.move_list[i].to, w.pos.move_list[i].promotion});
     return list;
 }
 
@@ -336,15 +379,18 @@ std::string progress(int depth, int number, const char* move) {
 }
 
 TEST(Think, NewBestRootMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     if (!windows_build) GTEST_SKIP() << "the Linux build moves it to the front; see above";
     // The rook's moves come first, Rc1 before Rxd5, which wins the queen
     // and takes over in the first iteration (Rd2 may lead before it: its
     // copy over Rc1 is then overwritten in turn, and Rd2 itself stays).
-    set_up_think("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", CONSOLE);
-    depth_limit = 2;
-    ply = 0;
-    gen_moves();
-    const std::vector<RootMove> generated = root_list();
+    set_up_think(w, "4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", CONSOLE);
+    w.limits.depth_limit = 2;
+    w.pos.ply = 0;
+    gen_moves(w.pos);
+    const std::vector<RootMove> generated = root_list(w);
     const RootMove rook_takes{D1, 64, 0}, first = generated[0];
     int j = -1;
     for (size_t i = 0; i < generated.size(); i++)
@@ -352,12 +398,12 @@ TEST(Think, NewBestRootMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
     ASSERT_GT(j, 0);
     ASSERT_EQ(first, (RootMove{D1, 23, 0})) << "Rc1 first";
 
-    const std::string out = think_output();
-    ASSERT_EQ(game_ply, 1);
-    EXPECT_EQ(game_history[0].to, 64) << "Rxd5 played";
+    const std::string out = think_output(w);
+    ASSERT_EQ(w.pos.game_ply, 1);
+    EXPECT_EQ(w.pos.game_history[0].to, 64) << "Rxd5 played";
 
     // Index 0 and index j both hold Rxd5; Rc1 has gone; the others stay.
-    const std::vector<RootMove> after = root_list();
+    const std::vector<RootMove> after = root_list(w);
     ASSERT_EQ(after.size(), generated.size());
     EXPECT_EQ(after[0], rook_takes);
     EXPECT_EQ(after[j], rook_takes);
@@ -381,43 +427,52 @@ TEST(Think, NewBestRootMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
 }
 
 TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Rxd7 wins a pawn at depth 1 and loses to ...Re1 mate at depth 2
     // (the depth limit also ends the full-width search, so it must leave
     // room for the mate): the best move fails low, is searched again, and
     // another takes over.
-    set_up_think("4r1k1/3p1ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
-    depth_limit = full_width_to(3);
-    think();
-    EXPECT_NE(last_move(), "d1d7");
-    EXPECT_GT(last_best_score, -MATE_BOUND);
+    set_up_think(w, "4r1k1/3p1ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
+    w.limits.depth_limit = full_width_to(3);
+    think(w);
+    EXPECT_NE(last_move(w), "d1d7");
+    EXPECT_GT(w.last_best_score, -MATE_BOUND);
 }
 
 TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
-    set_up_think("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
-    ponder_enabled = 1;
-    EXPECT_EQ(think_output(), "move d1d8  \n1-0 {White mates}\n");
-    EXPECT_EQ(game_ply, 1);
-    EXPECT_EQ(pondering, 1);
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
 
-    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
-    ponder_enabled = 1;
-    depth_limit = 3;
-    const std::string out = think_output();
+    set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
+    w.limits.ponder_enabled = 1;
+    EXPECT_EQ(think_output(w), "move d1d8  \n1-0 {White mates}\n");
+    EXPECT_EQ(w.pos.game_ply, 1);
+    EXPECT_EQ(w.limits.pondering, 1);
+
+    set_up_think(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    w.limits.ponder_enabled = 1;
+    w.limits.depth_limit = 3;
+    const std::string out = think_output(w);
     EXPECT_EQ(out.rfind("move ", 0), 0u);
     EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
-    EXPECT_EQ(game_ply, 1);
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(ply, 0);
+    EXPECT_EQ(w.pos.game_ply, 1);
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.ply, 0);
 }
 
 TEST(Think, PonderLinesInProtocolModeKeepTheEnginesPointOfView) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // White, a queen and a rook up, ponders on Black's reply: every line,
     // its own and those of the search on Black's move, shows White's
     // advantage.
-    set_up_think("4k3/pp6/8/8/8/8/8/R2QK3 w - - 0 1", PROTOCOL);
-    ponder_enabled = 1;
-    depth_limit = 5;
-    const std::string out = think_output();
+    set_up_think(w, "4k3/pp6/8/8/8/8/8/R2QK3 w - - 0 1", PROTOCOL);
+    w.limits.ponder_enabled = 1;
+    w.limits.depth_limit = 5;
+    const std::string out = think_output(w);
     const size_t moved = out.find("move ");
     ASSERT_NE(moved, std::string::npos) << out;
     ASSERT_NE(out.find("\n5 ", moved), std::string::npos)
@@ -432,38 +487,47 @@ TEST(Think, PonderLinesInProtocolModeKeepTheEnginesPointOfView) {
 }
 
 TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
-    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
-    ponder_enabled = 1;
-    depth_limit = 2;
-    const std::string out = think_output();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    set_up_think(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
+    w.limits.ponder_enabled = 1;
+    w.limits.depth_limit = 2;
+    const std::string out = think_output(w);
     const size_t first = out.find("Mi jugada: ");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(out.find("Mi jugada: ", first + 1), std::string::npos) << out;
     EXPECT_EQ(out.find("H-Almacenadas", out.find("H-Almacenadas") + 1), std::string::npos)
         << "statistics only for the move played";
-    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(w.pos.game_ply, 1);
 }
 
 TEST(Think, EveryCallFromOutsidePlaysAMove) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // A ponder search leaves pondering set; the next search must still
     // keep to its deadline and play.
-    set_up_think("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
-    pondering = 1;
-    depth_limit = 2;
-    const std::string out = think_output();
-    EXPECT_EQ(game_ply, 1);
+    set_up_think(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
+    w.limits.pondering = 1;
+    w.limits.depth_limit = 2;
+    const std::string out = think_output(w);
+    EXPECT_EQ(w.pos.game_ply, 1);
     EXPECT_EQ(out.rfind("move ", 0), 0u) << out;
 }
 
 TEST(Think, DeepDepthLimitStaysWithinThePlyTables) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
     // Two kings and a pawn: the iterations run far deeper than the
     // tables have rows.
-    set_up_think("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", PROTOCOL);
-    depth_limit = 200;
-    time_per_move = 1500;
-    think();
-    EXPECT_EQ(game_ply, 1);
-    EXPECT_GT(iter_depth, 1);
+    set_up_think(w, "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", PROTOCOL);
+    w.limits.depth_limit = 200;
+    w.limits.time_per_move = 1500;
+    think(w);
+    EXPECT_EQ(w.pos.game_ply, 1);
+    EXPECT_GT(w.iter_depth, 1);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "interface/ucioptions.h"
 #include "interface/uciposition.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 namespace {
 
@@ -17,13 +19,13 @@ struct Snapshot {
     uint32_t key_lo, key_hi;
 };
 
-Snapshot snapshot() {
+Snapshot snapshot(const Position& pos) {
     Snapshot s;
-    std::memcpy(s.board, ::board, sizeof s.board);
-    s.side = ::side;
-    s.game_ply = ::game_ply;
-    s.key_lo = ::key_lo;
-    s.key_hi = ::key_hi;
+    std::memcpy(s.board, pos.board, sizeof s.board);
+    s.side = pos.side;
+    s.game_ply = pos.game_ply;
+    s.key_lo = pos.key_lo;
+    s.key_hi = pos.key_hi;
     return s;
 }
 
@@ -32,26 +34,33 @@ bool same(const Snapshot& a, const Snapshot& b) {
            a.game_ply == b.game_ply && a.key_lo == b.key_lo && a.key_hi == b.key_hi;
 }
 
-std::vector<std::string> position(const std::string& line, UciPosition& current) {
+// The bound that entry i of the transposition table holds, and a mark of
+// one put there: what tells whether the table kept its contents.
+int tt_bound(int i) { return unpack_tt_data(tt[i].slot.raw_data()).bound; }
+void mark_tt_entry(int i, int bound) { tt[i].slot.store(0, pack_tt_data({0, 0, bound, 0, 0})); }
+
+std::vector<std::string> position(Worker& w, const std::string& line, UciPosition& current) {
     std::vector<std::string> complaints;
-    apply_position(split_words(line), 1, current, complaints);
+    apply_position(w, split_words(line), 1, current, complaints);
     return complaints;
 }
 
 class UciPositionTest : public ::testing::Test {
 protected:
-    void SetUp() override { new_game(); }
+    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    Worker& w = *worker_;
+    void SetUp() override { new_game(w.pos); }
     UciPosition current;
 };
 
 TEST_F(UciPositionTest, StartposIsTheNewGamePositionWithItsKeys) {
-    const Snapshot fresh = snapshot();
-    tt[5].bound = BOUND_EXACT;  // the tables are kept
-    EXPECT_TRUE(position("position startpos moves e2e4", current).empty());
-    EXPECT_TRUE(position("position startpos", current).empty());
-    EXPECT_TRUE(same(snapshot(), fresh));
-    for (int s = 21; s <= 98; s++) EXPECT_EQ(touched[s], 0) << s;
-    EXPECT_EQ(tt[5].bound, BOUND_EXACT);
+    const Snapshot fresh = snapshot(w.pos);
+    mark_tt_entry(5, BOUND_EXACT);  // the tables are kept
+    EXPECT_TRUE(position(w, "position startpos moves e2e4", current).empty());
+    EXPECT_TRUE(position(w, "position startpos", current).empty());
+    EXPECT_TRUE(same(snapshot(w.pos), fresh));
+    for (int s = 21; s <= 98; s++) EXPECT_EQ(w.pos.touched[s], 0) << s;
+    EXPECT_EQ(tt_bound(5), BOUND_EXACT);
 }
 
 TEST_F(UciPositionTest, MovesInLongAlgebraic) {
@@ -70,38 +79,38 @@ TEST_F(UciPositionTest, MovesInLongAlgebraic) {
         {"position fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1 moves e5d6", 74, PAWN},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(position(c.line, current).empty()) << c.line;
-        EXPECT_EQ(board[c.square], c.man) << c.line;
-        EXPECT_EQ(ply, 0) << c.line;
+        EXPECT_TRUE(position(w, c.line, current).empty()) << c.line;
+        EXPECT_EQ(w.pos.board[c.square], c.man) << c.line;
+        EXPECT_EQ(w.pos.ply, 0) << c.line;
     }
     EXPECT_EQ(current.moves, (std::vector<std::string>{"e5d6"}));
 }
 
 TEST_F(UciPositionTest, AFenWithoutItsSideIsWhitesMove) {
-    position("position startpos moves e2e4", current);
-    EXPECT_TRUE(position("position fen 4k3/8/8/8/8/8/8/4K3", current).empty());
-    EXPECT_EQ(side, WHITE);
-    EXPECT_TRUE(position("position fen 4k3/8/8/8/8/8/8/4K3 b", current).empty());
-    EXPECT_EQ(side, BLACK);
+    position(w, "position startpos moves e2e4", current);
+    EXPECT_TRUE(position(w, "position fen 4k3/8/8/8/8/8/8/4K3", current).empty());
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_TRUE(position(w, "position fen 4k3/8/8/8/8/8/8/4K3 b", current).empty());
+    EXPECT_EQ(w.pos.side, BLACK);
 }
 
 TEST_F(UciPositionTest, SoundFieldsAreRead) {
     for (const char* fen : {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "r3k2r/8/8/8/8/8/8/R3K2R w qK",
                             "r3k2r/8/8/8/8/8/8/R3K2R w -", "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1",
                             "4k3/8/8/8/8/8/8/4K3 w - a1 0 1"})
-        EXPECT_TRUE(position(std::string("position fen ") + fen, current).empty()) << fen;
+        EXPECT_TRUE(position(w, std::string("position fen ") + fen, current).empty()) << fen;
 }
 
 TEST_F(UciPositionTest, TheGameRecordHoldsTheMovesForRepetitions) {
-    position("position startpos moves g1f3 g8f6 f3g1 f6g8", current);
-    EXPECT_EQ(game_ply, 4);
-    EXPECT_EQ(static_cast<uint32_t>(game_history[0].key_lo), key_lo);
-    EXPECT_EQ(fifty_count, 4);
+    position(w, "position startpos moves g1f3 g8f6 f3g1 f6g8", current);
+    EXPECT_EQ(w.pos.game_ply, 4);
+    EXPECT_EQ(static_cast<uint32_t>(w.pos.game_history[0].key_lo), w.pos.key_lo);
+    EXPECT_EQ(w.pos.fifty_count, 4);
 }
 
 TEST_F(UciPositionTest, AnIllegalFenLeavesThePosition) {
-    position("position startpos moves d2d4 d7d5", current);
-    const Snapshot before = snapshot();
+    position(w, "position startpos moves d2d4 d7d5", current);
+    const Snapshot before = snapshot(w.pos);
     for (const char* fen :
          {"8/8/8/8/8/8/8/8 w - - 0 1", "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",
           "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", "garbage", "", "4k3/8/8/8/8/8/8/4K3/Q7 w - - 0 1",
@@ -112,14 +121,14 @@ TEST_F(UciPositionTest, AnIllegalFenLeavesThePosition) {
           "r3k2r/8/8/8/8/8/8/R3K2R w KQkq- - 0 1", "4k3/8/8/8/8/8/8/4K3 w - e9 0 1",
           "4k3/8/8/8/8/8/8/4K3 w - i3 0 1", "4k3/8/8/8/8/8/8/4K3 w - e 0 1",
           "4k3/8/8/8/8/8/8/4K3 w - e3e6 0 1"}) {
-        const auto complaints = position(std::string("position fen ") + fen, current);
+        const auto complaints = position(w, std::string("position fen ") + fen, current);
         ASSERT_EQ(complaints.size(), 1u) << fen;
         EXPECT_NE(complaints[0].find("illegal FEN"), std::string::npos) << complaints[0];
-        EXPECT_TRUE(same(snapshot(), before)) << fen;
+        EXPECT_TRUE(same(snapshot(w.pos), before)) << fen;
     }
     EXPECT_EQ(current.moves.size(), 2u);
-    EXPECT_FALSE(position("position", current).empty());
-    EXPECT_TRUE(same(snapshot(), before));
+    EXPECT_FALSE(position(w, "position", current).empty());
+    EXPECT_TRUE(same(snapshot(w.pos), before));
 }
 
 TEST_F(UciPositionTest, ABadMoveEndsTheList) {
@@ -137,30 +146,30 @@ TEST_F(UciPositionTest, ABadMoveEndsTheList) {
     };
     for (const auto& c : cases) {
         const auto complaints =
-            position(std::string("position startpos moves ") + c.moves, current);
+            position(w, std::string("position startpos moves ") + c.moves, current);
         ASSERT_EQ(complaints.size(), 1u) << c.moves;
         EXPECT_EQ(complaints[0].substr(0, std::strlen(c.complaint)), c.complaint);
     }
     // The position stands after the moves before the bad one.
-    position("position startpos moves e2e4 e7e5 e1e3", current);
-    const Snapshot after_bad = snapshot();
-    position("position startpos moves e2e4 e7e5", current);
-    EXPECT_TRUE(same(snapshot(), after_bad));
+    position(w, "position startpos moves e2e4 e7e5 e1e3", current);
+    const Snapshot after_bad = snapshot(w.pos);
+    position(w, "position startpos moves e2e4 e7e5", current);
+    EXPECT_TRUE(same(snapshot(w.pos), after_bad));
     // A king may not step into check.
     EXPECT_TRUE(
-        position("position fen 4k3/8/8/8/8/8/4r3/4K3 w - - 0 1 moves e1d1", current).empty());
+        position(w, "position fen 4k3/8/8/8/8/8/4r3/4K3 w - - 0 1 moves e1d1", current).empty());
     EXPECT_FALSE(
-        position("position fen 4k3/8/8/8/8/8/4r3/4K3 w - - 0 1 moves e1f2", current).empty());
+        position(w, "position fen 4k3/8/8/8/8/8/4r3/4K3 w - - 0 1 moves e1f2", current).empty());
 }
 
 TEST_F(UciPositionTest, AGameOfAnyLength) {
     std::string line = "position startpos moves";
     for (int i = 0; i < 1500; i++) line += " g1f3 g8f6 f3g1 f6g8";
     line += " e2e4";
-    EXPECT_TRUE(position(line, current).empty());
-    EXPECT_EQ(board[55], PAWN);
-    EXPECT_EQ(side, BLACK);
-    EXPECT_LT(game_ply, MAX_GAME_PLIES);
+    EXPECT_TRUE(position(w, line, current).empty());
+    EXPECT_EQ(w.pos.board[55], PAWN);
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_LT(w.pos.game_ply, MAX_GAME_PLIES);
     EXPECT_EQ(current.moves.size(), 6001u);
 }
 
@@ -183,7 +192,10 @@ TEST(UciOptions, HashSizesInTheTablesProportion) {
 }
 
 TEST(UciOptions, HashResizesAndClearsAndKeepsTheTablesWhenRefused) {
-    new_game();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    new_game(w.pos);
     UciSettings settings = default_uci_settings();
     OptionSetting s;
     parse_setoption(split_words("setoption name Hash value 4"), 1, s);
@@ -194,23 +206,23 @@ TEST(UciOptions, HashResizesAndClearsAndKeepsTheTablesWhenRefused) {
     EXPECT_EQ(tt_entries, tt_count);
     EXPECT_EQ(eval_cache_entries, cache_count);
     // A new game keeps the size.
-    new_game();
+    new_game(w.pos);
     EXPECT_EQ(tt_entries, tt_count);
 
-    tt[3].bound = BOUND_LOWER;
+    mark_tt_entry(3, BOUND_LOWER);
     parse_setoption(split_words("setoption name Clear Hash"), 1, s);
     EXPECT_EQ(set_uci_option(s, settings), "");
-    EXPECT_EQ(tt[3].bound, 0);
+    EXPECT_EQ(tt_bound(3), 0);
 
 #if !defined(__SANITIZE_ADDRESS__)
     // Tables the memory cannot hold are refused; the old ones stay,
     // contents and all. (The sanitizer's allocator ends the program
     // instead of refusing.)
-    tt[3].bound = BOUND_LOWER;
+    mark_tt_entry(3, BOUND_LOWER);
     TtEntry* old = tt;
     EXPECT_FALSE(resize_hash_tables(2147483647, 2147483647));
     EXPECT_EQ(tt, old);
-    EXPECT_EQ(tt[3].bound, BOUND_LOWER);
+    EXPECT_EQ(tt_bound(3), BOUND_LOWER);
     EXPECT_EQ(tt_entries, tt_count);
 #endif
 
@@ -233,8 +245,8 @@ TEST(UciOptions, RefusalsSayWhy) {
         {"setoption name Move Overhead value 6000",
          "option Move Overhead value '6000' is out of range 0 to 5000, unchanged"},
         {"setoption name Ponder value yes", "option Ponder needs true or false, unchanged"},
-        {"setoption name Threads value 2",
-         "option Threads value '2' is out of range 1 to 1, unchanged"},
+        {"setoption name Threads value 257",
+         "option Threads value '257' is out of range 1 to 256, unchanged"},
         {"setoption name Contempt value 20", "no option named 'Contempt', ignored"},
     };
     for (const auto& c : cases) {

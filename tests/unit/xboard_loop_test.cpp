@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "interface/mode.h"
@@ -13,21 +14,25 @@
 #include "interface/xboard.h"
 #include "position/position.h"
 #include "search/limits.h"
+#include "search/search.h"
 
 namespace {
 
 class XboardLoop : public ::testing::Test {
 protected:
+    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    Worker& w = *worker_;
+
     void SetUp() override {
         set_xboard_mode(1);
         two_player = 0;
-        pondering = 0;
-        start_new_game();
+        w.limits.pondering = 0;
+        start_new_game(w);
     }
 
     // Runs the loop over the script until its end of input and gives what
     // the loop wrote after the line end that closes the console's prompt.
-    static std::string run(const std::string& script) {
+    std::string run(const std::string& script) {
         // ctest runs the cases of this program side by side, each in a
         // process of its own.
         const std::string path =
@@ -38,17 +43,17 @@ protected:
         std::fclose(f);
         EXPECT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
         ::testing::internal::CaptureStdout();
-        xboard_loop();
+        xboard_loop(w);
         std::fflush(stdout);
         const std::string out = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(out.substr(0, 1), "\n");
         return out.substr(1);
     }
 
-    static bool key_is_fresh() {
-        const uint32_t lo = key_lo, hi = key_hi;
-        compute_key();
-        return lo == key_lo && hi == key_hi;
+    static bool key_is_fresh(Position& pos) {
+        const uint32_t lo = pos.key_lo, hi = pos.key_hi;
+        compute_key(pos);
+        return lo == pos.key_lo && hi == pos.key_hi;
     }
 };
 
@@ -84,14 +89,14 @@ TEST_F(XboardLoop, UnknownWordsAreNamedInCapitals) {
               "Error (unknown command): GO\n"
               "Error (unknown command): E2E5\n"
               "Error (unknown command): Z9Z9\n");
-    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(w.pos.game_ply, 0);
 }
 
 TEST_F(XboardLoop, ForceModeMakesMovesWithoutReply) {
     EXPECT_EQ(run("new\nforce\ne2e4\ne7e5\ng1f3\n"), "");
-    EXPECT_EQ(game_ply, 3);
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(board[46], KNIGHT);  // f3
+    EXPECT_EQ(w.pos.game_ply, 3);
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.board[46], KNIGHT);  // f3
     EXPECT_EQ(two_player, 1);
 }
 
@@ -99,39 +104,39 @@ TEST_F(XboardLoop, ForceSentTwiceStaysInForceMode) {
     // The interface sends "force" whenever it wants the engine quiet.
     run("force\nnew\nforce\nforce\ne2e4\n");
     EXPECT_EQ(two_player, 1);
-    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(w.pos.game_ply, 1);
 }
 
 TEST_F(XboardLoop, NewKeepsForceMode) {
     run("force\ne2e4\nnew\n");
     EXPECT_EQ(two_player, 1);
-    EXPECT_EQ(game_ply, 0);
-    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(w.pos.game_ply, 0);
+    EXPECT_EQ(w.pos.side, WHITE);
 }
 
 TEST_F(XboardLoop, PlayotherLeavesForceModeAndKeepsTheSideToMove) {
     run("force\ne2e4\nplayother\n");
     EXPECT_EQ(two_player, 0);
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.game_ply, 1);
 }
 
 TEST_F(XboardLoop, WhiteAndBlackSetTheSideToMove) {
     run("force\ne2e4\nwhite\n");
-    EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(ep_square, 0);  // the double step's right is gone with the turn
-    EXPECT_TRUE(key_is_fresh());
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_EQ(w.pos.ep_square, 0);  // the double step's right is gone with the turn
+    EXPECT_TRUE(key_is_fresh(w.pos));
 
     run("black\n");
-    EXPECT_EQ(side, BLACK);
-    EXPECT_TRUE(key_is_fresh());
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 
     // A side that does not change leaves the position alone: the en
     // passant right of a set-up stays.
     run("setboard rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3\nblack\n");
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(ep_square, 45);
-    EXPECT_TRUE(key_is_fresh());
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.ep_square, 45);
+    EXPECT_TRUE(key_is_fresh(w.pos));
 }
 
 TEST_F(XboardLoop, UndoTakesBackOneMoveAndRemoveTwoWhenTheyAreThere) {
@@ -152,35 +157,35 @@ TEST_F(XboardLoop, UndoTakesBackOneMoveAndRemoveTwoWhenTheyAreThere) {
         {"e2e4\ne7e5\ng1f3\nb8c6\n", "remove", 2},
     };
     for (const Case& c : cases) {
-        start_new_game();
+        start_new_game(w);
         EXPECT_EQ(run(std::string("force\n") + c.moves + c.command + "\n"), "")
             << c.moves << c.command;
-        EXPECT_EQ(game_ply, c.plies_after) << c.moves << c.command;
-        EXPECT_EQ(side, c.plies_after % 2 ? BLACK : WHITE) << c.moves << c.command;
-        EXPECT_TRUE(key_is_fresh()) << c.moves << c.command;
+        EXPECT_EQ(w.pos.game_ply, c.plies_after) << c.moves << c.command;
+        EXPECT_EQ(w.pos.side, c.plies_after % 2 ? BLACK : WHITE) << c.moves << c.command;
+        EXPECT_TRUE(key_is_fresh(w.pos)) << c.moves << c.command;
     }
 }
 
 TEST_F(XboardLoop, RemoveRestoresTheBoard) {
     run("force\ne2e4\nd7d5\ne4d5\nd8d5\nremove\n");
-    EXPECT_EQ(board[64], -PAWN);   // d5
-    EXPECT_EQ(board[55], PAWN);    // e4
-    EXPECT_EQ(board[94], -QUEEN);  // d8
-    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(w.pos.board[64], -PAWN);   // d5
+    EXPECT_EQ(w.pos.board[55], PAWN);    // e4
+    EXPECT_EQ(w.pos.board[94], -QUEEN);  // d8
+    EXPECT_EQ(w.pos.side, WHITE);
 }
 
 TEST_F(XboardLoop, SetboardTakesTheFenAfterTheWord) {
     EXPECT_EQ(run("setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\n"), "");
-    EXPECT_EQ(side, BLACK);
-    EXPECT_EQ(board[35], PAWN);  // e2
-    EXPECT_EQ(board[95], -KING);
-    EXPECT_EQ(white_material, 100);
-    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(w.pos.side, BLACK);
+    EXPECT_EQ(w.pos.board[35], PAWN);  // e2
+    EXPECT_EQ(w.pos.board[95], -KING);
+    EXPECT_EQ(w.pos.white_material, 100);
+    EXPECT_EQ(w.pos.game_ply, 0);
 
     // Blanks before the word do not shift the FEN.
     EXPECT_EQ(run("  setboard 4k3/8/8/8/8/8/3P4/4K3 w - -\n"), "");
-    EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(board[34], PAWN);  // d2
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_EQ(w.pos.board[34], PAWN);  // d2
 }
 
 TEST_F(XboardLoop, SetboardRefusesAPositionWithoutKing) {
@@ -193,26 +198,26 @@ TEST_F(XboardLoop, SetboardRefusesAPositionWithoutKing) {
     for (const char* line : refused) {
         run("force\ne2e4\n");
         EXPECT_EQ(run(line), "tellusererror Illegal position\n") << line;
-        EXPECT_EQ(game_ply, 0) << line;
-        EXPECT_EQ(side, WHITE) << line;
-        EXPECT_EQ(board[35], PAWN) << line;  // the initial position
-        EXPECT_EQ(board[25], KING) << line;
+        EXPECT_EQ(w.pos.game_ply, 0) << line;
+        EXPECT_EQ(w.pos.side, WHITE) << line;
+        EXPECT_EQ(w.pos.board[35], PAWN) << line;  // the initial position
+        EXPECT_EQ(w.pos.board[25], KING) << line;
     }
 }
 
 TEST_F(XboardLoop, SdSetsTheDepthAndLiftsTheClock) {
     run("sd 6\n");
-    EXPECT_EQ(depth_limit, 6);
-    EXPECT_EQ(time_per_move, 33554432);
+    EXPECT_EQ(w.limits.depth_limit, 6);
+    EXPECT_EQ(w.limits.time_per_move, 33554432);
     // A following clock command replaces the budget again.
     run("st 3\n");
-    EXPECT_EQ(time_per_move, 3000);
-    EXPECT_EQ(depth_limit, 6);
+    EXPECT_EQ(w.limits.time_per_move, 3000);
+    EXPECT_EQ(w.limits.depth_limit, 6);
     // The search has 64 rows per ply: deeper limits are held there.
     run("sd 1000\n");
-    EXPECT_EQ(depth_limit, MAX_PLY);
+    EXPECT_EQ(w.limits.depth_limit, MAX_PLY);
     run("sd -2\n");
-    EXPECT_EQ(depth_limit, 1);
+    EXPECT_EQ(w.limits.depth_limit, 1);
 }
 
 // A set-up keeps the limits: interfaces send "sd" before the position. A
@@ -234,11 +239,11 @@ TEST_F(XboardLoop, SetUpKeepsTheLimitsAndARefusedOneIsANewGame) {
         {"new\nsd 4\nforce\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - -\nnew\n", 40000, 64, 0},
     };
     for (const auto& c : cases) {
-        start_new_game();
+        start_new_game(w);
         run(c.script);
-        EXPECT_EQ(depth_limit, c.depth) << c.script;
-        EXPECT_EQ(time_per_move, c.time_ms) << c.script;
-        EXPECT_EQ(ponder_enabled, c.ponder) << c.script;
+        EXPECT_EQ(w.limits.depth_limit, c.depth) << c.script;
+        EXPECT_EQ(w.limits.time_per_move, c.time_ms) << c.script;
+        EXPECT_EQ(w.limits.ponder_enabled, c.ponder) << c.script;
     }
 }
 
@@ -317,8 +322,9 @@ TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
     };
     for (const Case& c : cases) {
         run(c.script);
-        EXPECT_EQ(time_per_move, windows_build ? c.windows_budget_ms : c.budget_ms) << c.script;
-        new_game();
+        EXPECT_EQ(w.limits.time_per_move, windows_build ? c.windows_budget_ms : c.budget_ms)
+            << c.script;
+        new_game(w.pos);
     }
 }
 
@@ -328,14 +334,14 @@ TEST_F(XboardLoop, MovesToTheControlAreCountedForTheEnginesOwnMove) {
     // moves before the control, the second is the last. (Each run is a
     // fresh loop with fresh clock settings.)
     run("new\nsd 1\nlevel 2 5 0\ntime 30000\notim 30000\ngo\n");
-    EXPECT_EQ(game_ply, 1);
-    EXPECT_EQ(time_per_move, windows_build ? 300000 / 8 : 300000 / 2);
+    EXPECT_EQ(w.pos.game_ply, 1);
+    EXPECT_EQ(w.limits.time_per_move, windows_build ? 300000 / 8 : 300000 / 2);
     run("level 2 5 0\ntime 24000\notim 30000\ng8f6\n");
-    EXPECT_EQ(game_ply, 3);
-    EXPECT_EQ(time_per_move, windows_build ? 240000 / 8 : 240000 / 4);
+    EXPECT_EQ(w.pos.game_ply, 3);
+    EXPECT_EQ(w.limits.time_per_move, windows_build ? 240000 / 8 : 240000 / 4);
     run("level 2 5 0\ntime 24000\notim 30000\nb8c6\n");
-    EXPECT_EQ(game_ply, 5);
-    EXPECT_EQ(time_per_move, windows_build ? 240000 / 8 : 240000 / 2);
+    EXPECT_EQ(w.pos.game_ply, 5);
+    EXPECT_EQ(w.limits.time_per_move, windows_build ? 240000 / 8 : 240000 / 2);
 }
 
 TEST_F(XboardLoop, ProtocolPromotionLetters) {
@@ -351,20 +357,20 @@ TEST_F(XboardLoop, ProtocolPromotionLetters) {
         EXPECT_EQ(run(std::string("force\nsetboard 8/4P3/8/8/8/8/k7/6K1 w - -\n") + c.move + "\n"),
                   "")
             << c.move;
-        EXPECT_EQ(board[95], c.man) << c.move;  // e8
-        EXPECT_EQ(game_ply, 1) << c.move;
+        EXPECT_EQ(w.pos.board[95], c.man) << c.move;  // e8
+        EXPECT_EQ(w.pos.game_ply, 1) << c.move;
     }
 }
 
 TEST_F(XboardLoop, EditBuildsThePositionFromTheInterfaceWords) {
     EXPECT_EQ(run("edit\n#\nKe1\nPe2\nc\nKe8\n.\nping 3\n"), "pong 3\n");
-    EXPECT_EQ(board[25], KING);
-    EXPECT_EQ(board[35], PAWN);
-    EXPECT_EQ(board[95], -KING);
-    EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(white_material, 100);
-    EXPECT_EQ(black_material, 0);
-    EXPECT_EQ(game_ply, 0);
+    EXPECT_EQ(w.pos.board[25], KING);
+    EXPECT_EQ(w.pos.board[35], PAWN);
+    EXPECT_EQ(w.pos.board[95], -KING);
+    EXPECT_EQ(w.pos.side, WHITE);
+    EXPECT_EQ(w.pos.white_material, 100);
+    EXPECT_EQ(w.pos.black_material, 0);
+    EXPECT_EQ(w.pos.game_ply, 0);
 }
 
 TEST_F(XboardLoop, OverlongLinesArriveInPieces) {
@@ -379,7 +385,7 @@ TEST_F(XboardLoop, OverlongLinesArriveInPieces) {
 
 TEST_F(XboardLoop, OnlyTheFirstWordOfAMoveLineCounts) {
     EXPECT_EQ(run("force\ne2e4 e7e5\n"), "");
-    EXPECT_EQ(game_ply, 1);
+    EXPECT_EQ(w.pos.game_ply, 1);
 }
 
 TEST_F(XboardLoop, QuitEndsTheProgramWithStatusZero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "interface/session.h"
@@ -10,6 +11,7 @@
 #include "interface/testpositions.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/search.h"
 
 namespace {
 
@@ -19,20 +21,23 @@ TEST(TestPositions, ListAndBudget) {
 }
 
 TEST(TestPositions, EveryFenSetsUpWithBothKings) {
-    start_new_game();
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+
+    start_new_game(w);
     for (int i = 0; i < test_position_count; i++) {
         const TestPosition& p = test_positions[i];
         ::testing::internal::CaptureStdout();
-        load_fen(p.fen);
+        load_fen(w, p.fen);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << p.fen;
-        EXPECT_EQ(board[white_king_sq], KING) << p.fen;
-        EXPECT_EQ(board[black_king_sq], -KING) << p.fen;
-        EXPECT_EQ(game_ply, 0) << p.fen;
+        EXPECT_EQ(w.pos.board[w.pos.white_king_sq], KING) << p.fen;
+        EXPECT_EQ(w.pos.board[w.pos.black_king_sq], -KING) << p.fen;
+        EXPECT_EQ(w.pos.game_ply, 0) << p.fen;
         // Only the opening position with "KQkq" keeps castling rights.
         const bool castling = std::strstr(p.fen, "KQkq") != nullptr;
-        EXPECT_EQ(castled_white == 0, castling) << p.fen;
-        EXPECT_EQ(castled_black == 0, castling) << p.fen;
-        EXPECT_EQ(side, std::strstr(p.fen, " w ") ? WHITE : BLACK) << p.fen;
+        EXPECT_EQ(w.pos.castled_white == 0, castling) << p.fen;
+        EXPECT_EQ(w.pos.castled_black == 0, castling) << p.fen;
+        EXPECT_EQ(w.pos.side, std::strstr(p.fen, " w ") ? WHITE : BLACK) << p.fen;
     }
 }
 

@@ -1,0 +1,33 @@
+// Threads on Windows: the system's own, so that the program needs no
+// threading library beside KERNEL32.
+#include <windows.h>
+
+#include "platform/platform.h"
+
+namespace {
+
+struct ThreadStart {
+    void (*body)(void*);
+    void* arg;
+};
+
+DWORD WINAPI run_thread(LPVOID start) {
+    const ThreadStart s = *static_cast<ThreadStart*>(start);
+    delete static_cast<ThreadStart*>(start);
+    s.body(s.arg);
+    return 0;
+}
+
+}  // namespace
+
+ThreadHandle start_thread(void (*body)(void*), void* arg) {
+    auto* start = new ThreadStart{body, arg};
+    HANDLE h = CreateThread(nullptr, 0, run_thread, start, 0, nullptr);
+    if (h == nullptr) delete start;
+    return h;
+}
+
+void join_thread(ThreadHandle thread) {
+    WaitForSingleObject(static_cast<HANDLE>(thread), INFINITE);
+    CloseHandle(static_cast<HANDLE>(thread));
+}

@@ -1,0 +1,68 @@
+// The helper threads: each gets the main worker's root and limits, the
+// nodes they report add up, and a stop ends them all.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "position/position.h"
+#include "position/setup.h"
+#include "search/search.h"
+#include "search/threads.h"
+
+namespace {
+
+// What the helpers saw of the main worker's root, by thread index.
+std::atomic<int> seen_side[4];
+std::atomic<int> seen_root_end[4];
+std::atomic<int> seen_depth_limit[4];
+
+// A helper's job for the tests: records its root, reports nodes by its
+// index, and waits for the stop.
+void record_and_wait(Worker& h) {
+    seen_side[h.thread_index] = h.pos.side;
+    seen_root_end[h.thread_index] = h.root_end;
+    seen_depth_limit[h.thread_index] = h.limits.depth_limit;
+    h.published_nodes.store(1000 * h.thread_index, std::memory_order_relaxed);
+    while (!stop_search) {
+    }
+}
+
+TEST(Threads, HelpersSearchTheMainRootAndTheirNodesCount) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+    new_game(w.pos);
+    ASSERT_TRUE(setup_fen(w.pos, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
+    gen_moves(w.pos);
+    w.root_end = w.pos.list_start[1];
+    w.root_legal_moves = 5;
+    w.limits.depth_limit = 7;
+    w.nodes = 40;
+    w.qnodes = 2;
+
+    ASSERT_TRUE(set_thread_count(4));
+    EXPECT_EQ(thread_count(), 4);
+    stop_search = 0;
+    start_helpers(w, record_and_wait);
+    stop_helpers();
+    EXPECT_EQ(stop_search, 0) << "the flag is the main search's again";
+    for (int i = 1; i < 4; i++) {
+        EXPECT_EQ(seen_side[i], BLACK) << i;
+        EXPECT_EQ(seen_root_end[i], w.root_end) << i;
+        EXPECT_EQ(seen_depth_limit[i], 7) << i;
+    }
+    EXPECT_EQ(searched_nodes(w), 42 + 1000 + 2000 + 3000);
+
+    // Back to one thread: no helper, and only the main worker's nodes.
+    ASSERT_TRUE(set_thread_count(1));
+    EXPECT_EQ(searched_nodes(w), 42);
+    stop_helpers();
+}
+
+TEST(Threads, CountsOutsideTheRangeAreRefused) {
+    EXPECT_FALSE(set_thread_count(0));
+    EXPECT_FALSE(set_thread_count(MAX_THREADS + 1));
+    EXPECT_EQ(thread_count(), 1);
+}
+
+}  // namespace
