@@ -70,19 +70,37 @@ static void set_root_pv(Worker& w, int j) {
     set_pv_row(w, w.pos.move_list[j].from, w.pos.move_list[j].to);
 }
 
+// A helper passes over some iterations, each helper in a rhythm of its
+// own, so that the threads spread over the depths around the main
+// thread's instead of all walking the same tree at the same time: helper
+// k searches runs of 1, 2 or 3 iterations and passes over as many, from
+// an offset of its own.
+static bool helper_passes_over(int thread_index, int depth) {
+    if (thread_index == 0) return false;
+    const int k = thread_index - 1;
+    const int run = 1 + (k / 2) % 3;
+    const int phase = k % (2 * run);
+    return (depth + phase) / run % 2 != 0;
+}
+
 // The iterative deepening of the ordinary search, one line: the root
-// moves of move_list[0..root_end) in list order, the best one at index 0,
-// from the iteration of first_depth on. It gives the best score. Only the
-// main thread reports and watches the clock; a helper searches until its
-// last iteration or a stop.
-static int deepen(Worker& w, int root_end, int legal_moves, int first_depth) {
+// moves of move_list[0..root_end) in list order, the best one at index 0.
+// It gives the best score. Only the main thread reports and watches the
+// clock; a helper searches until its last iteration or a stop.
+static int deepen(Worker& w, int root_end, int legal_moves) {
     const bool main_thread = w.thread_index == 0;
     const SearchReport& report = main_thread ? *search_report : silent_report;
     // A side without a legal move here is mated: lost also when no
     // iteration runs (a depth limit of 0).
     int best_score = legal_moves == 0 ? -INFINITE_SCORE : 0;
-    w.iter_depth = first_depth;
+    bool searched_one = false;
+    w.iter_depth = 1;
     while (w.iter_depth <= w.limits.depth_limit) {
+        if (helper_passes_over(w.thread_index, w.iter_depth)) {
+            w.iter_depth++;
+            continue;
+        }
+
         // Step 5.1. No iteration starts after half a budget taken from a
         // clock; the first always runs, so that the move played is a
         // searched one.
@@ -92,10 +110,11 @@ static int deepen(Worker& w, int root_end, int legal_moves, int first_depth) {
 
         // Step 5.2. The window: a score just below the last one.
         int alpha = -INFINITE_SCORE, beta = INFINITE_SCORE;
-        if (w.iter_depth > first_depth) {
+        if (searched_one) {
             alpha = best_score - ASPIRATION_BELOW;
             beta = best_score;
         }
+        searched_one = true;
 
         // Step 5.3. The root moves in list order.
         bool finished = false;
@@ -178,14 +197,13 @@ static void reset_counters(Worker& w) {
 }
 
 // A helper thread's search: fresh ordering tables and counters of its own,
-// then the main thread's root, half of the helpers one iteration ahead, so
-// that they do not all walk the same tree at the same time.
+// then the main thread's root.
 static void helper_search(Worker& h) {
     std::memset(&h.order, 0, sizeof h.order);
     h.history_max = 0;
     reset_counters(h);
     h.pos.ply = 0;
-    deepen(h, h.root_end, h.root_legal_moves, 1 + h.thread_index % 2);
+    deepen(h, h.root_end, h.root_legal_moves);
     h.published_nodes.store(h.nodes + h.qnodes, std::memory_order_relaxed);
 }
 
@@ -251,7 +269,7 @@ SearchResult search_position(Worker& w) {
     w.input_poll_every = thread_count() > 1 ? 1 : INPUT_POLL_EVERY;
     if (thread_count() > 1) start_helpers(w, helper_search);
     const int best_score =
-        w.limits.multi_pv > 1 ? rank_root_lines(w, root_end) : deepen(w, root_end, legal_moves, 1);
+        w.limits.multi_pv > 1 ? rank_root_lines(w, root_end) : deepen(w, root_end, legal_moves);
     stop_helpers();
     if (!w.limits.pondering) w.last_best_score = best_score;
 
