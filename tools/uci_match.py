@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Plays verdalo against itself over UCI, each side with options of its
+own, and prints the score and the Elo difference of side A with its 95%
+margin. It is the match for options that an interface would otherwise
+take over: under xboard, polyglot turns xboard's "cores" into the UCI
+"Threads" of both engines alike.
+
+    uci_match.py --a-option Threads=4 --games 200 --tc 10+0.1 --jobs 3
+    uci_match.py --engine OTHER/verdalo --a-option Threads=8 --b-option Threads=1
+
+The referee keeps both clocks (the time from "go" to "bestmove" off the
+mover's clock, then the increment), checks every move against the legal
+moves (tools/chess_rules.py) and ends the game at mate, stalemate, the
+fifty-move rule, threefold repetition, insufficient material, a flag, an
+illegal or missing move, or a draw after --max-plies. The openings are
+tools/data/openings.fen, each twice with the colours swapped.
+"""
+import argparse
+import concurrent.futures
+import math
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import chess_rules  # noqa: E402
+from pipe_engine import PipeEngine  # noqa: E402
+
+
+def uci_option(text):
+    name, _, value = text.partition("=")
+    if not name or not value:
+        raise argparse.ArgumentTypeError("NAME=VALUE expected, not %r" % text)
+    return name, value
+
+
+class Side:
+    def __init__(self, engine, options):
+        self.e = PipeEngine([engine], keep_stderr=False)
+        self.mark = 0
+        self.e.send("uci\n")
+        self.wait(r"^uciok", 20)
+        for name, value in options:
+            self.e.send("setoption name %s value %s\n" % (name, value))
+        self.e.send("isready\n")
+        self.wait(r"^readyok", 60)
+        self.e.send("ucinewgame\n")
+
+    def wait(self, regex, timeout):
+        found = self.e.wait_for(regex, timeout, self.mark)
+        if found:
+            self.mark = found[0].end()
+        return found
+
+    def close(self):
+        try:
+            self.e.send("quit\n")
+        except Exception:
+            pass
+        try:
+            self.e.proc.wait(10)
+        except Exception:
+            self.e.proc.kill()
+
+
+def play_game(number, fen, a_white, args):
+    """One game; gives (A's points, result, reason, plies)."""
+    base_ms, inc_ms = args.base_ms, args.inc_ms
+    a = Side(args.engine, args.a_option)
+    b = Side(args.engine, args.b_option)
+    sides = {"w": a if a_white else b, "b": b if a_white else a}
+    clock = {"w": base_ms, "b": base_ms}
+    game = chess_rules.Game(fen)
+    result, reason = None, None
+    try:
+        while result is None:
+            mover = game.position.side
+            s = sides[mover]
+            moves = (" moves " + " ".join(game.moves)) if game.moves else ""
+            s.e.send("position fen %s%s\n" % (fen, moves))
+            sent = s.e.send("go wtime %d btime %d winc %d binc %d\n" %
+                            (clock["w"], clock["b"], inc_ms, inc_ms))
+            found = s.wait(r"^bestmove (\S+)", clock[mover] / 1000 + 5)
+            loser = "0-1" if mover == "w" else "1-0"
+            if not found:
+                result, reason = loser, "no move in time"
+                break
+            clock[mover] -= int((found[1] - sent) * 1000)
+            if clock[mover] < 0:
+                result, reason = loser, "time forfeit"
+                break
+            clock[mover] += inc_ms
+            move = game.position.parse_move(found[0].group(1))
+            if move is None:
+                result, reason = loser, "illegal move " + found[0].group(1)
+                break
+            game.play(move)
+            ended = game.outcome()
+            if ended:
+                result, reason = ended
+            elif len(game.moves) >= args.max_plies:
+                result, reason = "1/2-1/2", "adjudicated after %d plies" % args.max_plies
+    finally:
+        a.close()
+        b.close()
+    white_points = {"1-0": 1.0, "0-1": 0.0, "1/2-1/2": 0.5}[result]
+    points = white_points if a_white else 1 - white_points
+    return number, points, result, reason, len(game.moves), a_white
+
+
+def elo(p):
+    return -400 * math.log10(1 / p - 1)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--engine", default=os.path.join(HERE, "..", "build", "release", "verdalo"))
+    p.add_argument("--a-option", action="append", type=uci_option, default=[])
+    p.add_argument("--b-option", action="append", type=uci_option, default=[])
+    p.add_argument("--games", type=int, default=100)
+    p.add_argument("--tc", default="10+0.1", help="BASE+INC in seconds")
+    p.add_argument("--jobs", type=int, default=2)
+    p.add_argument("--max-plies", type=int, default=400)
+    p.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
+    args = p.parse_args()
+    base, _, inc = args.tc.partition("+")
+    args.base_ms, args.inc_ms = int(float(base) * 1000), int(float(inc or 0) * 1000)
+    with open(args.openings) as f:
+        fens = [line.strip() for line in f if line.strip()]
+    schedule = [(n + 1, fens[(n // 2) % len(fens)], n % 2 == 0) for n in range(args.games)]
+    points = []
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        futures = [pool.submit(play_game, n, fen, a_white, args) for n, fen, a_white in schedule]
+        for fut in concurrent.futures.as_completed(futures):
+            n, pts, result, reason, plies, a_white = fut.result()
+            points.append(pts)
+            print("game %3d  A %s  %-7s %3d plies  %s" % (n, "white" if a_white else "black",
+                                                        result, plies, reason), flush=True)
+    n = len(points)
+    total = sum(points)
+    mean = total / n
+    sd = math.sqrt(sum((x - mean) ** 2 for x in points) / n / n)
+    lo, hi = max(mean - 1.96 * sd, 1e-6), min(mean + 1.96 * sd, 1 - 1e-6)
+    wins = sum(1 for x in points if x == 1)
+    draws = sum(1 for x in points if x == 0.5)
+    print("A %s vs B %s at %s: %d games, W/D/L %d/%d/%d, score %.1f/%d, Elo %+.0f +/- %.0f" %
+          (" ".join("%s=%s" % o for o in args.a_option) or "defaults",
+           " ".join("%s=%s" % o for o in args.b_option) or "defaults", args.tc, n, wins, draws,
+           n - wins - draws, total, n, elo(min(max(mean, 1e-6), 1 - 1e-6)),
+           (elo(hi) - elo(lo)) / 2))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
