@@ -7,6 +7,12 @@ take over: under xboard, polyglot turns xboard's "cores" into the UCI
 
     uci_match.py --a-option Threads=4 --games 200 --tc 10+0.1 --jobs 3
     uci_match.py --engine OTHER/verdalo --a-option Threads=8 --b-option Threads=1
+    uci_match.py --a-option Threads=4 --tc 40/60 --games 40   # 40 moves in 60 s, repeating
+    uci_match.py --a-option Threads=8 --games 137 --skip 63   # the same schedule, from game 64
+    uci_match.py --engine "wine build/win32/verdalo-win32.exe" --b-engine build/release/verdalo
+
+--engine is side A's command (words split as a shell would) and B's too
+unless --b-engine gives B another.
 
 The referee keeps both clocks (the time from "go" to "bestmove" off the
 mover's clock, then the increment), checks every move against the legal
@@ -20,6 +26,7 @@ import concurrent.futures
 import math
 import os
 import re
+import shlex
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -37,7 +44,7 @@ def uci_option(text):
 
 class Side:
     def __init__(self, engine, options):
-        self.e = PipeEngine([engine], keep_stderr=False)
+        self.e = PipeEngine(shlex.split(engine), keep_stderr=False)
         self.mark = 0
         self.e.send("uci\n")
         self.wait(r"^uciok", 20)
@@ -64,13 +71,30 @@ class Side:
             self.e.proc.kill()
 
 
+def parse_tc(text):
+    """MOVES/SECONDS (a control repeated every MOVES moves) or BASE+INC in
+    seconds; gives (moves to the control or 0, base ms, increment ms)."""
+    count, _, clock = text.rpartition("/")
+    base, _, inc = clock.partition("+")
+    try:
+        return int(count or 0), int(float(base) * 1000), int(float(inc or 0) * 1000)
+    except ValueError:
+        raise argparse.ArgumentTypeError("MOVES/SECONDS or BASE+INC expected, not %r" % text)
+
+
+def go_command(clock, inc_ms, moves_to_go):
+    text = "go wtime %d btime %d winc %d binc %d" % (clock["w"], clock["b"], inc_ms, inc_ms)
+    return text + (" movestogo %d\n" % moves_to_go if moves_to_go else "\n")
+
+
 def play_game(number, fen, a_white, args):
     """One game; gives (A's points, result, reason, plies)."""
-    base_ms, inc_ms = args.base_ms, args.inc_ms
+    control_moves, base_ms, inc_ms = args.control
     a = Side(args.engine, args.a_option)
-    b = Side(args.engine, args.b_option)
+    b = Side(args.b_engine or args.engine, args.b_option)
     sides = {"w": a if a_white else b, "b": b if a_white else a}
     clock = {"w": base_ms, "b": base_ms}
+    moves_made = {"w": 0, "b": 0}
     game = chess_rules.Game(fen)
     result, reason = None, None
     try:
@@ -79,8 +103,9 @@ def play_game(number, fen, a_white, args):
             s = sides[mover]
             moves = (" moves " + " ".join(game.moves)) if game.moves else ""
             s.e.send("position fen %s%s\n" % (fen, moves))
-            sent = s.e.send("go wtime %d btime %d winc %d binc %d\n" %
-                            (clock["w"], clock["b"], inc_ms, inc_ms))
+            made = moves_made[mover]
+            to_go = control_moves - made % control_moves if control_moves else 0
+            sent = s.e.send(go_command(clock, inc_ms, to_go))
             found = s.wait(r"^bestmove (\S+)", clock[mover] / 1000 + 5)
             loser = "0-1" if mover == "w" else "1-0"
             if not found:
@@ -91,6 +116,9 @@ def play_game(number, fen, a_white, args):
                 result, reason = loser, "time forfeit"
                 break
             clock[mover] += inc_ms
+            moves_made[mover] += 1
+            if control_moves and moves_made[mover] % control_moves == 0:
+                clock[mover] += base_ms
             move = game.position.parse_move(found[0].group(1))
             if move is None:
                 result, reason = loser, "illegal move " + found[0].group(1)
@@ -116,19 +144,26 @@ def elo(p):
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--engine", default=os.path.join(HERE, "..", "build", "release", "verdalo"))
+    p.add_argument("--b-engine", default=None, help="side B's command, if not --engine's")
     p.add_argument("--a-option", action="append", type=uci_option, default=[])
     p.add_argument("--b-option", action="append", type=uci_option, default=[])
     p.add_argument("--games", type=int, default=100)
-    p.add_argument("--tc", default="10+0.1", help="BASE+INC in seconds")
+    p.add_argument("--tc", default="10+0.1",
+                   help="BASE+INC in seconds, or MOVES/SECONDS")
+    p.add_argument("--skip", type=int, default=0,
+                   help="start the schedule at this many games played")
     p.add_argument("--jobs", type=int, default=2)
     p.add_argument("--max-plies", type=int, default=400)
     p.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
     args = p.parse_args()
-    base, _, inc = args.tc.partition("+")
-    args.base_ms, args.inc_ms = int(float(base) * 1000), int(float(inc or 0) * 1000)
+    try:
+        args.control = parse_tc(args.tc)
+    except argparse.ArgumentTypeError as e:
+        p.error(str(e))
     with open(args.openings) as f:
         fens = [line.strip() for line in f if line.strip()]
-    schedule = [(n + 1, fens[(n // 2) % len(fens)], n % 2 == 0) for n in range(args.games)]
+    schedule = [(n + 1, fens[(n // 2) % len(fens)], n % 2 == 0)
+                for n in range(args.skip, args.skip + args.games)]
     points = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         futures = [pool.submit(play_game, n, fen, a_white, args) for n, fen, a_white in schedule]
