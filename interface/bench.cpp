@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "interface/engine.h"
 #include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/setboard.h"
@@ -69,7 +70,7 @@ BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
         w.limits.depth_limit = depth;
         w.limits.time_per_move = NO_TIME_LIMIT_MS;
         const int before = w.pos.game_ply;
-        think(w);
+        engine_play(w);
         char from[3] = "--", to[3] = "--";
         if (w.pos.game_ply > before) {
             square_to_text(w.pos.game_history[w.pos.game_ply - 1].from, from);
@@ -85,8 +86,8 @@ BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
     totals.ms = ms_since(start, now_ms());
 
     // A new game's start, with the same keys.
-    set_start_position(w.pos);
-    clear_hash_tables();
+    engine_start_position(w);
+    engine_clear_tables();
     reset_search_limits(w.limits);
     set_xboard_mode(mode_before);
     set_search_report(*report_before);

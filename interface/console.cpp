@@ -9,7 +9,7 @@
 #include "eval/evaluate.h"
 #include "interface/display.h"
 #include "interface/edit.h"
-#include "interface/exit.h"
+#include "interface/engine.h"
 #include "interface/level.h"
 #include "interface/lineinput.h"
 #include "interface/moveentry.h"
@@ -18,10 +18,8 @@
 #include "interface/tuning.h"
 #include "position/notation.h"
 #include "position/position.h"
-#include "position/setup.h"
 #include "search/limits.h"
 #include "search/search.h"
-#include "search/think.h"
 
 // "AUTO" lets the engine play this many plies against itself.
 static constexpr int AUTO_PLIES = 30;
@@ -48,7 +46,7 @@ static bool side_can_move(Worker& w) {
 static void play_itself(Worker& w) {
     for (int i = 0; i < AUTO_PLIES; i++) {
         const int before = w.pos.game_ply;
-        think(w);
+        engine_play(w);
         if (w.pos.game_ply == before) return;
         if (side_in_check(w.pos) && !side_can_move(w)) return;
     }
@@ -61,7 +59,7 @@ Protocol console_command(Worker& w, char* line) {
     if (std::strcmp(line, "UCI") == 0) return Protocol::uci;
     if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
         std::strcmp(line, "EXIT") == 0) {
-        exit_program();
+        engine_quit();
     } else if (std::strcmp(line, "HELP") == 0 || std::strcmp(line, "AYUDA") == 0) {
         print_help();
     } else if (std::strcmp(line, "TEST") == 0) {
@@ -76,13 +74,13 @@ Protocol console_command(Worker& w, char* line) {
     } else if (std::strcmp(line, "D") == 0) {
         show_position(w);
     } else if (std::strcmp(line, "R") == 0) {
-        if (w.pos.game_ply >= 1) take_back_move(w.pos);
+        if (w.pos.game_ply >= 1) engine_take_back(w, 1);
         show_position(w);
     } else if (std::strcmp(line, "C") == 0) {
-        set_side_to_move(w.pos, w.pos.side == WHITE ? BLACK : WHITE);
+        engine_set_side_to_move(w, w.pos.side == WHITE ? BLACK : WHITE);
     } else if (std::strcmp(line, "GO") == 0) {
         two_player = 0;
-        think(w);
+        engine_play(w);
     } else if (std::strcmp(line, "AUTO") == 0) {
         two_player = 0;
         play_itself(w);
@@ -95,7 +93,7 @@ Protocol console_command(Worker& w, char* line) {
         refuse_line();
     } else if (!two_player) {
         show_position(w);
-        think(w);
+        engine_play(w);
     }
     return Protocol::none;
 }
@@ -104,7 +102,7 @@ Protocol console_loop(Worker& w) {
     char line[CONSOLE_LINE_SIZE];
     for (;;) {
         bool cut = false;
-        if (!read_line_upper("Su jugada: ", line, CONSOLE_LINE_SIZE, &cut)) exit_program();
+        if (!read_line_upper("Su jugada: ", line, CONSOLE_LINE_SIZE, &cut)) engine_quit();
         // What was kept of an overlong line could read as a different
         // command or move, so such a line is refused as a whole.
         if (cut) {

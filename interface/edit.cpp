@@ -4,10 +4,9 @@
 
 #include <cstdio>
 
+#include "interface/engine.h"
 #include "position/notation.h"
-#include "position/position.h"
 #include "position/setup.h"
-#include "search/search.h"
 
 static bool is_blank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -38,16 +37,10 @@ static void place_man(Worker& w, const char* word, int colour) {
     if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return;
     const int man = piece_code(upper_case(word[0]));
     if (man == EMPTY) return;
-    const int sq = (file - 'A' + 1) + 10 * (rank - '1' + 2);
-    w.pos.board[sq] = man * colour;
-    if (man == KING) {
-        if (colour == WHITE) w.pos.white_king_sq = sq;
-        else w.pos.black_king_sq = sq;
-    }
+    engine_put_man(w, (file - 'A' + 1) + 10 * (rank - '1' + 2), man * colour);
 }
 
 bool edit_position(Worker& w) {
-    w.pos.side = WHITE;
     int colour = WHITE;
     char word[EDIT_WORD_SIZE];
     for (;;) {
@@ -56,10 +49,9 @@ bool edit_position(Worker& w) {
         int ended_by = read_word(word, EDIT_WORD_SIZE, found);
         if (!found) break;
         if (word[0] == '#') {
-            empty_board(w.pos);
+            engine_clear_board(w);
         } else if (word[0] == 'c' || word[0] == 'C') {
             colour = -colour;
-            w.pos.side = colour;
         }
         place_man(w, word, colour);
         if (word[0] == '.') {
@@ -69,22 +61,7 @@ bool edit_position(Worker& w) {
         }
     }
 
-    // A man put on an occupied square replaced the one there, so the
-    // counters come from the board, not from the words.
-    recount_material(w.pos);
-    // White is always to move after editing; a user who set up a Black
-    // move switches sides afterwards, and the search itself refuses a
-    // position whose side not to move is in check.
-    const bool playable = setup_playable(w.pos, false);
-    if (!playable) {
-        std::printf("ERROR, POSICION ILEGAL \n");
-        new_game(w.pos);
-    }
-    w.pos.castled_white = w.pos.castled_black = 1;
-    for (int s = 21; s <= 98; s++)
-        if (on_board(s)) w.pos.touched[s] = 1;
-    w.pos.ep_square = 0;
-    w.pos.side = WHITE;
-    finish_setup(w.pos);
+    const bool playable = engine_finish_edit(w);
+    if (!playable) std::printf("ERROR, POSICION ILEGAL \n");
     return playable;
 }

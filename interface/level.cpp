@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "interface/exit.h"
+#include "interface/engine.h"
 #include "interface/lineinput.h"
 #include "position/state.h"
 #include "search/limits.h"
@@ -24,7 +24,7 @@ static int leading_number(const char* text) {
 
 static int answer(const char* prompt) {
     char line[LEVEL_LINE_SIZE];
-    if (!read_line_upper(prompt, line, LEVEL_LINE_SIZE)) exit_program();
+    if (!read_line_upper(prompt, line, LEVEL_LINE_SIZE)) engine_quit();
     return leading_number(line);
 }
 

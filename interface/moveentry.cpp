@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "interface/engine.h"
 #include "position/notation.h"
-#include "position/position.h"
 #include "search/search.h"
 
 // The piece a promotion letter asks for: the console's own letters C, A, T
@@ -34,14 +34,11 @@ static int promotion_choice(char letter, bool protocol_letters) {
 int enter_move(Worker& w, char* text, bool protocol_letters) {
     upper_case(text);
     if (std::strlen(text) < 4) return 0;
-    make_room_in_record(w.pos);
+    engine_root_moves(w);
     const int from = square_from_text(text);
     const int to = square_from_text(text + 2);
     if (from == 0 || to == 0) return 0;
 
-    // Generate at the root whatever ply a take-back or a search left.
-    w.pos.ply = 0;
-    gen_moves(w.pos);
     int chosen = -1;
     const int wanted = promotion_choice(text[4], protocol_letters);
     for (int i = w.pos.list_start[0]; i < w.pos.list_start[1]; i++) {
@@ -59,17 +56,13 @@ int enter_move(Worker& w, char* text, bool protocol_letters) {
     if (chosen < 0) return 0;
 
     const int mover = w.pos.side;
-    make_move(w.pos, chosen);
-    const int king_sq = mover == WHITE ? w.pos.white_king_sq : w.pos.black_king_sq;
-    if (square_attacked(w.pos, king_sq, -mover)) {
-        char name[3];
-        std::printf(
-            mover == WHITE ? "\nRey blanco en %s en jaque\n" : "\nRey negro en %s en jaque\n",
-            square_to_text(king_sq, name));
-        unmake_move(w.pos);
-        return 0;
-    }
-    // A game move leaves the search root where it was.
-    w.pos.ply = 0;
-    return 1;
+    const Move move = w.pos.move_list[chosen];
+    if (engine_make_move(w, chosen)) return 1;
+    // The king stands where the refused move would have put it.
+    int king_sq = mover == WHITE ? w.pos.white_king_sq : w.pos.black_king_sq;
+    if (move.from == king_sq) king_sq = move.to;
+    char name[3];
+    std::printf(mover == WHITE ? "\nRey blanco en %s en jaque\n" : "\nRey negro en %s en jaque\n",
+                square_to_text(king_sq, name));
+    return 0;
 }

@@ -3,17 +3,14 @@
 
 #include <cstdio>
 
-#include "position/position.h"
-#include "position/setup.h"
-#include "search/search.h"
+#include "interface/engine.h"
 
 bool load_fen(Worker& w, const char* text) {
-    if (setup_fen(w.pos, text)) {
-        clear_hash_tables();
+    if (engine_set_up(w, text)) {
+        engine_clear_tables();
         return true;
     }
     std::printf("tellusererror Illegal position\n");
-    new_game(w.pos);
-    finish_setup(w.pos);
+    engine_initial_position(w);
     return false;
 }

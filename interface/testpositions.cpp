@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "interface/display.h"
+#include "interface/engine.h"
 #include "interface/session.h"
 #include "interface/setboard.h"
 #include "interface/tuning.h"
@@ -14,7 +15,6 @@
 #include "position/state.h"
 #include "search/limits.h"
 #include "search/search.h"
-#include "search/think.h"
 
 // clang-format off
 static constexpr TestPosition windows_test_positions[] = {
@@ -121,6 +121,6 @@ void run_tests(Worker& w) {
         std::printf("%s", test_positions[i].title);
         load_fen(w, test_positions[i].fen);
         show_position(w);
-        think(w);
+        engine_play(w);
     }
 }

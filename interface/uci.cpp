@@ -15,6 +15,7 @@
 #include "eval/evaluate.h"
 #include "interface/bench.h"
 #include "interface/display.h"
+#include "interface/engine.h"
 #include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/timecontrol.h"
@@ -118,13 +119,7 @@ static bool next_line(std::string& line, bool wait) {
     }
 }
 
-[[noreturn]] static void quit() {
-    // A quit during a search ends the helpers before their tables go.
-    stop_helpers();
-    free_hash_tables();
-    std::fflush(stdout);
-    std::exit(0);
-}
+[[noreturn]] static void quit() { engine_quit(); }
 
 // ---- The search and its reports ----------------------------------------
 
@@ -512,8 +507,7 @@ static void go(Worker& w, const std::vector<std::string>& words) {
         StrengthLevel level;
         const StrengthLevel* weaker = weaken_search(w, level);
         // A weaker level is a node budget of one thread.
-        set_thread_count(weaker ? 1 : settings.threads);
-        SearchResult result = search_position(w);
+        SearchResult result = engine_search(w, weaker ? 1 : settings.threads);
         if (weaker && result.outcome == SearchOutcome::MOVE_CHOSEN)
             result.move = choose_weaker_move(w, *weaker, result.move);
         w.limits.root_choice_count = 0;
@@ -595,9 +589,9 @@ static void run_bench_command(Worker& w, const std::vector<std::string>& words) 
     }
     // One thread, whatever Threads says: the bench's nodes are the build's
     // signature.
-    set_thread_count(1);
+    engine_set_threads(1);
     const BenchTotals totals = run_bench(w, depth, silent_report, say);
-    set_thread_count(settings.threads);
+    engine_set_threads(settings.threads);
     print_bench_summary(totals, say);
     restore_position(w, current_position);
 }
@@ -613,8 +607,8 @@ static void handshake() {
 }
 
 static void new_uci_game(Worker& w) {
-    clear_hash_tables();
-    set_start_position(w.pos);
+    engine_clear_tables();
+    engine_start_position(w);
     current_position = UciPosition();
 }
 
@@ -668,8 +662,8 @@ static void start_session(Worker& w) {
     settings = default_uci_settings();
     varied_random = static_cast<uint64_t>(now_ms()) * 0x9e3779b97f4a7c15ULL ^
                     reinterpret_cast<uintptr_t>(&settings);
-    if (tt_entries != DEFAULT_TT_ENTRIES || eval_cache_entries != DEFAULT_EVAL_CACHE_ENTRIES)
-        resize_hash_tables(DEFAULT_TT_ENTRIES, DEFAULT_EVAL_CACHE_ENTRIES);
+    int64_t free_mb;
+    engine_resize_tables(settings.hash_mb, free_mb);
     new_uci_game(w);
     pending.clear();
     deferred.clear();

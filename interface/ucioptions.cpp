@@ -4,37 +4,14 @@
 
 #include <cstdio>
 
+#include "interface/engine.h"
 #include "interface/timecontrol.h"
-#include "platform/platform.h"
-#include "position/position.h"
 #include "search/limits.h"
 #include "search/strength.h"
 #include "search/threads.h"
 
-static constexpr int MAX_HASH_MB = 32768;
 static constexpr int MAX_MOVE_OVERHEAD_MS = 5000;
 static constexpr long long MAX_SEED = 2147483647;
-
-static constexpr long long DEFAULT_TABLE_BYTES =
-    static_cast<long long>(sizeof(TtEntry)) * DEFAULT_TT_ENTRIES +
-    static_cast<long long>(sizeof(EvalCacheEntry)) * DEFAULT_EVAL_CACHE_ENTRIES;
-
-int default_hash_mb() { return static_cast<int>((DEFAULT_TABLE_BYTES + (1 << 19)) >> 20); }
-
-void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count) {
-    tt_count = DEFAULT_TT_ENTRIES;
-    eval_cache_count = DEFAULT_EVAL_CACHE_ENTRIES;
-    if (megabytes == default_hash_mb()) return;
-    const long long bytes = static_cast<long long>(megabytes) << 20;
-    tt_count = static_cast<int>(DEFAULT_TT_ENTRIES * bytes / DEFAULT_TABLE_BYTES);
-    eval_cache_count = static_cast<int>(DEFAULT_EVAL_CACHE_ENTRIES * bytes / DEFAULT_TABLE_BYTES);
-    static_assert(DEFAULT_TT_ENTRIES *
-                          ((static_cast<long long>(MAX_HASH_MB) << 20) / DEFAULT_TABLE_BYTES + 1) <
-                      (1LL << 31),
-                  "the largest table's entries are counted in an int");
-    if (tt_count < 1) tt_count = 1;
-    if (eval_cache_count < 1) eval_cache_count = 1;
-}
 
 UciSettings default_uci_settings() {
     UciSettings s;
@@ -77,31 +54,15 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
     if (same_name(s.name, "Hash")) {
         refused = spin_value(s, 1, MAX_HASH_MB, v);
         if (!refused.empty()) return refused;
-        int tt_count, cache_count;
-        hash_entries_for(static_cast<int>(v), tt_count, cache_count);
-        // Interfaces send the size they were told at every start: the
-        // tables of that size stay, contents and all.
-        if (tt_count == tt_entries && cache_count == eval_cache_entries) {
-            settings.hash_mb = static_cast<int>(v);
-            return "";
-        }
-        // The old tables go before the new ones are filled, so their
-        // memory counts as free for the new.
-        const uint64_t wanted = static_cast<uint64_t>(sizeof(TtEntry)) * tt_count +
-                                static_cast<uint64_t>(sizeof(EvalCacheEntry)) * cache_count;
-        const uint64_t in_use = static_cast<uint64_t>(sizeof(TtEntry)) * tt_entries +
-                                static_cast<uint64_t>(sizeof(EvalCacheEntry)) * eval_cache_entries;
-        const uint64_t free_bytes = free_memory_bytes();
-        if (free_bytes > 0 && wanted > free_bytes + in_use)
-            return "option Hash: no memory for " + std::to_string(v) + " MB (" +
-                   std::to_string((free_bytes + in_use) >> 20) + " MB free), the tables stay at " +
-                   std::to_string(settings.hash_mb) + " MB";
-        if (!resize_hash_tables(tt_count, cache_count))
-            return "option Hash: no memory for " + std::to_string(v) + " MB, the tables stay at " +
-                   std::to_string(settings.hash_mb) + " MB";
+        int64_t free_mb = 0;
+        const TableChange change = engine_resize_tables(static_cast<int>(v), free_mb);
+        if (change == TableChange::NO_MEMORY)
+            return "option Hash: no memory for " + std::to_string(v) + " MB" +
+                   (free_mb > 0 ? " (" + std::to_string(free_mb) + " MB free)" : "") +
+                   ", the tables stay at " + std::to_string(settings.hash_mb) + " MB";
         settings.hash_mb = static_cast<int>(v);
     } else if (same_name(s.name, "Clear Hash")) {
-        clear_hash_tables();
+        engine_clear_tables();
     } else if (same_name(s.name, "Ponder")) {
         if (s.has_value && same_name(s.value, "true")) settings.ponder = true;
         else if (s.has_value && same_name(s.value, "false")) settings.ponder = false;
@@ -130,7 +91,7 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
         refused = spin_value(s, 1, MAX_THREADS, v);
         if (!refused.empty()) return refused;
         // The workers are made now, so that a search never waits for them.
-        if (!set_thread_count(static_cast<int>(v)))
+        if (!engine_set_threads(static_cast<int>(v)))
             return "option Threads: no memory for " + std::to_string(v) +
                    " threads, the search keeps " + std::to_string(settings.threads);
         settings.threads = static_cast<int>(v);

@@ -23,15 +23,6 @@ struct UciSettings {
 // tables at their usual sizes.
 UciSettings default_uci_settings();
 
-// default_hash_mb() is the megabytes of the two tables at their usual
-// sizes, rounded to the nearest.
-int default_hash_mb();
-
-// hash_entries_for() divides a number of megabytes between the two tables
-// in the proportion of their usual sizes, within that many megabytes; the
-// default gives exactly the usual sizes.
-void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count);
-
 // print_uci_options() writes the "option" lines of the handshake.
 void print_uci_options();
 

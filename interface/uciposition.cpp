@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "interface/engine.h"
 #include "interface/ucicommand.h"
 #include "position/position.h"
-#include "position/setup.h"
 #include "search/search.h"
 
 static constexpr char PROMOTION_LETTERS[] = " pnbrqk";
@@ -62,13 +62,9 @@ int find_uci_move(Worker& w, const std::string& text, std::string& why) {
 }
 
 bool play_uci_move(Worker& w, const std::string& text, std::string& why) {
-    w.pos.ply = 0;
-    make_room_in_record(w.pos);
+    engine_root_moves(w);
     const int index = find_uci_move(w, text, why);
-    if (index < 0) return false;
-    make_move(w.pos, index);
-    w.pos.ply = 0;
-    return true;
+    return index >= 0 && engine_make_move(w, index);
 }
 
 // The side, castling and en passant fields of a FEN, where it has them:
@@ -96,12 +92,12 @@ static bool fen_fields_sound(const std::string& fen) {
 // Sets up the base of a recorded position; false when its FEN is refused.
 static bool set_up_base(Worker& w, const UciPosition& p) {
     if (p.start) {
-        set_start_position(w.pos);
+        engine_start_position(w);
         return true;
     }
     // A FEN without its side to move is White's move, whatever went before.
     w.pos.side = WHITE;
-    return setup_fen(w.pos, p.fen.c_str());
+    return engine_set_up(w, p.fen.c_str());
 }
 
 void restore_position(Worker& w, const UciPosition& p) {

@@ -8,17 +8,15 @@
 #include <cstring>
 
 #include "interface/edit.h"
-#include "interface/exit.h"
+#include "interface/engine.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
 #include "interface/setboard.h"
 #include "interface/timecontrol.h"
 #include "interface/tuning.h"
 #include "position/position.h"
-#include "position/setup.h"
 #include "search/limits.h"
 #include "search/search.h"
-#include "search/think.h"
 
 static constexpr const char* ENGINE_VERSION = "1.02";
 
@@ -88,11 +86,7 @@ static void engine_moves(Worker& w, ClockSettings& clock) {
         clock.own_time_waiting = false;
     }
     w.limits.pondering = 0;
-    think(w);
-}
-
-static void take_back(Worker& w, int moves) {
-    for (int i = 0; i < moves; i++) take_back_move(w.pos);
+    engine_play(w);
 }
 
 // serve_command() obeys one command word; it returns false when the word is
@@ -111,17 +105,17 @@ static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& cloc
     } else if (is("edit")) {
         limits_after_setup(w, edit_position(w));
     } else if (is("quit")) {
-        exit_program();
+        engine_quit();
     } else if (is("undo")) {
         // The interface retracts the first move of a game too; ignoring it
         // would leave the engine a move out of step with the interface.
-        if (w.pos.game_ply >= 1) take_back(w, 1);
+        if (w.pos.game_ply >= 1) engine_take_back(w, 1);
     } else if (is("remove")) {
-        if (w.pos.game_ply >= 2) take_back(w, 2);
+        if (w.pos.game_ply >= 2) engine_take_back(w, 2);
     } else if (is("white")) {
-        set_side_to_move(w.pos, WHITE);
+        engine_set_side_to_move(w, WHITE);
     } else if (is("black")) {
-        set_side_to_move(w.pos, BLACK);
+        engine_set_side_to_move(w, BLACK);
     } else if (is("playother")) {
         // The engine takes the side not on move and answers the next move
         // the interface sends.

@@ -4,17 +4,7 @@
 
 struct Worker;  // search/search.h
 
-#include "position/ordering.h"
-#include "search/limits.h"
-
-// One ranked root move: its score, the iteration that found it (a line
-// that a stop kept from being searched again keeps the depth before),
-// and its variation, the move first, ended by a pair with from 0.
-struct RootLine {
-    int score;
-    int depth;
-    FromTo pv[MAX_PLY + 1];
-};
+#include "search/rootline.h"
 
 // rank_root_lines() is the iterative deepening of a search of multi_pv
 // lines over the legal root moves in move_list[0..root_end), within the

@@ -11,7 +11,7 @@
 #include "position/ordering.h"
 #include "position/state.h"
 #include "search/limits.h"
-#include "search/lines.h"
+#include "search/rootline.h"
 #include "search/report.h"
 #include "search/tuning.h"
 

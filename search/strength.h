@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "search/lines.h"
+#include "search/rootline.h"
 
 // The range of UCI_Elo, on the scale of the rating lists that Stockfish's
 // own UCI_Elo levels follow. The top is the engine's full strength,

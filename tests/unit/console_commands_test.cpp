@@ -9,7 +9,7 @@
 
 #include "interface/console.h"
 #include "interface/display.h"
-#include "interface/exit.h"
+#include "interface/engine.h"
 #include "interface/mode.h"
 #include "interface/moveentry.h"
 #include "interface/session.h"
@@ -210,7 +210,7 @@ TEST_F(ConsoleCommands, TheWaysOutEndWithStatusZero) {
         EXPECT_EXIT(command(w, word), ::testing::ExitedWithCode(0), "") << word;
     feed_stdin("DOS\n");
     EXPECT_EXIT(console_loop(w), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(exit_program(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(engine_quit(), ::testing::ExitedWithCode(0), "");
 }
 
 // The sanitizers reserve address space of their own, so the limit below is

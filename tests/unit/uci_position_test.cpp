@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "interface/engine.h"
 #include "interface/ucioptions.h"
 #include "interface/uciposition.h"
 #include "position/position.h"

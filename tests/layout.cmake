@@ -1,0 +1,11 @@
+# The tree's shape from its includes (tests/layout/check_includes.py): each
+# layer includes only the layers below it, no files include each other in
+# a loop, and no front end includes another's header.
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  return()
+endif()
+add_test(NAME layout.includes
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/layout/check_includes.py
+                 ${CMAKE_SOURCE_DIR})
+set_tests_properties(layout.includes PROPERTIES LABELS tools)
