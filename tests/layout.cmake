@@ -9,3 +9,9 @@ add_test(NAME layout.includes
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/layout/check_includes.py
                  ${CMAKE_SOURCE_DIR})
 set_tests_properties(layout.includes PROPERTIES LABELS tools)
+
+# The commit message's habits, as the hook in .githooks checks them.
+add_test(NAME layout.commit_msg_hook
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layout/commit_msg_test.sh
+                 ${CMAKE_SOURCE_DIR}/.githooks/commit-msg)
+set_tests_properties(layout.commit_msg_hook PROPERTIES LABELS tools)
