@@ -20,7 +20,7 @@ struct StrengthStep {
 // clang-format off
 static constexpr StrengthStep steps[] = {
     //  elo    depth  nodes   lines spread
-    {   800, {  3,       0,    8,   300}},
+    {   800, {  3,       0,   10,   450}},
     {  1000, {  3,       0,    6,   240}},
     {  1200, {  3,   10000,    4,   150}},
     {  1400, {  4,   12000,    4,   100}},
