@@ -32,7 +32,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import chess_rules  # noqa: E402
-from pipe_engine import PipeEngine  # noqa: E402
+from pipe_engine import EngineEnded, PipeEngine  # noqa: E402
 
 
 def uci_option(text):
@@ -42,17 +42,29 @@ def uci_option(text):
     return name, value
 
 
+class StartFailure(Exception):
+    """A program that did not get through the handshake."""
+
+
 class Side:
     def __init__(self, engine, options):
         self.e = PipeEngine(shlex.split(engine), keep_stderr=False)
         self.mark = 0
-        self.e.send("uci\n")
-        self.wait(r"^uciok", 20)
-        for name, value in options:
-            self.e.send("setoption name %s value %s\n" % (name, value))
-        self.e.send("isready\n")
-        self.wait(r"^readyok", 60)
-        self.e.send("ucinewgame\n")
+        try:
+            self.e.send("uci\n")
+            if not self.wait(r"^uciok", 20):
+                raise StartFailure("no uciok")
+            for name, value in options:
+                self.e.send("setoption name %s value %s\n" % (name, value))
+            self.e.send("isready\n")
+            if not self.wait(r"^readyok", 60):
+                raise StartFailure("no readyok")
+            self.e.send("ucinewgame\n")
+        except (StartFailure, EngineEnded) as e:
+            self.e.proc.kill()
+            status = self.e.proc.wait()
+            raise StartFailure("%s did not start (%s, exit status %s, output %r)" %
+                               (engine, e, status, bytes(self.e.output[-200:])))
 
     def wait(self, regex, timeout):
         found = self.e.wait_for(regex, timeout, self.mark)
@@ -87,11 +99,26 @@ def go_command(clock, inc_ms, moves_to_go):
     return text + (" movestogo %d\n" % moves_to_go if moves_to_go else "\n")
 
 
+def start_side(number, engine, options):
+    """A side's program through its handshake; a program that fails to
+    start (wine, say, under a heavy load) is said on standard error and
+    started once more, and a second failure ends the match."""
+    try:
+        return Side(engine, options)
+    except StartFailure as e:
+        print("game %d: %s; starting it again" % (number, e), file=sys.stderr, flush=True)
+        return Side(engine, options)
+
+
 def play_game(number, fen, a_white, args):
     """One game; gives (A's points, result, reason, plies)."""
     control_moves, base_ms, inc_ms = args.control
-    a = Side(args.engine, args.a_option)
-    b = Side(args.b_engine or args.engine, args.b_option)
+    a, b = start_side(number, args.engine, args.a_option), None
+    try:
+        b = start_side(number, args.b_engine or args.engine, args.b_option)
+    finally:
+        if b is None:
+            a.close()
     sides = {"w": a if a_white else b, "b": b if a_white else a}
     clock = {"w": base_ms, "b": base_ms}
     moves_made = {"w": 0, "b": 0}
