@@ -28,4 +28,21 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
   # Alone, so that its clocks are not squeezed by the other tests.
   set_tests_properties(referee_games PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
                        LABELS "integration;release-only")
+  # The UCI self-match: a control of N moves and one with an increment,
+  # side A on two threads; no game may end by a fault. A control it
+  # cannot play is refused.
+  foreach(tc 4/2 2+0.05)
+    string(REPLACE "/" "_" tc_name "${tc}")
+    string(REPLACE "+" "_" tc_name "${tc_name}")
+    add_test(NAME uci_match_games_${tc_name}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/uci_match.py
+                     --engine $<TARGET_FILE:${ENGINE_NAME}> --a-option Threads=2 --games 2
+                     --jobs 2 --tc ${tc} --max-plies 24)
+    set_tests_properties(uci_match_games_${tc_name} PROPERTIES TIMEOUT 120 LABELS tools
+                         PASS_REGULAR_EXPRESSION ": 2 games, W/D/L"
+                         FAIL_REGULAR_EXPRESSION "forfeit|illegal|no move|Traceback")
+  endforeach()
+  add_test(NAME uci_match_refuses_a_fixed_time
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/uci_match.py --tc st1)
+  set_tests_properties(uci_match_refuses_a_fixed_time PROPERTIES WILL_FAIL TRUE LABELS tools)
 endif()

@@ -1,7 +1,7 @@
 """How the game tools pair their games: each opening is played twice with
 the colours swapped, so that neither side's result leans on the opening,
 and pondering goes on in every N-th pair. Used by tools/match.py,
-tools/referee.py and tools/soak.py.
+tools/referee.py, tools/soak.py and tools/uci_match.py.
 """
 from game_report import GameRecord
 

@@ -33,6 +33,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import chess_rules  # noqa: E402
 from pipe_engine import EngineEnded, PipeEngine  # noqa: E402
+from schedule import opening_number  # noqa: E402
+from time_control import Clock, TimeControl  # noqa: E402
 
 
 def uci_option(text):
@@ -83,20 +85,15 @@ class Side:
             self.e.proc.kill()
 
 
-def parse_tc(text):
-    """MOVES/SECONDS (a control repeated every MOVES moves) or BASE+INC in
-    seconds; gives (moves to the control or 0, base ms, increment ms)."""
-    count, _, clock = text.rpartition("/")
-    base, _, inc = clock.partition("+")
-    try:
-        return int(count or 0), int(float(base) * 1000), int(float(inc or 0) * 1000)
-    except ValueError:
-        raise argparse.ArgumentTypeError("MOVES/SECONDS or BASE+INC expected, not %r" % text)
-
-
-def go_command(clock, inc_ms, moves_to_go):
-    text = "go wtime %d btime %d winc %d binc %d" % (clock["w"], clock["b"], inc_ms, inc_ms)
-    return text + (" movestogo %d\n" % moves_to_go if moves_to_go else "\n")
+def go_command(clocks, mover):
+    """The "go" of a move: both clocks, the increments and, in a control
+    of N moves, the mover's moves to go."""
+    tc = clocks[mover].tc
+    text = "go wtime %d btime %d winc %d binc %d" % (
+        clocks["w"].left, clocks["b"].left, tc.inc * 1000, tc.inc * 1000)
+    if tc.mps:
+        text += " movestogo %d" % (tc.mps - clocks[mover].moves % tc.mps)
+    return text + "\n"
 
 
 def start_side(number, engine, options):
@@ -112,7 +109,6 @@ def start_side(number, engine, options):
 
 def play_game(number, fen, a_white, args):
     """One game; gives (A's points, result, reason, plies)."""
-    control_moves, base_ms, inc_ms = args.control
     a, b = start_side(number, args.engine, args.a_option), None
     try:
         b = start_side(number, args.b_engine or args.engine, args.b_option)
@@ -120,8 +116,7 @@ def play_game(number, fen, a_white, args):
         if b is None:
             a.close()
     sides = {"w": a if a_white else b, "b": b if a_white else a}
-    clock = {"w": base_ms, "b": base_ms}
-    moves_made = {"w": 0, "b": 0}
+    clocks = {"w": Clock(args.control), "b": Clock(args.control)}
     game = chess_rules.Game(fen)
     result, reason = None, None
     try:
@@ -130,22 +125,16 @@ def play_game(number, fen, a_white, args):
             s = sides[mover]
             moves = (" moves " + " ".join(game.moves)) if game.moves else ""
             s.e.send("position fen %s%s\n" % (fen, moves))
-            made = moves_made[mover]
-            to_go = control_moves - made % control_moves if control_moves else 0
-            sent = s.e.send(go_command(clock, inc_ms, to_go))
-            found = s.wait(r"^bestmove (\S+)", clock[mover] / 1000 + 5)
+            clock = clocks[mover]
+            sent = s.e.send(go_command(clocks, mover))
+            found = s.wait(r"^bestmove (\S+)", clock.left / 1000 + 5)
             loser = "0-1" if mover == "w" else "1-0"
             if not found:
                 result, reason = loser, "no move in time"
                 break
-            clock[mover] -= int((found[1] - sent) * 1000)
-            if clock[mover] < 0:
+            if clock.charge(int((found[1] - sent) * 1000)) < 0:
                 result, reason = loser, "time forfeit"
                 break
-            clock[mover] += inc_ms
-            moves_made[mover] += 1
-            if control_moves and moves_made[mover] % control_moves == 0:
-                clock[mover] += base_ms
             move = game.position.parse_move(found[0].group(1))
             if move is None:
                 result, reason = loser, "illegal move " + found[0].group(1)
@@ -184,12 +173,15 @@ def main():
     p.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
     args = p.parse_args()
     try:
-        args.control = parse_tc(args.tc)
-    except argparse.ArgumentTypeError as e:
+        args.control = TimeControl(args.tc)
+        if args.control.st is not None or args.control.sd is not None:
+            raise ValueError("time control %r: give MOVES/SECONDS or BASE+INC" % args.tc)
+    except ValueError as e:
         p.error(str(e))
     with open(args.openings) as f:
         fens = [line.strip() for line in f if line.strip()]
-    schedule = [(n + 1, fens[(n // 2) % len(fens)], n % 2 == 0)
+    # Each opening twice, A White in the first game of the pair.
+    schedule = [(n + 1, fens[opening_number(1, n // 2, len(fens)) - 1], n % 2 == 0)
                 for n in range(args.skip, args.skip + args.games)]
     points = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
