@@ -5,6 +5,7 @@
 
 #include "position/state.h"
 #include "search/search.h"
+#include "search/tuning.h"
 
 // One measured step of strength: the level it plays at and its limits.
 // No level searches less than three plies: fewer would not see a reply
@@ -33,9 +34,17 @@ static constexpr int STEP_COUNT = sizeof steps / sizeof steps[0];
 static_assert(steps[0].elo == WEAKEST_ELO && steps[STEP_COUNT - 1].elo == FULL_STRENGTH_ELO,
               "the steps span the range of UCI_Elo");
 
-StrengthLevel strength_level(int elo) {
+// A level's depth counts the plies it searches at full width. The Windows
+// build ends full width a ply before its iteration's depth, so its levels
+// go one iteration deeper to see as far: with the same depth the Windows
+// levels played some 250 Elo below the Linux ones.
+static StrengthLevel full_width_depth(StrengthLevel level) {
+    level.depth += search_tuning.full_width_short_by;
+    return level;
+}
+
+static StrengthLevel interpolated_level(int elo) {
     if (elo <= steps[0].elo) return steps[0].level;
-    if (elo >= FULL_STRENGTH_ELO) return steps[STEP_COUNT - 1].level;
     int i = 0;
     while (steps[i + 1].elo <= elo) i++;
     const StrengthLevel& low = steps[i].level;
@@ -54,6 +63,11 @@ StrengthLevel strength_level(int elo) {
         l.nodes = static_cast<int64_t>(static_cast<double>(low.nodes) * std::pow(ratio, part));
     } else l.nodes = high.nodes;
     return l;
+}
+
+StrengthLevel strength_level(int elo) {
+    if (elo >= FULL_STRENGTH_ELO) return steps[STEP_COUNT - 1].level;
+    return full_width_depth(interpolated_level(elo));
 }
 
 uint64_t next_random(uint64_t& state) {
