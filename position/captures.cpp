@@ -31,30 +31,31 @@ static inline void capture(Position& pos, int from, int to, int attacker, int fl
 // The score quiet_score() gives the push, compared in full: this generator
 // marks no ordering targets.
 static inline int promotion_push_score(const Position& pos, int from, int to) {
-    if (is_hash_move(pos, from, to)) return 90000;
-    if (is_pv_move(pos, from, to)) return 80000;
-    if (matches(pos.order->mate_killer[pos.ply], from, to)) return 70000;
-    if (matches(pos.order->killer1[pos.ply], from, to)) return 30000;
-    if (matches(pos.order->killer2[pos.ply], from, to)) return 20000;
+    if (is_hash_move(pos, from, to)) return HASH_MOVE_SCORE;
+    if (is_pv_move(pos, from, to)) return PV_MOVE_SCORE;
+    if (matches(pos.order->mate_killer[pos.ply], from, to)) return MATE_KILLER_SCORE;
+    if (matches(pos.order->killer1[pos.ply], from, to)) return KILLER1_SCORE;
+    if (matches(pos.order->killer2[pos.ply], from, to)) return KILLER2_SCORE;
     return history_row(pos, from)[board_index[to]];
 }
 
 static inline void capture_promotion(Position& pos, int from, int to) {
     int victim = type_of(pos.board[to]);
     int score;
-    if (is_hash_move(pos, from, to)) score = 90000;
-    else if (is_pv_move(pos, from, to)) score = 80000;
-    else if (matches(pos.order->mate_killer[pos.ply], from, to)) score = 70000;
-    else score = mvv_lva(victim, PAWN) + 50000;
-    append(pos, from, to, victim, QUEEN, score + 15000);
+    if (is_hash_move(pos, from, to)) score = HASH_MOVE_SCORE;
+    else if (is_pv_move(pos, from, to)) score = PV_MOVE_SCORE;
+    else if (matches(pos.order->mate_killer[pos.ply], from, to)) score = MATE_KILLER_SCORE;
+    else score = mvv_lva(victim, PAWN) + CAPTURE_BASE;
+    append(pos, from, to, victim, QUEEN, score + CAPTURE_PROMOTION_BONUS);
 }
 
 template <int Side>
 static inline void pawn_captures(Position& pos, int j, int floor) {
     constexpr int up = 10 * Side;
-    const bool on_seventh = Side == WHITE ? j >= 81 : j <= 38;
+    const bool on_seventh = Side == WHITE ? j >= A7 : j <= H2;
     if (on_seventh && pos.board[j + up] == EMPTY)
-        append(pos, j, j + up, 0, QUEEN, promotion_push_score(pos, j, j + up) + 60000);
+        append(pos, j, j + up, 0, QUEEN,
+               promotion_push_score(pos, j, j + up) + QUEEN_PROMOTION_BONUS);
     for (int to : {j + up + Side, j + up - Side}) {
         if (!is_enemy<Side>(pos.board[to])) continue;
         if (on_seventh) capture_promotion(pos, j, to);

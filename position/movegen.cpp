@@ -157,8 +157,8 @@ static inline void slide(Position& pos, int from, int dir) {
 template <int Side, int Mode>
 static inline void gen_pawn(Position& pos, int j, bool first_pawn) {
     constexpr int up = 10 * Side;
-    const bool on_seventh = Side == WHITE ? j >= 81 : j <= 38;
-    const bool on_second = Side == WHITE ? j <= 38 : j >= 81;
+    const bool on_seventh = Side == WHITE ? j >= A7 : j <= H2;
+    const bool on_second = Side == WHITE ? j <= H2 : j >= A7;
     if (pos.board[j + up] == EMPTY) {
         if (on_seventh) {
             promotions<Mode>(pos, j, j + up);

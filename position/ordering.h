@@ -88,6 +88,9 @@ inline constexpr int HASH_MOVE_SCORE = 90000;
 inline constexpr int PV_MOVE_SCORE = 80000;
 inline constexpr int MATE_KILLER_SCORE = 70000;
 inline constexpr int QUEEN_PROMOTION_BONUS = 60000;
+// In the captures' generator a capture that promotes (to a queen: it
+// makes no other) adds this to its capture's score.
+inline constexpr int CAPTURE_PROMOTION_BONUS = 15000;
 inline constexpr int CAPTURE_BASE = 50000;
 inline constexpr int DOUBTFUL_CAPTURE_BASE = 40000;
 inline constexpr int KILLER1_SCORE = 30000;

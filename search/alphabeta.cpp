@@ -30,6 +30,9 @@ static constexpr int DEEPER_REDUCTION_PER_PLY = 32;
 static constexpr int LINUX_DEEPENING_BETA_AT_MOST = 325;
 static constexpr int WINDOWS_DEEPENING_EVAL_BELOW_BETA = 256;
 
+// The fifty-move rule: a hundred plies without a capture or a pawn move.
+static constexpr int FIFTY_MOVE_PLIES = 100;
+
 // Bound scores are capped when stored so that they never pose as mates.
 static constexpr int STORE_CAP = 31744;
 static_assert(STORE_CAP < MATE_BOUND);
@@ -343,7 +346,7 @@ int alpha_beta(Worker& w, int alpha, int beta, int depth, int null_allowed, int 
 
     // Step 9. Draws by repetition and by the fifty-move rule.
     if (repeated(w)) return 0;
-    if (w.pos.fifty_count >= 100) return 0;
+    if (w.pos.fifty_count >= FIFTY_MOVE_PLIES) return 0;
 
     // Step 10. Static evaluation for the pruning rules, only where one of
     // them may use it.

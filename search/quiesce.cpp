@@ -5,6 +5,10 @@
 #include "search/search.h"
 #include "search/tt.h"
 
+// With pieces on both sides, a capture must be able to lift the stand-pat
+// score to alpha with this much to spare to be tried.
+static constexpr int CAPTURE_FUTILITY_SPARE = 150;
+
 int quiesce(Worker& w, int alpha, int beta, int depth) {
     // Step 1. Count the node and poll the clock and input when it is due;
     // a search already stopped returns at once (see alpha_beta()).
@@ -31,7 +35,9 @@ int quiesce(Worker& w, int alpha, int beta, int depth) {
     // Step 6 (before step 5, so that the generator can leave out what it
     // rules out). With pieces on both sides a capture that cannot lift the
     // stand-pat score to alpha even with 150 to spare is not worth trying.
-    const int margin = w.pos.white_pieces >= 2 && w.pos.black_pieces >= 2 ? alpha - stand - 150 : 0;
+    const int margin = w.pos.white_pieces >= 2 && w.pos.black_pieces >= 2
+                           ? alpha - stand - CAPTURE_FUTILITY_SPARE
+                           : 0;
 
     // Step 5. The captures of men worth more than the margin, and the
     // queen promotions.
