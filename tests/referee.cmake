@@ -38,7 +38,8 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/uci_match.py
                      --engine $<TARGET_FILE:${ENGINE_NAME}> --a-option Threads=2 --games 2
                      --jobs 2 --tc ${tc} --max-plies 24)
-    set_tests_properties(uci_match_games_${tc_name} PROPERTIES TIMEOUT 120 LABELS tools
+    set_tests_properties(uci_match_games_${tc_name} PROPERTIES TIMEOUT 120
+                         LABELS "tools;release-only"
                          PASS_REGULAR_EXPRESSION ": 2 games, W/D/L"
                          FAIL_REGULAR_EXPRESSION "forfeit|illegal|no move|Traceback")
   endforeach()
