@@ -11,8 +11,8 @@
 #include "position/ordering.h"
 #include "position/state.h"
 #include "search/limits.h"
-#include "search/rootline.h"
 #include "search/report.h"
+#include "search/rootline.h"
 #include "search/tuning.h"
 
 // Set by the main thread's poll (or when it ends its search): every node
