@@ -46,4 +46,11 @@ if(Python3_Interpreter_FOUND AND TARGET ${ENGINE_NAME} AND NOT VERDALO_WIN32)
   add_test(NAME uci_match_refuses_a_fixed_time
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/uci_match.py --tc st1)
   set_tests_properties(uci_match_refuses_a_fixed_time PROPERTIES WILL_FAIL TRUE LABELS tools)
+  # A short soak, so that the soak tool itself keeps working.
+  add_test(NAME soak_short
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/soak.py
+                   --engine $<TARGET_FILE:${ENGINE_NAME}> --games 4 --tc st1 --jobs 4 --load 0
+                   --max-moves 12)
+  set_tests_properties(soak_short PROPERTIES TIMEOUT 180 LABELS "tools;release-only"
+                       PASS_REGULAR_EXPRESSION "4 games in")
 endif()

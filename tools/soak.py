@@ -125,11 +125,15 @@ def main():
     args.out = os.path.abspath(args.out) if keep else tempfile.mkdtemp(prefix="verdalo-soak-")
     os.makedirs(args.out, exist_ok=True)
     args.engine_protocol = "cecp"
+    # The games go through match.py, which takes options for UCI sides;
+    # a soak plays every engine with its own defaults.
+    args.engine_option, args.opponent_option = [], []
     games = schedule(args, uci)
-    print("soak: %d games (%s), routes %s%s, against %s, %d side by side, load %d; files in %s"
+    print("soak: %d games (%s), routes %s%s, against %s, %d side by side, load %d; files in %s%s"
           % (len(games), ", ".join(args.tc), args.routes,
              "" if uci else " (no UCI mode: polyglot games are against stockfish)",
-             args.opponents, args.jobs, args.load, args.out), flush=True)
+             args.opponents, args.jobs, args.load, args.out,
+             "" if keep else " (kept only if a game of ours fails)"), flush=True)
     started = time.monotonic()
     lock = threading.Lock()
     display = VirtualDisplay()
