@@ -474,6 +474,84 @@ def multipv(e, args):
         bestmove(e, 10, {"0000"})
 
 
+def score_value(score):
+    """A score of an info line ("cp 12", "mate -3") as a number that
+    orders them: a mate above every centipawn score, the sooner the
+    higher."""
+    kind, value = score.split()
+    if kind == "cp":
+        return int(value)
+    return 100000 - int(value) if int(value) > 0 else -100000 - int(value)
+
+
+def iterations(e, first):
+    """The ranked lines of each iteration shown after output offset first:
+    a list of lists of (depth, rank, score, bound, first move)."""
+    shown = []
+    for l in e.text()[first:].split("\n"):
+        m = re.match(r"info depth (\d+) .*multipv (\d+) score (\S+ -?\d+)( \w+bound)? .* pv (\S+)",
+                     l)
+        if m:
+            if m.group(2) == "1":
+                shown.append([])
+            shown[-1].append((int(m.group(1)), int(m.group(2)), m.group(3), m.group(4),
+                              m.group(5)))
+    return shown
+
+
+# Positions whose lines came out of rank order at depth 6 when the table
+# held the last search's entries.
+RANKED_FENS = [
+    "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N5/PPP2PPP/R1BQKB1R w KQkq - 0 6",
+    "rn1qkbnr/pp3ppp/2p1p3/3pPb2/3P4/5N2/PPP2PPP/RNBQKB1R w KQkq - 0 5",
+    "rnbqk2r/ppp1ppbp/3p1np1/8/3PPP2/2N5/PPP3PP/R1BQKBNR w KQkq - 1 5",
+    "rnbqk2r/ppp1bppp/4pn2/3p2B1/2PP4/2N5/PP2PPPP/R2QKBNR w KQkq - 4 5",
+    "rnbqkb1r/pp2pppp/2p2n2/8/2pP4/2N2N2/PP2PPPP/R1BQKB1R w KQkq - 0 5",
+]
+
+
+def check_rank_order(what, shown, lines, whole):
+    """Each iteration's lines come in rank order of their scores; a line
+    that the iteration did not search again keeps the depth it was found
+    at, and comes after the lines it did (whole: none such)."""
+    for block in shown:
+        ranks = [l[1] for l in block]
+        if ranks != list(range(1, lines + 1)):
+            raise Failure("%s: ranks %s in one iteration" % (what, ranks))
+        depth = block[0][0]
+        fresh = [l for l in block if l[0] == depth and not l[3]]
+        if block[:len(fresh)] != fresh or (whole and len(fresh) != lines):
+            raise Failure("%s: lines of another depth or with a bound among %s" % (what, block))
+        scores = [score_value(l[2]) for l in fresh]
+        if scores != sorted(scores, reverse=True):
+            raise Failure("%s: depth %d ranks the scores %s" %
+                          (what, depth, [l[2] for l in fresh]))
+
+
+@case
+def multipv_lines_in_rank_order(e, args):
+    # Each position searched twice, the second time on the table the first
+    # left (its entries from another tree steer the later lines' searches),
+    # and then once more cut short by a stop.
+    e.send("setoption name MultiPV value 4\n")
+    for fen in RANKED_FENS:
+        for search in ["first", "again on the warm table"]:
+            first = e.mark = len(e.output)
+            e.send("position fen %s\ngo depth 6\n" % fen)
+            best, _, _ = bestmove(e, 60)
+            shown = iterations(e, first)
+            what = "%s, searched %s" % (fen, search)
+            check_rank_order(what, shown, 4, True)
+            if len(shown) != 6 or best != shown[-1][0][4]:
+                raise Failure("%s: %d iterations, bestmove %s" % (what, len(shown), best))
+        first = e.mark = len(e.output)
+        e.send("position fen %s\ngo infinite\n" % fen)
+        e.wait_for(r"^info depth 7 seldepth \d+ multipv 4 ", 60, "four lines at depth 7")
+        e.send("stop\n")
+        bestmove(e, 10)
+        check_rank_order("%s, cut short" % fen, iterations(e, first), 4, False)
+
+
 @case
 def multipv_infinite_then_stop(e, args):
     first = e.mark = len(e.output)
@@ -604,7 +682,7 @@ def complaint_free(e, what):
 for _name in ["go_depth", "go_movetime", "go_clock", "infinite_isready_stop",
               "infinite_ended_by_itself_waits", "ponder_then_ponderhit", "ponder_then_stop",
               "mate_scores", "no_move_to_give", "searchmoves", "multipv",
-              "multipv_infinite_then_stop"]:
+              "multipv_infinite_then_stop", "multipv_lines_in_rank_order"]:
     CASES["threads_" + _name] = with_threads(4, CASES[_name])
 
 
