@@ -129,6 +129,9 @@ static int32_t last_currmove_ms;      // when the last currmove line went
 static bool stop_asked;               // "stop" (or a line that means it) came
 static std::vector<FromTo> shown_pv;  // the variation of the last line shown
 static int shown_best_from, shown_best_to;
+// The index in root_lines of the line that the last info line showed;
+// -1 when that was no ranked line.
+static int last_line_shown = -1;
 
 static int32_t elapsed_ms() { return ms_since(go_start_ms, now_ms()); }
 
@@ -244,6 +247,7 @@ static void report_root_move(Worker& w, int depth, int index) {
     unmake_move(w.pos);
     if (!legal) return;
     last_currmove_ms = now;
+    last_line_shown = -1;
     std::printf("info depth %d currmove %s currmovenumber %d\n", depth,
                 uci_move_text(w.pos.move_list[index]).c_str(), index + 1);
     std::fflush(stdout);
@@ -295,6 +299,7 @@ static void report_lines_ranked(Worker& w, int count) {
     shown_pv = line_pv(w.root_lines[0]);
     shown_best_from = w.root_lines[0].pv[0].from;
     shown_best_to = w.root_lines[0].pv[0].to;
+    last_line_shown = shown - 1;
 }
 
 // The clock of "go ponder" takes over: the budget runs from now.
@@ -458,7 +463,10 @@ static const StrengthLevel* weaken_search(Worker& w, StrengthLevel& level) {
 
 // A weaker level's move: one of the ranked lines, brought to the front of
 // the root list (where the reply is looked for) and, when it is not the
-// line shown last, shown as the search's line.
+// line shown last, shown once more, so that the last info line is the
+// line of the move played and of its ponder move: with several lines
+// asked for, under its rank (also when it is one of the level's own
+// lines beyond them), with one as the search's line.
 static Move choose_weaker_move(Worker& w, const StrengthLevel& level, const Move& best) {
     if (w.root_line_count < 2) return best;
     uint64_t state = choice_random(w);
@@ -471,10 +479,9 @@ static Move choose_weaker_move(Worker& w, const StrengthLevel& level, const Move
         std::swap(w.pos.move_list[0], w.pos.move_list[j]);
         break;
     }
-    if (chosen > 0 && settings.multi_pv == 1) {
-        shown_pv = line_pv(line);
-        print_info(w, line.depth, line.score, "", shown_pv);
-    }
+    shown_pv = line_pv(line);
+    if (chosen != last_line_shown)
+        print_info(w, line.depth, line.score, "", shown_pv, settings.multi_pv > 1 ? chosen + 1 : 0);
     return w.pos.move_list[0];
 }
 
@@ -491,6 +498,7 @@ static void go(Worker& w, const std::vector<std::string>& words) {
     stop_asked = false;
     shown_pv.clear();
     shown_best_from = shown_best_to = 0;
+    last_line_shown = -1;
 
     std::string best_text = "0000", reply;
     if (legal_move_count(w) == 0) {

@@ -1154,6 +1154,32 @@ def weak_level_keeps_its_queen(e, args):
                               (seed, fen, move, before, after))
 
 
+@case
+def level_shows_its_line_last(e, args):
+    # Whatever line a level plays, its line is the last info line, so that
+    # bestmove and its ponder move follow it; with several lines asked for
+    # it comes under its rank. (MultiPV, the level, positions)
+    e.send("setoption name UCI_LimitStrength value true\n")
+    for lines, level in [(1, 800), (3, 800), (10, 800), (256, 800), (2, 1200), (4, 1500)]:
+        for position in ["startpos", "startpos moves e2e4", "fen " + QUEEN_FENS[1]]:
+            for seed in range(1, 9):
+                what = "MultiPV %d, level %d, seed %d, %s" % (lines, level, seed, position)
+                first = e.mark = len(e.output)
+                e.send("setoption name MultiPV value %d\nsetoption name UCI_Elo value %d\n"
+                       "setoption name Seed value %d\nposition %s\ngo depth 6\n" %
+                       (lines, level, seed, position))
+                best, reply, _ = bestmove(e, 30)
+                shown = [l for l in e.text()[first:].split("\n") if l.startswith("info depth")]
+                m = re.search(r"( multipv \d+)? score .* pv (.*)$", shown[-1])
+                if not m or m.group(2).split()[0] != best or \
+                        (reply and m.group(2).split()[1:2] not in ([], [reply])):
+                    raise Failure("%s: bestmove %s ponder %s after %r" %
+                                  (what, best, reply, shown[-1]))
+                if bool(m.group(1)) != (lines > 1):
+                    raise Failure("%s: the last line %r" % (what, shown[-1]))
+    e.send("setoption name MultiPV value 1\nsetoption name UCI_LimitStrength value false\n")
+
+
 def level_game(e, level, seed, plies):
     """The moves of a game that the level plays against itself from the
     start, after a new game."""
