@@ -22,8 +22,6 @@ std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-static constexpr long long NUMBER_LIMIT = 1000000000000000LL;
-
 bool parse_number(const std::string& word, long long& out) {
     size_t i = 0;
     bool negative = false;
@@ -38,6 +36,21 @@ bool parse_number(const std::string& word, long long& out) {
     return true;
 }
 
+std::string number_remark(const std::string& word, long long value) {
+    if (value == NUMBER_LIMIT || value == -NUMBER_LIMIT) {
+        // Held at the limit: the word may have said more.
+        std::string digits = word;
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+        while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+        if (digits != std::to_string(NUMBER_LIMIT))
+            return quote_word(word) + " is beyond " + (value < 0 ? "-" : "") +
+                   std::to_string(NUMBER_LIMIT) + ", taken as " + std::to_string(value);
+    }
+    if (!word.empty() && word[0] == '+')
+        return quote_word(word) + " taken as " + std::to_string(value);
+    return "";
+}
+
 std::string quote_word(const std::string& word) {
     std::string q = "'";
     for (size_t i = 0; i < word.size() && i < 80; i++)
@@ -49,16 +62,28 @@ std::string quote_word(const std::string& word) {
 GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                   std::vector<std::string>& complaints) {
     GoLimits g;
-    // The figures by name, with the smallest value that makes sense.
+    // The figures by name, with the smallest value that makes sense and
+    // what a figure below it means: an empty clock (a clock run below
+    // zero is one, and interfaces send it so), a figure held at the least
+    // (and said so), or one refused.
+    enum class Below { empty_clock, held, refused };
     struct Figure {
         const char* name;
         long long* field;
         long long least;
+        Below below;
+        long long most;  // a larger figure is held at this, and said so
     };
     const Figure figures[] = {
-        {"wtime", &g.wtime, 0}, {"btime", &g.btime, 0},         {"winc", &g.winc, 0},
-        {"binc", &g.binc, 0},   {"movestogo", &g.movestogo, 1}, {"movetime", &g.movetime, 0},
-        {"depth", &g.depth, 1}, {"nodes", &g.nodes, 1},         {"mate", &g.mate, 1},
+        {"wtime", &g.wtime, 0, Below::empty_clock, NUMBER_LIMIT},
+        {"btime", &g.btime, 0, Below::empty_clock, NUMBER_LIMIT},
+        {"winc", &g.winc, 0, Below::held, NUMBER_LIMIT},
+        {"binc", &g.binc, 0, Below::held, NUMBER_LIMIT},
+        {"movestogo", &g.movestogo, 1, Below::refused, NUMBER_LIMIT},
+        {"movetime", &g.movetime, 0, Below::held, NUMBER_LIMIT},
+        {"depth", &g.depth, 1, Below::refused, MAX_PLY},
+        {"nodes", &g.nodes, 1, Below::refused, NUMBER_LIMIT},
+        {"mate", &g.mate, 1, Below::refused, NUMBER_LIMIT},
     };
     bool in_searchmoves = false;
     for (size_t i = first; i < words.size(); i++) {
@@ -75,16 +100,25 @@ GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                 continue;
             }
             i++;
+            const std::string remark = number_remark(words[i], v);
             if (v < figure->least) {
-                // A clock that has run below zero is an empty clock; the
-                // other figures make no sense below their least value.
-                if (figure->least == 0) {
-                    v = 0;
-                } else {
+                if (figure->below == Below::refused) {
                     complaints.push_back("go: " + w + " " + words[i] + " is out of range, ignored");
                     g.refused++;
                     continue;
                 }
+                if (figure->below == Below::held)
+                    complaints.push_back("go: " + w + " " + quote_word(words[i]) + " is below " +
+                                         std::to_string(figure->least) + ", taken as " +
+                                         std::to_string(figure->least));
+                v = figure->least;
+            } else if (v > figure->most) {
+                complaints.push_back("go: " + w + " " + quote_word(words[i]) + " is above " +
+                                     std::to_string(figure->most) + ", taken as " +
+                                     std::to_string(figure->most));
+                v = figure->most;
+            } else if (!remark.empty()) {
+                complaints.push_back("go: " + w + " " + remark);
             }
             *figure->field = v;
         } else if (w == "infinite") {

@@ -77,9 +77,21 @@ bool parse_setoption(const std::vector<std::string>& words, size_t first, Option
 // case.
 bool same_name(const std::string& a, const std::string& b);
 
+// The largest figure that parse_number() gives: 10^15, more than any
+// count or time of a search can use.
+inline constexpr long long NUMBER_LIMIT = 1000000000000000LL;
+
 // parse_number() reads a whole word as a decimal integer (an optional sign
-// and digits only), held between -10^15 and 10^15; false for anything else.
+// and digits only), held between -NUMBER_LIMIT and NUMBER_LIMIT; false for
+// anything else.
 bool parse_number(const std::string& word, long long& out);
+
+// number_remark() tells what the interface should hear about a word that
+// parse_number() read as value: "" when the word is the value written
+// plainly; else (a figure beyond NUMBER_LIMIT, which was held there, or
+// a plus sign) the word quoted and what it was taken as, for example
+// "'+4' taken as 4".
+std::string number_remark(const std::string& word, long long value);
 
 // quote_word() quotes a word of the interface's for a complaint: in single
 // quotes, cut short after 80 characters, anything unprintable shown as '?'.

@@ -36,23 +36,27 @@ void print_uci_options() {
     std::printf("option name Seed type spin default 0 min 0 max %lld\n", MAX_SEED);
 }
 
-// Reads the value of a spin option within its range.
-static std::string spin_value(const OptionSetting& s, long long low, long long high,
-                              long long& out) {
+// Reads the value of a spin option within its range: "" when it is
+// taken, else the refusal. A value taken that was not written plainly
+// (a plus sign) leaves its remark in taken_as.
+static std::string spin_value(const OptionSetting& s, long long low, long long high, long long& out,
+                              std::string& taken_as) {
     if (!s.has_value || !parse_number(s.value, out))
         return "option " + s.name + " needs a whole number from " + std::to_string(low) + " to " +
                std::to_string(high) + ", unchanged";
     if (out < low || out > high)
         return "option " + s.name + " value " + quote_word(s.value) + " is out of range " +
                std::to_string(low) + " to " + std::to_string(high) + ", unchanged";
+    const std::string remark = number_remark(s.value, out);
+    if (!remark.empty()) taken_as = "option " + s.name + " value " + remark;
     return "";
 }
 
 std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
     long long v = 0;
-    std::string refused;
+    std::string refused, taken_as;
     if (same_name(s.name, "Hash")) {
-        refused = spin_value(s, 1, MAX_HASH_MB, v);
+        refused = spin_value(s, 1, MAX_HASH_MB, v, taken_as);
         if (!refused.empty()) return refused;
         int64_t free_mb = 0;
         const TableChange change = engine_resize_tables(static_cast<int>(v), free_mb);
@@ -63,6 +67,10 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
         settings.hash_mb = static_cast<int>(v);
     } else if (same_name(s.name, "Clear Hash")) {
         engine_clear_tables();
+        // A button has no value; the press counts all the same.
+        if (s.has_value)
+            return "option Clear Hash takes no value, " + quote_word(s.value) +
+                   " ignored; the tables are cleared";
     } else if (same_name(s.name, "Ponder")) {
         if (s.has_value && same_name(s.value, "true")) settings.ponder = true;
         else if (s.has_value && same_name(s.value, "false")) settings.ponder = false;
@@ -72,23 +80,23 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
         else if (s.has_value && same_name(s.value, "false")) settings.limit_strength = false;
         else return "option UCI_LimitStrength needs true or false, unchanged";
     } else if (same_name(s.name, "UCI_Elo")) {
-        refused = spin_value(s, WEAKEST_ELO, FULL_STRENGTH_ELO, v);
+        refused = spin_value(s, WEAKEST_ELO, FULL_STRENGTH_ELO, v, taken_as);
         if (!refused.empty()) return refused;
         settings.elo = static_cast<int>(v);
     } else if (same_name(s.name, "Seed")) {
-        refused = spin_value(s, 0, MAX_SEED, v);
+        refused = spin_value(s, 0, MAX_SEED, v, taken_as);
         if (!refused.empty()) return refused;
         settings.seed = static_cast<int>(v);
     } else if (same_name(s.name, "Move Overhead")) {
-        refused = spin_value(s, 0, MAX_MOVE_OVERHEAD_MS, v);
+        refused = spin_value(s, 0, MAX_MOVE_OVERHEAD_MS, v, taken_as);
         if (!refused.empty()) return refused;
         settings.move_overhead_ms = static_cast<int>(v);
     } else if (same_name(s.name, "MultiPV")) {
-        refused = spin_value(s, 1, MAX_MULTI_PV, v);
+        refused = spin_value(s, 1, MAX_MULTI_PV, v, taken_as);
         if (!refused.empty()) return refused;
         settings.multi_pv = static_cast<int>(v);
     } else if (same_name(s.name, "Threads")) {
-        refused = spin_value(s, 1, MAX_THREADS, v);
+        refused = spin_value(s, 1, MAX_THREADS, v, taken_as);
         if (!refused.empty()) return refused;
         // The workers are made now, so that a search never waits for them.
         if (!engine_set_threads(static_cast<int>(v)))
@@ -98,5 +106,5 @@ std::string set_uci_option(const OptionSetting& s, UciSettings& settings) {
     } else {
         return "no option named " + quote_word(s.name) + ", ignored";
     }
-    return "";
+    return taken_as;
 }

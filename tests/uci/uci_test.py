@@ -812,6 +812,119 @@ def bad_go_numbers(e, args):
         within(go, sent, when, 0, 1.5, e.windows)
 
 
+def fen_shown(e):
+    """The FEN that "d" shows for the position now."""
+    first = e.mark = len(e.output)
+    e.send("d\nisready\n")
+    e.wait_for("^readyok\n", 10, "readyok after d")
+    return said_since(e, first)[-1]
+
+
+def searches_until_stop(e):
+    e.quiet_for("^bestmove", 1.0, "a bestmove before stop")
+    e.send("stop\n")
+    bestmove(e, 10, START_MOVES)
+
+
+def moves_at_once(e):
+    _, _, when = bestmove(e, 10, START_MOVES)
+    within("a search of 0 ms", e.sent_at, when, 0, 1.0, e.windows)
+
+
+def fen_is(fen):
+    def check(e):
+        if fen_shown(e) != "Fen: " + fen:
+            raise Failure("the position is %r, expected %s" % (fen_shown(e), fen))
+    return check
+
+
+def thread_count_is(threads):
+    def check(e):
+        e.send("debug on\n")
+        words = "1 thread" if threads == 1 else "%d threads" % threads
+        e.wait_for(r"^info string .* %s\n" % words, 10, words)
+    return check
+
+
+def tables_are_empty(e, args):
+    # Empty tables give the next search the bench's nodes.
+    expected = int(re.search(r"position  1: .* nodes +(\d+)", bench_tool(e, args, 6)).group(1))
+    got = depth_6_nodes(e, BENCH_FEN)
+    if got != expected:
+        raise Failure("after the clearing go depth 6 searched %d nodes, the bench %d" %
+                      (got, expected))
+
+
+@case
+def odd_input_is_said(e, args):
+    # Input the engine takes otherwise than written: each gets an info
+    # string that says how it was taken, and it is taken so. (lines, what
+    # is said, the check of how it was taken)
+    e4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"
+    board = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"
+    table = [
+        ("position startpos\ngo movetime -5", ["go: movetime '-5' is below 0, taken as 0"],
+         moves_at_once),
+        ("position startpos\ngo winc -20 movetime -1",
+         ["go: winc '-20' is below 0, taken as 0", "go: movetime '-1' is below 0, taken as 0"],
+         moves_at_once),
+        ("position startpos\ngo nodes 100000000000000000000000",
+         ["go: nodes '100000000000000000000000' is beyond 1000000000000000, "
+          "taken as 1000000000000000"], searches_until_stop),
+        ("position startpos\ngo depth 9223372036854775807",
+         ["go: depth '9223372036854775807' is above 64, taken as 64"], searches_until_stop),
+        ("position startpos\ngo depth 65", ["go: depth '65' is above 64, taken as 64"],
+         searches_until_stop),
+        ("position startpos\ngo depth +3", ["go: depth '+3' taken as 3"],
+         lambda e: bestmove(e, 30, START_MOVES)),
+        ("position fen %s w KQkq - 0 1 extra words moves e2e4" % board,
+         ["position: 'extra words' after the FEN's six fields is ignored"], fen_is(e4)),
+        ("position fen %s w KQkq - -1 0" % board,
+         ["position: half-move clock '-1' is no count of plies, taken as 0",
+          "position: full-move number '0' is below 1 or no number, taken as 1"],
+         fen_is(board + " w KQkq - 0 1")),
+        ("position fen %s b KQkq - x 00 moves e7e5" % board,
+         ["position: half-move clock 'x' is no count of plies, taken as 0",
+          "position: full-move number '00' is below 1 or no number, taken as 1"],
+         fen_is("rnbqkbnr/pppp1ppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 2")),
+        ("position fen %s w KQkq - 0 1" % board, [], fen_is(board + " w KQkq - 0 1")),
+        ("setoption name Threads value +4", ["option Threads value '+4' taken as 4"],
+         thread_count_is(4)),
+        ("setoption name Threads value 1", [], thread_count_is(1)),
+        ("setoption name Clear Hash value 5",
+         ["option Clear Hash takes no value, '5' ignored; the tables are cleared"],
+         lambda e: None),
+    ]
+    for lines, said, check in table:
+        first = e.mark = len(e.output)
+        e.sent_at = e.send(lines + "\n")
+        for text in said:
+            e.wait_for(r"^info string %s\n" % re.escape(text), 10, "the info string %r" % text)
+        e.mark = first
+        check(e)
+        e.send("isready\n")
+        e.wait_for("^readyok\n", 10, "readyok after " + lines)
+        # Beside what was to be said, only the answers of the checks.
+        told = [t for t in said_since(e, first)
+                if not re.match(r"Fen: |Verdalo II |[1-8 ]  ", t)]
+        if told != said:
+            raise Failure("after %r the engine said %s, expected %s" % (lines, told, said))
+    # The button pressed with a value still clears: in a fresh program,
+    # whose searches are then those of the bench.
+    other = start(args.engine, args.host)
+    try:
+        other.send("position startpos\ngo depth 5\n")
+        bestmove(other, 30, START_MOVES)
+        other.send("setoption name Clear Hash value 5\n")
+        complaint(other, "the tables are cleared")
+        tables_are_empty(other, args)
+        other.send("quit\n")
+        other.finish()
+    finally:
+        if other.proc.poll() is None:
+            other.proc.kill()
+
+
 @case
 def bad_bytes_and_long_lines(e, args):
     e.send(b"\x00\xff\xfe binary \x01\x02\n\xc3\xa9t\xc3\xa9\nisready\n", raw=True)

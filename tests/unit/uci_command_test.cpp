@@ -82,6 +82,38 @@ TEST(ParseGo, BadFiguresAreNamedAndPassedOver) {
     EXPECT_EQ(complaints.size(), 1u);
 }
 
+// Figures taken otherwise than written are held in range and said; a
+// clock below zero is an empty clock, which interfaces do send.
+TEST(ParseGo, FiguresHeldInRangeAreSaid) {
+    const struct {
+        const char* line;
+        long long GoLimits::*field;
+        long long value;
+        const char* complaint;  // nullptr: nothing to say
+    } cases[] = {
+        {"go movetime -5", &GoLimits::movetime, 0, "go: movetime '-5' is below 0, taken as 0"},
+        {"go binc -1", &GoLimits::binc, 0, "go: binc '-1' is below 0, taken as 0"},
+        {"go wtime -120", &GoLimits::wtime, 0, nullptr},
+        {"go depth 9223372036854775807", &GoLimits::depth, MAX_PLY,
+         "go: depth '9223372036854775807' is above 64, taken as 64"},
+        {"go depth 64", &GoLimits::depth, 64, nullptr},
+        {"go nodes 100000000000000000000000", &GoLimits::nodes, NUMBER_LIMIT,
+         "go: nodes '100000000000000000000000' is beyond 1000000000000000, taken as "
+         "1000000000000000"},
+        {"go nodes 1000000000000000", &GoLimits::nodes, NUMBER_LIMIT, nullptr},
+        {"go nodes 0001000000000000000", &GoLimits::nodes, NUMBER_LIMIT, nullptr},
+        {"go mate +2", &GoLimits::mate, 2, "go: mate '+2' taken as 2"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> complaints;
+        const GoLimits g = go(c.line, &complaints);
+        EXPECT_EQ(g.*c.field, c.value) << c.line;
+        EXPECT_EQ(g.refused, 0) << c.line;
+        if (c.complaint) EXPECT_EQ(complaints, std::vector<std::string>{c.complaint}) << c.line;
+        else EXPECT_TRUE(complaints.empty()) << c.line;
+    }
+}
+
 TEST(ParseGo, ClocksBelowZeroAreEmpty) {
     const GoLimits g = go("go wtime -120 btime 5000 winc -5 movetime -1");
     EXPECT_EQ(g.wtime, 0);
