@@ -164,29 +164,34 @@ bool only_refused_limits(const GoLimits& g) {
     return g.refused > 0 && !limited;
 }
 
-SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms) {
-    SearchPlan plan;
-    plan.time_ms = UNLIMITED_TIME_MS;
-    plan.depth = limits.depth > 0 ? clamp_to_int(limits.depth, 1, MAX_PLY) : MAX_PLY;
-    plan.nodes = limits.nodes;
-    plan.mate_moves = clamp_to_int(limits.mate, 0, MAX_PLY);
-    plan.ponder = limits.ponder;
-    plan.exact_time = false;
+GoPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms,
+                   SearchLimits& search) {
+    GoPlan plan;
+    int time_ms = UNLIMITED_TIME_MS;
+    search.depth_limit = limits.depth > 0 ? clamp_to_int(limits.depth, 1, MAX_PLY) : MAX_PLY;
+    search.nodes = limits.nodes;
+    search.mate_moves = clamp_to_int(limits.mate, 0, MAX_PLY);
+    search.pondering = limits.ponder ? 1 : 0;
+    search.exact_time = 0;
     plan.wait_for_stop = limits.infinite || limits.ponder;
-    if (limits.infinite) return plan;
-    // A "go" that meant a limit the engine could not read would otherwise
-    // search until "stop": it gets the budget of a game move without a clock.
-    if (only_refused_limits(limits)) plan.time_ms = DEFAULT_TIME_PER_MOVE_MS;
-
-    const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
-    if (own >= 0) plan.time_ms = clock_budget(limits, side_to_move, overhead_ms);
-    if (limits.movetime >= 0) {
-        // The interface asks for exactly this long: the search may start
-        // iterations until its end, unless the clock allows less.
-        const int fixed = clamp_to_int(limits.movetime - overhead_ms, 1, UNLIMITED_TIME_MS);
-        plan.exact_time = fixed <= plan.time_ms;
-        plan.time_ms = std::min(plan.time_ms, fixed);
+    if (!limits.infinite) {
+        // A "go" that meant a limit the engine could not read would
+        // otherwise search until "stop": it gets the budget of a game move
+        // without a clock.
+        if (only_refused_limits(limits)) time_ms = DEFAULT_TIME_PER_MOVE_MS;
+        const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
+        if (own >= 0) time_ms = clock_budget(limits, side_to_move, overhead_ms);
+        if (limits.movetime >= 0) {
+            // The interface asks for exactly this long: the search may
+            // start iterations until its end, unless the clock allows less.
+            const int fixed = clamp_to_int(limits.movetime - overhead_ms, 1, UNLIMITED_TIME_MS);
+            search.exact_time = fixed <= time_ms ? 1 : 0;
+            time_ms = std::min(time_ms, fixed);
+        }
     }
+    // On the opponent's time the budget waits for "ponderhit".
+    plan.ponderhit_time_ms = time_ms;
+    search.time_per_move = limits.ponder ? UNLIMITED_TIME_MS : time_ms;
     return plan;
 }
 

@@ -109,6 +109,14 @@ static bool all_lines_mate(Worker& w) {
     return true;
 }
 
+// The mate the interface looks for ("go mate N"): the first line mates
+// in N moves or fewer.
+static bool mate_found(Worker& w) {
+    const int score = w.root_lines[0].score;
+    return w.limits.mate_moves > 0 && score > MATE_BOUND &&
+           (MATE_SCORE + 1 - score) / 2 <= w.limits.mate_moves;
+}
+
 int rank_root_lines(Worker& w, int root_end) {
     const int legal = keep_legal_root_moves(w, root_end);
     const int lines = std::min(w.limits.multi_pv, legal);
@@ -139,7 +147,7 @@ int rank_root_lines(Worker& w, int root_end) {
         std::copy(ranked, ranked + count, w.root_lines);
         w.root_line_count = count;
         search_report->lines_ranked(w, count);
-        if (stop_search || all_lines_mate(w)) break;
+        if (stop_search || all_lines_mate(w) || mate_found(w)) break;
     }
     if (w.iter_depth > w.limits.depth_limit) w.iter_depth = w.limits.depth_limit;
     return w.root_lines[0].score;

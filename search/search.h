@@ -113,9 +113,13 @@ inline void reset_poll(Worker& w) {
     w.input_countdown = 1;
 }
 
+// node_limit_reached() tells whether the threads of the main worker's
+// search have searched its limits' nodes.
+bool node_limit_reached(const Worker& w);
+
 // poll_says_stop() is the poll, once poll_due(): the deadline, unless the
-// engine thinks on the opponent's time, then now and then the front end's
-// input hook. Nothing stops the first iteration: it is short, and it puts
+// engine thinks on the opponent's time, then now and then (when waiting
+// input is asked for) the node limit and the front end's input hook. Nothing stops the first iteration: it is short, and it puts
 // the best move it finds at the front of the root list, so that even a
 // nearly empty clock plays a searched move.
 inline bool poll_says_stop(Worker& w) {
@@ -132,6 +136,7 @@ inline bool poll_says_stop(Worker& w) {
     if (!w.limits.pondering && ms_reached(now_ms(), w.search_deadline_ms)) return true;
     if (--w.input_countdown > 0) return false;
     w.input_countdown = w.input_poll_every;
+    if (w.limits.nodes > 0 && node_limit_reached(w)) return true;
     return w.poll_input && search_report->input_stops_search(w);
 }
 

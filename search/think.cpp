@@ -12,6 +12,8 @@
 
 std::atomic<int> stop_search{0};
 
+bool node_limit_reached(const Worker& w) { return searched_nodes(w) >= w.limits.nodes; }
+
 // Is the side that is not to move in check? Then the side to move could
 // take its king, and no search of the position makes sense. That is the
 // test run after every move: whether the side that moved left its king
