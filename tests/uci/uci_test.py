@@ -440,6 +440,9 @@ def multipv(e, args):
         (3, "startpos", "go depth 5", 3, START_MOVES, None),
         (64, "startpos", "go depth 4", 20, START_MOVES, None),
         (3, "fen " + MATE_IN_ONE_FEN, "go depth 4", 3, None, "mate 1"),
+        # go mate ends once line 1 is such a mate, whatever the other lines.
+        (3, "fen " + MATE_IN_ONE_FEN, "go mate 1", 3, None, "mate 1"),
+        (4, "fen " + MATE_IN_TWO_FEN, "go mate 2", 4, None, "mate 2"),
         (5, "startpos", "go depth 4 searchmoves a2a3 b2b4 e2e4", 3, {"a2a3", "b2b4", "e2e4"},
          None),
         (64, "fen " + ONE_MOVE_FEN, "go depth 4", 1, {"h8h7"}, None),
