@@ -213,6 +213,52 @@ def handshake(e, args):
         raise Failure("options:\n%s\nexpected:\n%s" % (m.group(2), "\n".join(options)))
 
 
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+
+
+def readme_options():
+    """The rows of the README's options table: (name, type, min, max,
+    default, Windows default)."""
+    with open(README, encoding="utf-8") as f:
+        text = f.read()
+    head = text.find("| Option | Type | Default | Meaning |")
+    if head < 0:
+        raise Failure("the README has no options table")
+    rows = []
+    for line in text[head:].split("\n")[2:]:
+        if not line.startswith("|"):
+            break
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        name = cells[0].strip("`")
+        m = re.fullmatch(r"(spin), (\d+) to (\d+)|(check|button)", cells[1])
+        if not m:
+            raise Failure("the README's type of %s: %r" % (name, cells[1]))
+        kind = m.group(1) or m.group(4)
+        d = re.fullmatch(r"(\S*)(?: \(Windows (\S+)\))?", cells[2])
+        rows.append((name, kind, m.group(2), m.group(3), d.group(1), d.group(2) or d.group(1)))
+    return rows
+
+
+@case
+def readme_options_table(e, args):
+    # The options as the README's table gives them are those the handshake
+    # announces, in its order, with their types, ranges and defaults.
+    e.send("uci\n")
+    m, _ = e.wait_for(r"^id name .*\nid author .+\n((?:option .*\n)*)uciok\n", 5, "handshake")
+    announced = []
+    for line in m.group(1).split("\n")[:-1]:
+        o = re.fullmatch(r"option name (.+?) type (spin|check|button)(?: default (\S+))?"
+                         r"(?: min (\d+) max (\d+))?", line)
+        if not o:
+            raise Failure("an option line the test cannot read: %r" % line)
+        announced.append((o.group(1), o.group(2), o.group(4), o.group(5), o.group(3) or ""))
+    documented = [(n, k, lo, hi, win if e.windows else lin)
+                  for n, k, lo, hi, lin, win in readme_options()]
+    if announced != documented:
+        raise Failure("the README's options:\n%s\nthe handshake's:\n%s" %
+                      ("\n".join(map(str, documented)), "\n".join(map(str, announced))))
+
+
 @case
 def castling_and_promotions(e, args):
     # Each later move is legal only if the earlier one was read right: the
