@@ -124,7 +124,8 @@ inline void reset_poll(Worker& w) {
 // has reached the limits' nodes. A helper's poll asks it every time, so
 // that a main thread that gets little processor time cannot let the
 // helpers run far beyond the limit; the answer is yes for a helper only
-// once the main thread is past its first iteration, which nothing stops.
+// once the main thread is past its first iteration, which nothing stops
+// (until then a helper that finds the limit reached waits).
 bool node_limit_reached(Worker& w);
 
 // poll_says_stop() is the poll, once poll_due(): the deadline, unless the

@@ -30,7 +30,14 @@ bool node_limit_reached(Worker& w) {
         main_past_first_iteration.store(1, std::memory_order_relaxed);
         return total >= w.limits.nodes;
     }
-    return total >= w.limits.nodes && main_past_first_iteration.load(std::memory_order_relaxed);
+    if (total < w.limits.nodes) return false;
+    // The main thread's first iteration, which nothing stops, is not over
+    // yet (threads start one after the other, and a tiny limit is soon
+    // spent): the helper waits for it rather than search on past the
+    // limit. The main thread's end of the search sets the stop too.
+    while (!main_past_first_iteration.load(std::memory_order_relaxed) && !stop_search) {
+    }
+    return true;
 }
 
 // Nodes from one poll to the next in a search of `threads` threads under
