@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "position/position.h"
@@ -191,6 +192,8 @@ void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count) {
 }
 
 void engine_clear_tables() { clear_hash_tables(); }
+
+void engine_forget_lines(Worker& w) { std::memset(w.order.pv_table, 0, sizeof w.order.pv_table); }
 
 static uint64_t table_bytes(int tt_count, int cache_count) {
     return static_cast<uint64_t>(sizeof(TtEntry)) * static_cast<uint64_t>(tt_count) +

@@ -126,6 +126,11 @@ void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count);
 // engine_clear_tables() empties the transposition table and the
 // evaluation cache.
 void engine_clear_tables();
+// engine_forget_lines() drops the principal variation that the last
+// search left to order the next one's first iteration, as a started
+// program has none: after it (and empty tables) a search visits the
+// same nodes as in a fresh program.
+void engine_forget_lines(Worker& w);
 
 // What a change of the tables' size came to.
 enum class TableChange {

@@ -218,7 +218,10 @@ static void handshake() {
 }
 
 static void new_uci_game(UciSession& s) {
+    // A new game searches as a fresh program would: testers replay games
+    // and benches after it and expect the same nodes.
     engine_clear_tables();
+    engine_forget_lines(s.w);
     engine_start_position(s.w);
     s.position = UciPosition();
 }

@@ -1048,6 +1048,15 @@ def depth_nodes_match_the_bench(e, args):
         raise Failure("go depth 6 searched %d nodes, the bench %d" % (got, expected))
 
 
+@case
+def new_game_searches_as_a_fresh_program(e, args):
+    # What a deeper search left behind (its variation, the tables) is gone
+    # after ucinewgame: the bench's first search visits the bench's nodes.
+    e.send("position startpos\ngo depth 9\n")
+    bestmove(e, 120)
+    depth_nodes_match_the_bench(e, args)
+
+
 def bench_tool(e, args, depth):
     """The output of the build's verdalo-bench at that depth."""
     if not args.bench:
