@@ -4,8 +4,9 @@
 // Windows build has of its own (each next to its Linux version). The build
 // switch selects them once, at the end of this header. Where the Windows
 // build scores by another rule rather than another value, the term file
-// has that rule as a function of its own (named windows_...) next to the
-// Linux one (linux_...), and the term's entry chooses between them.
+// has each build's rules in a class template on LinuxRules and
+// WindowsRules (PawnRules, PieceRules, ShelterRules, OutpostRules,
+// ScalingRules, StageRules), and the term takes BuildRules' one.
 #pragma once
 
 #include "eval/tables.h"
