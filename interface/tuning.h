@@ -1,8 +1,8 @@
 // What the two builds' front ends do differently, side by side and chosen
 // once by the build switch. The two lists of test positions stand side by
 // side in testpositions.cpp, and the console statistics, which the
-// Windows build words and orders otherwise, are two functions in
-// console_output.cpp.
+// Windows build words and orders otherwise, are each build's
+// StatisticsRules in console_output.cpp.
 #pragma once
 
 #include "platform/build.h"
@@ -22,5 +22,5 @@ inline constexpr InterfaceTuning windows_interface_tuning = {
     0, "feature name=0 myname=\"Verdalo II %s QZ\"\n", true,  false, 40000};
 // clang-format on
 
-inline constexpr InterfaceTuning interface_tuning =
-    windows_build ? windows_interface_tuning : linux_interface_tuning;
+inline constexpr const InterfaceTuning& interface_tuning =
+    build_choice(linux_interface_tuning, windows_interface_tuning);

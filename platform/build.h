@@ -20,3 +20,9 @@ inline constexpr bool windows_build = VERDALO_WINDOWS != 0;
 struct LinuxRules {};
 struct WindowsRules {};
 using BuildRules = std::conditional_t<windows_build, WindowsRules, LinuxRules>;
+
+// build_choice() is the build's one of the two builds' values or tables.
+template <class T>
+constexpr const T& build_choice(const T& on_linux, const T& on_windows) {
+    return windows_build ? on_windows : on_linux;
+}

@@ -23,8 +23,8 @@ inline constexpr SearchTuning linux_search_tuning   = {0, 6, 8, 1};
 inline constexpr SearchTuning windows_search_tuning = {1, 5, 8, 2};
 // clang-format on
 
-inline constexpr SearchTuning search_tuning =
-    windows_build ? windows_search_tuning : linux_search_tuning;
+inline constexpr const SearchTuning& search_tuning =
+    build_choice(linux_search_tuning, windows_search_tuning);
 
 // null_move_reduction() is how many plies shallower than the node the
 // reply to a null move is searched, by the node's depth and the pieces
