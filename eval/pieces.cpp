@@ -26,6 +26,14 @@ void add_pawn_attack(EvalState& ev, int colour, int weight) {
     }
 }
 
+// Whether an enemy pawn attacks the piece, which then adds its weight to
+// the side's pawn attacks.
+bool hit_by_pawn(const Position& pos, EvalState& ev, int sq, int colour, int weight) {
+    if (!attacked_by_enemy_pawn(pos, sq, colour)) return false;
+    add_pawn_attack(ev, colour, weight);
+    return true;
+}
+
 // The first piece in square order goes into the first slot, every later one
 // into the second, so that the first and the last are kept.
 void record(int (&slot)[2], int sq) {
@@ -267,10 +275,7 @@ struct PieceRules<LinuxRules> {
 
     static int middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, KNIGHT)++;
-        if (attacked_by_enemy_pawn(pos, sq, colour)) {
-            add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
-            return 0;
-        }
+        if (hit_by_pawn(pos, ev, sq, colour, KNIGHT_WEIGHT)) return 0;
         record(slots_of(ev, colour).knight, sq);
         return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)] +
                knight_targets.centre[sq];
@@ -278,10 +283,7 @@ struct PieceRules<LinuxRules> {
 
     static int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, BISHOP)++;
-        if (attacked_by_enemy_pawn(pos, sq, colour)) {
-            add_pawn_attack(ev, colour, BISHOP_WEIGHT);
-            return 0;
-        }
+        if (hit_by_pawn(pos, ev, sq, colour, BISHOP_WEIGHT)) return 0;
         if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
         const Reach r = reach_of(diagonal_reach(ev, sq));
         record(slots_of(ev, colour).bishop, sq);
@@ -290,10 +292,7 @@ struct PieceRules<LinuxRules> {
 
     static int middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, ROOK)++;
-        if (attacked_by_enemy_pawn(pos, sq, colour)) {
-            add_pawn_attack(ev, colour, ROOK_WEIGHT);
-            return 0;
-        }
+        if (hit_by_pawn(pos, ev, sq, colour, ROOK_WEIGHT)) return 0;
         if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
         int v = rook_table[relative_square(sq, colour)];
         // While the pieces are still coming out, a rook has no activity yet.
@@ -309,10 +308,7 @@ struct PieceRules<LinuxRules> {
     static int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, QUEEN)++;
         slots_of(ev, colour).queen = sq;
-        if (attacked_by_enemy_pawn(pos, sq, colour)) {
-            add_pawn_attack(ev, colour, QUEEN_WEIGHT);
-            return 0;
-        }
+        if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
         // An early queen sortie is a target for the developing pieces.
         if (ev.opening_phase)
             return relative_rank(sq, colour) > 2 ? -(colour == WHITE ? weights.queen_sortie_white
@@ -405,10 +401,7 @@ struct PieceRules<WindowsRules> {
     static int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, QUEEN)++;
         slots_of(ev, colour).queen = sq;
-        if (attacked_by_enemy_pawn(pos, sq, colour)) {
-            add_pawn_attack(ev, colour, QUEEN_WEIGHT);
-            return 0;
-        }
+        if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
         int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
                 2 * distance[sq][king_square(pos, -colour)];
         // An early queen sortie before castling is a target.
@@ -487,10 +480,7 @@ int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
 
 int endgame_knight(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
-        return 0;
-    }
+    if (hit_by_pawn(pos, ev, sq, colour, KNIGHT_WEIGHT)) return 0;
     record(slots_of(ev, colour).knight, sq);
     return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
 }
@@ -499,10 +489,7 @@ int endgame_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, BISHOP)++;
     if (colour == WHITE) ev.white_bishop_dark = dark_square[sq];
     else ev.black_bishop_dark = dark_square[sq];
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, BISHOP_WEIGHT);
-        return 0;
-    }
+    if (hit_by_pawn(pos, ev, sq, colour, BISHOP_WEIGHT)) return 0;
     record(slots_of(ev, colour).bishop, sq);
     return bishop_table[relative_square(sq, colour)] +
            bishop_mobility[squares_in(diagonal_reach(ev, sq))];
@@ -510,10 +497,7 @@ int endgame_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
 
 int endgame_rook(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, ROOK)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, ROOK_WEIGHT);
-        return 0;
-    }
+    if (hit_by_pawn(pos, ev, sq, colour, ROOK_WEIGHT)) return 0;
     int v =
         rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
     if (on_relative_seventh(sq, colour)) v += 15;
@@ -523,10 +507,7 @@ int endgame_rook(const Position& pos, EvalState& ev, int sq, int colour) {
 int endgame_queen(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, QUEEN)++;
     slots_of(ev, colour).queen = sq;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
-        return 0;
-    }
+    if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
     return queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
            3 * distance[sq][king_square(pos, -colour)];
 }
