@@ -13,13 +13,17 @@ struct InterfaceTuning {
     bool console_shows_board;     // the coloured board, or the side banner alone
     bool console_has_edit;        // the console's "EDIT" command
     int test_time_ms;             // the budget of one test position
+    const char* uci_name;         // the engine's name in UCI's "id name" and "debug on"
+    const char* rules_name;       // the rules "debug on" names
 };
 
 // clang-format off
 inline constexpr InterfaceTuning linux_interface_tuning = {
-    1, "feature name=0 myname=\"Verdalo II %s\"\n",    false, true,  50000};
+    1, "feature name=0 myname=\"Verdalo II %s\"\n",    false, true,  50000,
+    "Verdalo II 1.02",    "Linux"};
 inline constexpr InterfaceTuning windows_interface_tuning = {
-    0, "feature name=0 myname=\"Verdalo II %s QZ\"\n", true,  false, 40000};
+    0, "feature name=0 myname=\"Verdalo II %s QZ\"\n", true,  false, 40000,
+    "Verdalo II 1.02 QZ", "Windows"};
 // clang-format on
 
 inline constexpr const InterfaceTuning& interface_tuning =

@@ -19,6 +19,7 @@
 #include "interface/mode.h"
 #include "interface/session.h"
 #include "interface/timecontrol.h"
+#include "interface/tuning.h"
 #include "interface/ucicommand.h"
 #include "interface/ucioptions.h"
 #include "interface/uciposition.h"
@@ -33,11 +34,7 @@
 #include "search/threads.h"
 #include "search/tt.h"
 
-#if VERDALO_WINDOWS
-static constexpr const char* ENGINE_NAME = "Verdalo II 1.02 QZ";
-#else
-static constexpr const char* ENGINE_NAME = "Verdalo II 1.02";
-#endif
+static constexpr const char* ENGINE_NAME = interface_tuning.uci_name;
 
 // The longest line read; a game of several thousand moves fits.
 static constexpr size_t MAX_LINE = 1 << 20;
@@ -565,7 +562,7 @@ static void show_evaluation(Worker& w) {
 // and tuning of the build, the tables and the threads.
 static void describe_build() {
     const int threads = settings.threads;
-    say(std::string(ENGINE_NAME) + ": " + (windows_build ? "Windows" : "Linux") + " rules, " +
+    say(std::string(ENGINE_NAME) + ": " + interface_tuning.rules_name + " rules, " +
         std::to_string(settings.hash_mb) + " MB of tables (transposition table " +
         std::to_string(tt_entries) + " entries, evaluation cache " +
         std::to_string(eval_cache_entries) + " entries), " + std::to_string(threads) +
