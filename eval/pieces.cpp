@@ -246,6 +246,25 @@ int rook_file_terms(const Position& pos, EvalState& ev, int sq, int colour) {
     return v;
 }
 
+// A piece's square value and its mobility by the squares it reaches (the
+// endgame's, and the Windows middle game's); a rook gains on the seventh
+// rank as well.
+int knight_value(EvalState& ev, int sq, int colour) {
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
+}
+int bishop_value(EvalState& ev, int sq, int colour) {
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
+}
+int rook_value(EvalState& ev, int sq, int colour) {
+    const int v =
+        rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
+    return on_relative_seventh(sq, colour) ? v + 15 : v;
+}
+int queen_value(EvalState& ev, int sq) {
+    return queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))];
+}
+
 // Each build's piece terms where it takes other steps than the other: the
 // trapped bishop, the pieces of the middle game, the rook's file in the
 // endgame and the terms over all pieces of a side.
@@ -277,8 +296,7 @@ struct PieceRules<LinuxRules> {
         count_of(ev, colour, KNIGHT)++;
         if (hit_by_pawn(pos, ev, sq, colour, KNIGHT_WEIGHT)) return 0;
         record(slots_of(ev, colour).knight, sq);
-        return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)] +
-               knight_targets.centre[sq];
+        return knight_value(ev, sq, colour) + knight_targets.centre[sq];
     }
 
     static int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
@@ -376,7 +394,7 @@ struct PieceRules<WindowsRules> {
         if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
         else if (const int trapped = trapped_knight(pos, sq, colour)) return trapped;
         record(slots_of(ev, colour).knight, sq);
-        return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
+        return knight_value(ev, sq, colour);
     }
 
     static int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
@@ -384,26 +402,21 @@ struct PieceRules<WindowsRules> {
         if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, BISHOP_WEIGHT);
         else if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
         record(slots_of(ev, colour).bishop, sq);
-        return bishop_table[relative_square(sq, colour)] +
-               bishop_mobility[squares_in(diagonal_reach(ev, sq))];
+        return bishop_value(ev, sq, colour);
     }
 
     static int middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, ROOK)++;
         if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, ROOK_WEIGHT);
         else if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
-        int v = rook_table[relative_square(sq, colour)] +
-                rook_mobility[squares_in(straight_reach(ev, sq))];
-        if (on_relative_seventh(sq, colour)) v += 15;
-        return v + rook_file_terms(pos, ev, sq, colour);
+        return rook_value(ev, sq, colour) + rook_file_terms(pos, ev, sq, colour);
     }
 
     static int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
         count_of(ev, colour, QUEEN)++;
         slots_of(ev, colour).queen = sq;
         if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
-        int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
-                2 * distance[sq][king_square(pos, -colour)];
+        int v = queen_value(ev, sq) - 2 * distance[sq][king_square(pos, -colour)];
         // An early queen sortie before castling is a target.
         if (ev.opening_phase && !(colour == WHITE ? pos.castled_white : pos.castled_black) &&
             relative_rank(sq, colour) > 2)
@@ -482,7 +495,7 @@ int endgame_knight(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, KNIGHT)++;
     if (hit_by_pawn(pos, ev, sq, colour, KNIGHT_WEIGHT)) return 0;
     record(slots_of(ev, colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
+    return knight_value(ev, sq, colour);
 }
 
 int endgame_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
@@ -491,25 +504,20 @@ int endgame_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
     else ev.black_bishop_dark = dark_square[sq];
     if (hit_by_pawn(pos, ev, sq, colour, BISHOP_WEIGHT)) return 0;
     record(slots_of(ev, colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
+    return bishop_value(ev, sq, colour);
 }
 
 int endgame_rook(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, ROOK)++;
     if (hit_by_pawn(pos, ev, sq, colour, ROOK_WEIGHT)) return 0;
-    int v =
-        rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
-    if (on_relative_seventh(sq, colour)) v += 15;
-    return v + Pieces::endgame_rook_file(pos, ev, sq, colour);
+    return rook_value(ev, sq, colour) + Pieces::endgame_rook_file(pos, ev, sq, colour);
 }
 
 int endgame_queen(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, QUEEN)++;
     slots_of(ev, colour).queen = sq;
     if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
-    return queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
-           3 * distance[sq][king_square(pos, -colour)];
+    return queen_value(ev, sq) - 3 * distance[sq][king_square(pos, -colour)];
 }
 
 // ---------------------------------------------------------------------------
