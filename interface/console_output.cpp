@@ -59,6 +59,12 @@ static void print_counts(Worker& w) {
                 static_cast<long long>(w.nodes + w.qnodes));
 }
 
+// The null moves tried and those that cut off, in both builds.
+static void print_null_moves(Worker& w) {
+    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
+                static_cast<long long>(w.null_tried), static_cast<long long>(w.null_cutoffs));
+}
+
 namespace {
 
 // Each build's statistics after a console search. The elapsed whole
@@ -76,8 +82,7 @@ struct StatisticsRules<LinuxRules> {
         print_counts(w);
         std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
                     static_cast<long>(w.eval.lazy_evals), static_cast<long>(w.eval.full_evals));
-        std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
-                    static_cast<long long>(w.null_tried), static_cast<long long>(w.null_cutoffs));
+        print_null_moves(w);
         const int32_t again = ms_since(w.search_start_ms, thinking_clock()) / 1000;
         if (again > 1) {
             // Should the output have stalled between the two readings, the
@@ -104,8 +109,7 @@ struct StatisticsRules<WindowsRules> {
                         static_cast<long>(seconds),
                         static_cast<long long>((w.nodes + w.qnodes) / divisor));
         }
-        std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
-                    static_cast<long long>(w.null_tried), static_cast<long long>(w.null_cutoffs));
+        print_null_moves(w);
     }
 };
 
