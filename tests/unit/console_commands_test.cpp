@@ -19,6 +19,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool key_is_fresh(Position& pos) {
 
 class ConsoleCommands : public ::testing::Test {
 protected:
-    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    TestWorker worker_;
     Worker& w = *worker_;
 
     void SetUp() override {

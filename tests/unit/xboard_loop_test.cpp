@@ -15,12 +15,13 @@
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
 class XboardLoop : public ::testing::Test {
 protected:
-    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    TestWorker worker_;
     Worker& w = *worker_;
 
     void SetUp() override {
