@@ -14,7 +14,10 @@ string(REPLACE "\n" ";" MEMORY_CASES "${MEMORY_CASES}")
 if(VERDALO_WIN32)
   set(MEMORY_LABELS "windows;memory")
 else()
-  set(MEMORY_LABELS "protocol;memory")
+  # Not in the sanitizer build: every test there allocates its tables the
+  # same way, and twenty gibibytes of clearing under the sanitizer slow
+  # the timed tests that run beside these.
+  set(MEMORY_LABELS "protocol;memory;release-only")
 endif()
 foreach(case ${MEMORY_CASES})
   add_test(NAME memory.${case}
