@@ -6,12 +6,17 @@
 # gives the one-thread program for pages that are not.
 option(VERDALO_WEB_THREADS "WebAssembly with threads (shared memory)" ON)
 set(VERDALO_TESTS OFF CACHE BOOL "Build the tests" FORCE)
-set(CMAKE_EXECUTABLE_SUFFIX ".js")
+if(VERDALO_WEB_THREADS)
+  set(CMAKE_EXECUTABLE_SUFFIX ".js")
+else()
+  set(CMAKE_EXECUTABLE_SUFFIX "-single.js")
+endif()
 
 add_link_options(
   --pre-js ${CMAKE_SOURCE_DIR}/web/engine_host.js
   -sENVIRONMENT=worker,node
   -sEXIT_RUNTIME=1
+  -Wno-pthreads-mem-growth
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sMAXIMUM_MEMORY=2GB
