@@ -26,6 +26,13 @@ bool queue_holds_input() {
     std::lock_guard<std::mutex> hold(input_lock);
     return !queued.empty();
 }
+
+// Whether a read would return at once: input is queued, or the input has
+// ended (a read then gives 0, as a pipe's end is readable on Linux).
+bool read_would_return() {
+    std::lock_guard<std::mutex> hold(input_lock);
+    return closed || !queued.empty();
+}
 }  // namespace
 
 #ifndef __EMSCRIPTEN_PTHREADS__
@@ -82,14 +89,15 @@ extern "C" __wasi_errno_t __wasi_fd_read(__wasi_fd_t fd, const __wasi_iovec_t* i
         const int got =
             read_input(reinterpret_cast<char*>(iovs[i].buf), static_cast<int>(iovs[i].buf_len));
         *nread += static_cast<__wasi_size_t>(got);
-        if (got < static_cast<int>(iovs[i].buf_len)) break;
+        if (got == 0 || got < static_cast<int>(iovs[i].buf_len)) break;
     }
     return 0;
 }
 
-int input_waiting() { return queue_holds_input(); }
+int input_waiting() { return read_would_return(); }
 
-// The console's probe: a typed line waits in the queue or in the stream.
+// The console's probe: a typed character waits in the queue or in the
+// stream (the end of the input is none, as at a terminal).
 int key_waiting() { return input_buffered() > 0 || queue_holds_input(); }
 
 // The engine is about to read: the host starts to hand its input in (node's

@@ -56,9 +56,8 @@ cp web/node_modules/cm-chessboard/assets/pieces/standard.svg "$out/vendor/cm-che
 cp web/node_modules/cm-chessboard/assets/extensions/markers/markers.{css,svg} \
    "$out/vendor/cm-chessboard/assets/extensions/markers/"
 # The engine under node, as a program that interfaces and tests start.
-cat >"$out/verdalo-node" <<'SH'
-#!/bin/sh
-exec node "$(dirname "$0")/verdalo.js" "$@"
-SH
-chmod +x "$out/verdalo-node"
+for program in verdalo verdalo-bench; do
+  printf '#!/bin/sh\nexec node "$(dirname "$0")/%s.js" "$@"\n' "$program" >"$out/$program-node"
+  chmod +x "$out/$program-node"
+done
 echo "built $out ($(du -sb "$out" | cut -f1) bytes)"

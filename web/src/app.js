@@ -177,9 +177,10 @@ class Page {
 
   // The game changed (or a setting): show it, and let the engine move or
   // analyse.
-  changed(gameChanged = true) {
+  // keepThinking leaves the engine's last thinking shown (after its move).
+  changed(gameChanged = true, keepThinking = false) {
     if (gameChanged) this.epoch++;
-    this.lines = [];
+    if (!keepThinking) this.lines = [];
     this.chosenLine = -1;
     if (!this.result) this.result = this.game.end();
     this.show();
@@ -207,7 +208,10 @@ class Page {
              : this.result.reason === "mate" ? w.mate(this.result.result === "1-0" ? "w" : "b")
              : w[this.result.reason];
     } else if (this.analysing) status = w.analysing;
-    else status = this.game.turn() === this.controls.side() ? w.yourMove : w.thinking;
+    else if (this.game.turn() === this.controls.side()) {
+      const last = this.game.history().slice(-1)[0];
+      status = last && last.san === this.lastEngineMove ? `${w.engineMoved(last.san)} ${w.yourMove}` : w.yourMove;
+    } else status = w.thinking;
     this.controls.status(status);
     document.body.dataset.result = this.result ? this.result.reason : "";
     this.showThinking();
@@ -243,8 +247,8 @@ class Page {
     const m = this.game.playUci(best.move);
     if (!m) return;
     this.chargeClock();
-    this.changed();
-    this.controls.notice(this.words.engineMoved(m.san));
+    this.lastEngineMove = m.san;
+    this.changed(true, true);
   }
 
   setAnalysing(on) {

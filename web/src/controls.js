@@ -105,7 +105,9 @@ export class Controls {
     const fen = this.named("fen");
     fen.addEventListener("keydown", (e) => { if (e.key === "Enter") handlers.fen(fen.value); });
     fen.addEventListener("paste", () => setTimeout(() => handlers.fen(fen.value), 0));
-    fen.addEventListener("blur", () => handlers.showFen());
+    // Left without being set up, the field shows the position again (after
+    // the click on "set" that may have taken the focus away has been seen).
+    fen.addEventListener("blur", () => setTimeout(() => handlers.showFen(), 300));
     click("setfen", () => handlers.fen(fen.value));
     const pgn = this.named("pgn");
     pgn.addEventListener("paste", () => setTimeout(() => handlers.pgn(pgn.value), 0));
@@ -137,15 +139,23 @@ export class Controls {
     const box = this.root.querySelector("#thinking");
     box.querySelector(".figures").textContent = figures;
     const list = box.querySelector(".lines");
-    list.replaceChildren(...lines.map((l, i) => {
+    // The items stay and only their words change, so that a click on a
+    // line is not lost while new lines come.
+    while (list.children.length > lines.length) list.lastChild.remove();
+    while (list.children.length < lines.length) {
       const item = document.createElement("li");
-      item.textContent = l;
+      const index = list.children.length;
       item.tabIndex = 0;
-      if (i === chosen) item.classList.add("chosen");
-      item.addEventListener("click", () => onChoose(i));
-      item.addEventListener("keydown", (e) => { if (e.key === "Enter") onChoose(i); });
-      return item;
-    }));
+      item.addEventListener("click", () => this.onChooseLine(index));
+      item.addEventListener("keydown", (e) => { if (e.key === "Enter") this.onChooseLine(index); });
+      list.append(item);
+    }
+    this.onChooseLine = onChoose;
+    lines.forEach((l, i) => {
+      const item = list.children[i];
+      if (item.textContent !== l) item.textContent = l;
+      item.classList.toggle("chosen", i === chosen);
+    });
   }
   showStepping(on) { this.root.querySelector(".step").hidden = !on; }
 

@@ -12,7 +12,9 @@ const PROMOTION = {c: "n", a: "b", t: "r", d: "q", q: "q", r: "r", b: "b", n: "n
 // and the side that has just moved not in check.
 export function playableFen(fen) {
   const fields = fen.trim().split(/\s+/);
+  // Six fields, or the first four (the clocks then start afresh).
   if (fields.length === 4) fields.push("0", "1");
+  if (fields.length !== 6) return null;
   const text = fields.join(" ");
   let chess;
   try {
