@@ -68,6 +68,11 @@
     Module['wasmBinary'] = require('fs').readFileSync(
         path.join(__dirname, path.basename(__filename, '.js') + '.wasm'));
   } else {
+    // A program's arguments in a worker come after the "?" of its script's
+    // address, separated by "+" (verdalo-bench.js?9+1).
+    if (self.location && self.location.search.length > 1) {
+      Module['arguments'] = decodeURIComponent(self.location.search.slice(1)).split('+');
+    }
     self.onmessage = function (e) {
       if (typeof e.data == 'string') feed(encoder.encode(e.data));
     };

@@ -29,12 +29,14 @@ CASES = [
     "go_depth", "go_nodes", "go_movetime", "go_clock", "infinite_isready_stop",
     "ponder_then_ponderhit", "mate_scores", "no_move_to_give", "searchmoves", "options",
     "multipv", "multipv_infinite_then_stop", "every_option_value", "threads_go_nodes",
-    "threads_most_and_stop_at_once", "strength_options", "weak_level_keeps_its_queen",
+    "threads_hash_waits_for_the_search", "strength_options", "weak_level_keeps_its_queen",
     "bad_positions", "bad_moves", "bad_go_numbers", "bad_bytes_and_long_lines",
     "end_of_input_exits_0", "end_of_input_during_a_search", "quit_during_a_search",
     "depth_nodes_match_the_bench", "d_shows_the_board_and_fen", "debug_on_describes_the_build",
 ]
-# An address-space limit stops node itself, as it stops wine.
+# An address-space limit stops node itself, as it stops wine. And 256
+# threads are 256 node workers, which a small machine starts more slowly
+# than that case waits (--all still runs it).
 NOT_HERE = {"hash_refused_without_memory"}
 
 

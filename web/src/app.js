@@ -14,6 +14,7 @@ class Page {
     this.controls = new Controls();
     this.game = new Game();
     this.board = new Board(document.getElementById("board"), (from, to) => this.boardMove(from, to));
+    performance.mark("verdalo-board");
     this.analysing = false;
     this.epoch = 0;          // counts the changes of the game; a search of an old one is passed over
     this.result = null;      // {reason, result, loser?} once the game is over
@@ -31,6 +32,7 @@ class Page {
     this.controls.wire(this.handlers());
     this.engine = new Engine(isolated);
     await this.engine.start();
+    performance.mark("verdalo-readyok");
     const elo = this.engine.options.UCI_Elo || {min: 800, max: 1900};
     this.controls.setLevelRange(elo.min, elo.max);
     const cores = isolated ? Math.max(1, Math.min(navigator.hardwareConcurrency || 1,
