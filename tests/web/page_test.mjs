@@ -275,6 +275,23 @@ await check("new game, take back, a typed move refused", async () => {
   expect((await page.$$('#board [data-piece="wp"][data-square="d2"]')).length === 1, "the board does not show d2");
 });
 
+await check("a clock game at full strength, with the engine's thinking shown", async () => {
+  const times = await page.$$eval('[name="time"] option', (o) => o.map((x) => x.textContent));
+  await select(page, "level", (await page.$$('[name="level"] option')).length - 1);
+  await select(page, "time", times.findIndex((t) => t.startsWith("Reloj")));
+  expect(await page.$eval(".clocks", (e) => !e.hidden), "no clocks shown");
+  await typeMove(page, "d4");
+  await waitTurn(page, "w", "Le toca jugar.");
+  const figures = await text(page, "#thinking .figures");
+  expect(/Profundidad \d+ · Evaluación [+-]?\d+,\d\d \(a favor de las blancas/.test(figures) && figures.includes("nodos/s"),
+         "thinking: " + figures);
+  const line = await text(page, "#thinking .lines li");
+  expect(/^[+-]?\d+,\d\d\s+1\.\.\. \S+/.test(line), "the line in SAN: " + line);
+  const clocks = await page.$$eval(".clock", (c) => c.map((x) => x.textContent));
+  expect(/^Blancas [23]:\d\d$/.test(clocks[0]) && /^Negras [23]:\d\d$/.test(clocks[1]), "clocks: " + clocks.join(", "));
+  await select(page, "time", 0);
+});
+
 await check("a FEN set up; bad FENs refused, the game kept", async () => {
   const before = await fen(page);
   for (const bad of ["8/8/8/8/8/8/8/8 w - - 0 1", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0",

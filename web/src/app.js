@@ -273,6 +273,9 @@ class Page {
 
   info(info, epoch) {
     if (epoch !== this.epoch || info.score === undefined || !info.pv.length) return;
+    // The position searched: the line and the score's side are read from
+    // it, also once the engine's move has been played.
+    info.fen = this.game.fen();
     this.figures = info;
     this.lines[info.multipv - 1] = info;
     if (!this.analysing) this.lines.length = 1;
@@ -280,7 +283,7 @@ class Page {
   }
 
   scoreText(info) {
-    const sign = this.game.turn() === "w" ? 1 : -1;
+    const sign = info.fen.split(" ")[1] === "w" ? 1 : -1;
     if (info.scoreKind === "mate") return this.words.mateIn(sign * info.score);
     const pawns = sign * info.score / 100;
     const text = pawns.toLocaleString(this.controls.language, {minimumFractionDigits: 2, maximumFractionDigits: 2});
@@ -292,7 +295,7 @@ class Page {
     const f = this.lines.length && this.figures ? this.figures : null;
     const figures = f ? `${w.depth} ${f.depth} · ${w.score} ${this.scoreText(f)} ${w.scoreSide} · ` +
                         `${(f.nps || 0).toLocaleString(this.controls.language)} ${w.nps}` : "";
-    const texts = this.lines.filter(Boolean).map((l) => `${this.scoreText(l)}  ${this.game.sanLine(l.pv)}`);
+    const texts = this.lines.filter(Boolean).map((l) => `${this.scoreText(l)}  ${this.game.sanLine(l.pv, l.fen)}`);
     this.controls.thinking(figures, texts, this.chosenLine, (i) => this.chooseLine(i));
     this.controls.showStepping(this.chosenLine >= 0);
   }

@@ -97,9 +97,9 @@ export class Game {
     return moves.length ? `${base} moves ${moves.join(" ")}` : base;
   }
 
-  // A UCI line from this position in SAN, with move numbers.
-  sanLine(uciMoves) {
-    const chess = new Chess(this.fen());
+  // A UCI line in SAN, with move numbers, from this position or from fen.
+  sanLine(uciMoves, fen = this.fen()) {
+    const chess = new Chess(fen);
     const words = [];
     for (const u of uciMoves) {
       const number = chess.moveNumber();
