@@ -30,6 +30,7 @@ const option = (name, fallback) => {
 const web = path.resolve(option("--web", path.join(root, "build", "web")));
 const out = path.resolve(option("--out", path.join(root, "build", "web-test")));
 fs.mkdirSync(out, {recursive: true});
+fs.rmSync(path.join(out, "game.png"), {force: true});
 
 const require = createRequire(path.join(root, "web", "package.json"));
 const puppeteer = require("puppeteer-core");
@@ -230,13 +231,14 @@ await check("a whole game at the lowest level, by clicking and by typing", async
     }
     await page.waitForFunction((b) => document.querySelector('[name="fen"]').value !== b, {timeout: 10000}, before)
         .catch(() => { throw new Error(`the move ${m.san} (${turn % 2 === 0 && !m.promotion ? "clicked" : "typed"}) was not played in ${before}`); });
-    if (turn === 12) {
+    if (turn === 8) {
       await waitTurn(page, "w", "Le toca jugar.");
       await page.screenshot({path: path.join(out, "game.png")});
     }
     plies += 2;
   }
   endReason = await page.evaluate(() => document.body.dataset.result);
+  if (!fs.existsSync(path.join(out, "game.png"))) await page.screenshot({path: path.join(out, "game.png")});
   expect(endReason, "the game did not end in 300 moves");
   const status = await text(page, "#status");
   const words = {mate: "Jaque mate", stalemate: "ahogado", repetition: "repetición", fifty: "cincuenta", material: "insuficiente"};
@@ -273,6 +275,31 @@ await check("new game, take back, a typed move refused", async () => {
   expect(await fen(page) === afterOne, "take back did not return to the person's move");
   await waitBoard(page);
   expect((await page.$$('#board [data-piece="wp"][data-square="d2"]')).length === 1, "the board does not show d2");
+});
+
+await check("playing Black: the engine opens, the board turned; flip", async () => {
+  const a1Top = async () => {
+    const a1 = await (await page.$('#board [data-square="a1"]')).boundingBox();
+    const a8 = await (await page.$('#board [data-square="a8"]')).boundingBox();
+    return a1.y < a8.y;
+  };
+  expect(!(await a1Top()), "White's side is not at the bottom");
+  await select(page, "side", "b");
+  await waitTurn(page, "b", "Le toca jugar.");
+  expect((await fen(page)).split(" ")[1] === "b" && (await value(page, "pgn")).includes('[Black "Usted"]'),
+         "the engine did not open the game for White");
+  await page.waitForFunction(() => {
+    const y = (s) => document.querySelector(`#board [data-square="${s}"]`).getBoundingClientRect().y;
+    return y("a1") < y("a8");
+  }, {timeout: 5000});
+  await click(page, "flip");
+  await page.waitForFunction(() => {
+    const y = (s) => document.querySelector(`#board [data-square="${s}"]`).getBoundingClientRect().y;
+    return y("a1") > y("a8");
+  }, {timeout: 5000});
+  await select(page, "side", "w");
+  await waitTurn(page, "w", "Le toca jugar.");
+  expect(!(await a1Top()), "White's side is not at the bottom again");
 });
 
 await check("a clock game at full strength, with the engine's thinking shown", async () => {
