@@ -12,7 +12,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3 clang-format polyglot
           xboard xvfb xauth fairymax stockfish clang g++-mingw-w64-x86-64 wine wine64
-          emscripten chromium)
+          emscripten chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

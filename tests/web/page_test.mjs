@@ -260,7 +260,10 @@ await check("the PGN reads back with chess.js, with its result", async () => {
 });
 
 await check("new game, take back, a typed move refused", async () => {
-  await click(page, "new");
+  // A new game during the engine's search, twice at once: the engine
+  // answers the new game's first move.
+  await typeMove(page, "c4");
+  await page.$eval('[name="new"]', (e) => { e.click(); e.click(); });
   await waitTurn(page, "w", "Le toca jugar.");
   expect((await fen(page)).startsWith("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w"), "not the start");
   await typeMove(page, "e2e5");
@@ -361,6 +364,13 @@ await check("analysis shows k lines, stepped through, on several threads", async
                                       /\d/.test(document.querySelector("#thinking .figures").textContent),
                                {timeout: 20000}, k);
   }
+  // Settings changed faster than the engine stops (three in one task):
+  // the last one holds.
+  await page.$eval('[name="lines"]', (e) => {
+    for (const k of ["2", "4", "3"]) { e.value = k; e.dispatchEvent(new Event("change")); }
+  });
+  await page.waitForFunction(() => document.querySelectorAll("#thinking .lines li").length === 3,
+                             {timeout: 20000});
   const lines = await page.$$eval("#thinking .lines li", (l) => l.map((x) => x.textContent));
   expect(lines.every((l) => /[+-]?\d+[,.]\d\d|mate/.test(l) && /\d\.\s?\S/.test(l)), "lines: " + lines.join(" | "));
   const gameFen = await fen(page);

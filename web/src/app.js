@@ -245,7 +245,7 @@ class Page {
     else go = `go wtime ${Math.round(this.clockLeft("w"))} btime ${Math.round(this.clockLeft("b"))} winc ${t.increment * 1000} binc ${t.increment * 1000}`;
     const options = [["MultiPV", 1], ["Threads", this.controls.threads()], ...this.strengthOptions()];
     const best = await this.engine.go(this.game.uciPosition(), go, (info) => this.info(info, epoch), options);
-    if (epoch !== this.epoch || this.analysing || this.result) return;
+    if (!best || epoch !== this.epoch || this.analysing || this.result) return;
     const m = this.game.playUci(best.move);
     if (!m) return;
     this.chargeClock();

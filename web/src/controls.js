@@ -107,7 +107,9 @@ export class Controls {
     fen.addEventListener("paste", () => setTimeout(() => handlers.fen(fen.value), 0));
     // Left without being set up, the field shows the position again (after
     // the click on "set" that may have taken the focus away has been seen).
-    fen.addEventListener("blur", () => setTimeout(() => handlers.showFen(), 300));
+    fen.addEventListener("blur", () => setTimeout(() => {
+      if (document.activeElement !== fen) handlers.showFen();
+    }, 300));
     click("setfen", () => handlers.fen(fen.value));
     const pgn = this.named("pgn");
     pgn.addEventListener("paste", () => setTimeout(() => handlers.pgn(pgn.value), 0));

@@ -45,6 +45,7 @@ export class Engine {
     this.search = null;     // the running search: {onInfo, resolve}
     this.lineListeners = [];
     this.options = {};
+    this.tickets = 0;       // counts the searches asked for
     this.worker.onmessage = (e) => this.received(e.data);
     this.worker.onerror = (e) => this.lineListeners.forEach((f) => f("info string worker: " + e.message));
   }
@@ -124,8 +125,12 @@ export class Engine {
   // command); onInfo gets every parsed info line. Resolves with the
   // bestmove {move, ponder}.
   // `options` are [name, value] pairs set first, between the searches.
+  // A search asked for while an earlier one is being stopped replaces it:
+  // the earlier one then never starts and resolves with null.
   async go(position, go, onInfo = () => {}, options = []) {
+    const ticket = ++this.tickets;
     await this.stop();
+    if (ticket !== this.tickets) return null;
     for (const [name, value] of options) this.setOption(name, value);
     this.send(position);
     return new Promise((resolve) => {
