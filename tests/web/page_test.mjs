@@ -225,8 +225,10 @@ await check("a whole game at the lowest level, by clicking and by typing", async
       await clickSquare(page, m.to);
       clicked++;
     } else {
-      // Coordinates as at the console, or SAN.
-      await typeMove(page, turn % 4 === 1 ? move : m.san);
+      // Coordinates, English SAN, or SAN with the Spanish letters.
+      const spanish = m.san.replace(/^[NBRQK]/, (c) => ({N: "C", B: "A", R: "T", Q: "D", K: "R"})[c])
+                           .replace(/=([NBRQ])/, (_, c) => "=" + ({N: "C", B: "A", R: "T", Q: "D"})[c]);
+      await typeMove(page, turn % 4 === 1 ? move : turn % 8 === 3 ? m.san : spanish);
       typed++;
     }
     await page.waitForFunction((b) => document.querySelector('[name="fen"]').value !== b, {timeout: 10000}, before)

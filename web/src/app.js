@@ -103,7 +103,7 @@ class Page {
       this.controls.notice(this.words.moveRefused(text));
       return;
     }
-    const m = this.game.playText(text);
+    const m = this.game.playText(text, this.controls.language === "es");
     if (!m) {
       this.controls.notice(this.words.moveRefused(text));
       return;

@@ -7,6 +7,16 @@ export const START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0
 const COORDINATES = /^([a-h][1-8])([a-h][1-8])([qrbnQRBNcatdCATD]?)$/;
 // The console's promotion letters: caballo, alfil, torre, dama.
 const PROMOTION = {c: "n", a: "b", t: "r", d: "q", q: "q", r: "r", b: "b", n: "n"};
+// SAN with the Spanish letters of the men: Caballo, Alfil, Torre, Dama, Rey.
+const SPANISH_MAN = {C: "N", A: "B", T: "R", D: "Q", R: "K"};
+
+// The English SAN of a move written with Spanish letters (Cf3, Dxd5,
+// e8=D), or null when it has none.
+export function sanFromSpanish(text) {
+  const english = text.replace(/^[CATDR]/, (c) => SPANISH_MAN[c])
+                      .replace(/=([CATD])/, (_, c) => "=" + SPANISH_MAN[c]);
+  return english === text ? null : english;
+}
 
 // Whether a FEN can be played: well formed (chess.js), one king a side,
 // and the side that has just moved not in check.
@@ -62,8 +72,10 @@ export class Game {
   }
 
   // Plays a typed move: coordinates as at the console (e2e4, e7e8c) or
-  // SAN (Nf3, exd5, O-O). The move or null.
-  playText(text) {
+  // SAN (Nf3, exd5, O-O), in English letters or Spanish (Cf3, Re2 for the
+  // king); spanishFirst says which is read first where both could be
+  // meant (Re2: a rook or the king). The move or null.
+  playText(text, spanishFirst = false) {
     const t = text.trim();
     const m = COORDINATES.exec(t);
     if (m) {
@@ -76,11 +88,16 @@ export class Game {
         return null;
       }
     }
-    try {
-      return this.chess.move(t);
-    } catch (e) {
-      return null;
+    const spanish = sanFromSpanish(t);
+    const readings = spanish === null ? [t] : spanishFirst ? [spanish, t] : [t, spanish];
+    for (const san of readings) {
+      try {
+        return this.chess.move(san);
+      } catch (e) {
+        // not this reading
+      }
     }
+    return null;
   }
 
   // Plays a UCI move (e2e4, e7e8q).
