@@ -32,9 +32,14 @@ const TYPES = {
 };
 
 const server = http.createServer((request, response) => {
-  const url = new URL(request.url, "http://127.0.0.1");
-  let file = path.join(root, decodeURIComponent(url.pathname));
-  if (!file.startsWith(root)) {
+  let file;
+  try {
+    file = path.join(root, decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname));
+  } catch (e) {
+    response.writeHead(400).end("bad address\n");
+    return;
+  }
+  if (file !== root && !file.startsWith(root + path.sep)) {
     response.writeHead(403).end();
     return;
   }
@@ -54,6 +59,10 @@ const server = http.createServer((request, response) => {
   });
 });
 
+server.on("error", (e) => {
+  console.error(`serve.mjs: cannot serve on 127.0.0.1:${port}: ${e.message}`);
+  process.exit(1);
+});
 server.listen(port, "127.0.0.1", () => {
   console.log(`Verdalo: http://127.0.0.1:${server.address().port}/`);
 });
