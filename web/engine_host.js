@@ -73,6 +73,24 @@
     if (self.location && self.location.search.length > 1) {
       Module['arguments'] = decodeURIComponent(self.location.search.slice(1)).split('+');
     }
+    // The threads' workers are started when a search first wants them,
+    // maybe after the network has gone: their two scripts are taken now and
+    // kept as blobs. (The one-thread build has no threads.)
+    var script = self.location.pathname.split('/').pop();
+    if (!/-single\.js$/.test(script)) {
+      var take = function (file) {
+        var request = new XMLHttpRequest();
+        request.open('GET', file, false);
+        request.send(null);
+        if (request.status != 200) throw new Error('cannot load ' + file);
+        return new Blob([request.responseText], {type: 'text/javascript'});
+      };
+      var workerScript = URL.createObjectURL(take(script.replace(/\.js$/, '.worker.js')));
+      Module['mainScriptUrlOrBlob'] = take(script);
+      Module['locateFile'] = function (file, directory) {
+        return /\.worker\.js$/.test(file) ? workerScript : directory + file;
+      };
+    }
     self.onmessage = function (e) {
       if (typeof e.data == 'string') feed(encoder.encode(e.data));
     };

@@ -137,9 +137,15 @@ async function clickSquare(page, square) {
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
 
+// Types into a field as a person does: in the field first, then emptied.
+async function fill(page, name, text) {
+  await page.focus(`[name="${name}"]`);
+  await page.$eval(`[name="${name}"]`, (e) => { e.value = ""; });
+  await page.type(`[name="${name}"]`, text);
+}
+
 async function typeMove(page, move) {
-  await page.$eval('[name="move"]', (e) => { e.value = ""; });
-  await page.type('[name="move"]', move);
+  await fill(page, "move", move);
   await page.keyboard.press("Enter");
 }
 
@@ -328,8 +334,7 @@ await check("a FEN set up; bad FENs refused, the game kept", async () => {
   const before = await fen(page);
   for (const bad of ["8/8/8/8/8/8/8/8 w - - 0 1", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0",
                      "4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1", "no fen"]) {
-    await page.$eval('[name="fen"]', (e) => { e.value = ""; });
-    await page.type('[name="fen"]', bad);
+    await fill(page, "fen", bad);
     await page.keyboard.press("Enter");
     const n = await text(page, "#notice");
     expect(n.includes("FEN"), `'${bad}' not refused: ${n}`);
@@ -337,8 +342,7 @@ await check("a FEN set up; bad FENs refused, the game kept", async () => {
     expect(await fen(page) === before, `the game changed after '${bad}'`);
   }
   const good = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
-  await page.$eval('[name="fen"]', (e) => { e.value = ""; });
-  await page.type('[name="fen"]', good);
+  await fill(page, "fen", good);
   await click(page, "setfen");
   await waitTurn(page, "w", "Le toca jugar.");
   expect(await fen(page) === good, "the FEN was not set up: " + await fen(page));
@@ -396,10 +400,25 @@ await check("English words", async () => {
   expect(page.faults.length === 0, page.faults.join("\n"));
 });
 
+await check("the network gone: threads still start, the engine analyses", async () => {
+  isolated.child.kill();
+  await new Promise((resolve) => isolated.child.on("exit", resolve));
+  const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+  await select(page, "threads", cores);
+  await select(page, "lines", 2);
+  await click(page, "analyse");
+  await page.waitForFunction(() => document.querySelectorAll("#thinking .lines li").length === 2 &&
+                                   /\d/.test(document.querySelector("#thinking .figures").textContent),
+                             {timeout: 20000});
+  await click(page, "analyse");
+  await typeMove(page, "a3");
+  await waitTurn(page, "w", "Your move.");
+  expect(page.faults.length === 0, page.faults.join("\n"));
+});
+
 console.log(`     screenshot: ${path.join(out, "game.png")}; the page was ready in ${page.readyMs} ms`);
 human.quit();
 await browser.close();
-isolated.child.kill();
 plain.child.kill();
 fs.rmSync(profile, {recursive: true, force: true});
 console.log(`${passed} passed, ${failed} failed`);
