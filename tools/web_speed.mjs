@@ -51,7 +51,7 @@ function serve() {
 const server = await serve();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "verdalo-speed-"));
 const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
+               "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${profile}`];
 if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
 const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
                                         args: flags, userDataDir: profile, protocolTimeout: 600000});

@@ -98,7 +98,7 @@ function expect(condition, what) { if (!condition) throw new Error(what); }
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "verdalo-chromium-"));
 const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
+               "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${profile}`];
 if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
 const browser = await puppeteer.launch({executablePath: browserPath(), headless: true, args: flags,
                                         userDataDir: profile, protocolTimeout: 120000});
