@@ -212,7 +212,7 @@ class Page {
     } else if (this.analysing) status = w.analysing;
     else if (this.game.turn() === this.controls.side()) {
       const last = this.game.history().slice(-1)[0];
-      status = last && last.san === this.lastEngineMove ? `${w.engineMoved(last.san)} ${w.yourMove}` : w.yourMove;
+      status = last && last.san === this.lastEngineMove ? `${w.engineMoved(w.san(last.san))} ${w.yourMove}` : w.yourMove;
     } else status = w.thinking;
     this.controls.status(status);
     document.body.dataset.result = this.result ? this.result.reason : "";
@@ -295,7 +295,7 @@ class Page {
     const f = this.lines.length && this.figures ? this.figures : null;
     const figures = f ? `${w.depth} ${f.depth} · ${w.score} ${this.scoreText(f)} ${w.scoreSide} · ` +
                         `${(f.nps || 0).toLocaleString(this.controls.language)} ${w.nps}` : "";
-    const texts = this.lines.filter(Boolean).map((l) => `${this.scoreText(l)}  ${this.game.sanLine(l.pv, l.fen)}`);
+    const texts = this.lines.filter(Boolean).map((l) => `${this.scoreText(l)}  ${w.san(this.game.sanLine(l.pv, l.fen))}`);
     this.controls.thinking(figures, texts, this.chosenLine, (i) => this.chooseLine(i));
     this.controls.showStepping(this.chosenLine >= 0);
   }

@@ -59,6 +59,9 @@ export const WORDS = {
     you: "Usted",
     clockWhite: "Blancas",
     clockBlack: "Negras",
+    // SAN shown with the Spanish letters of the men (the PGN keeps the
+    // English ones, as the standard has them).
+    san: (text) => text.replace(/[NBRQK]/g, (c) => ({N: "C", B: "A", R: "T", Q: "D", K: "R"})[c]),
   },
   en: {
     title: "Verdalo: play and analyse",
@@ -117,5 +120,6 @@ export const WORDS = {
     you: "You",
     clockWhite: "White",
     clockBlack: "Black",
+    san: (text) => text,
   },
 };
