@@ -92,5 +92,6 @@ echo "== WebAssembly: the engine under node, the page in headless chromium"
 # WebAssembly programs into build/web.
 bash web/build.sh
 python3 tests/web/engine_test.py --jobs "$jobs" </dev/null
+node --test tests/web/game_test.mjs </dev/null
 # The screenshot of a game in progress stays in build/web-test/game.png.
 node tests/web/page_test.mjs --out build/web-test </dev/null

@@ -4,7 +4,8 @@
 import {Chess} from "../vendor/chess.js/chess.js";
 
 export const START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-const COORDINATES = /^([a-h][1-8])([a-h][1-8])([qrbnQRBNcatdCATD]?)$/;
+// In any case, as the console reads them (E2E4 too).
+const COORDINATES = /^([a-h][1-8])([a-h][1-8])([qrbncatd]?)$/i;
 // The console's promotion letters: caballo, alfil, torre, dama.
 const PROMOTION = {c: "n", a: "b", t: "r", d: "q", q: "q", r: "r", b: "b", n: "n"};
 // SAN with the Spanish letters of the men: Caballo, Alfil, Torre, Dama, Rey.
@@ -79,11 +80,12 @@ export class Game {
     const t = text.trim();
     const m = COORDINATES.exec(t);
     if (m) {
-      const piece = this.chess.get(m[1]);
-      const promotes = piece && piece.type === "p" && (m[2][1] === "8" || m[2][1] === "1");
+      const from = m[1].toLowerCase(), to = m[2].toLowerCase();
+      const piece = this.chess.get(from);
+      const promotes = piece && piece.type === "p" && (to[1] === "8" || to[1] === "1");
       const letter = PROMOTION[m[3].toLowerCase()] || "q";
       try {
-        return this.chess.move(promotes ? {from: m[1], to: m[2], promotion: letter} : {from: m[1], to: m[2]});
+        return this.chess.move(promotes ? {from, to, promotion: letter} : {from, to});
       } catch (e) {
         return null;
       }
