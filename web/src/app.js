@@ -55,10 +55,10 @@ class Page {
       pgn: (text) => this.loadPgn(text),
       language: (code) => { this.controls.setLanguage(code); this.controls.setAnalysing(this.analysing); this.show(); },
       side: () => this.newGame(),
-      level: () => this.changed(false),
+      level: () => this.changed(),
       time: () => this.newGame(),
-      threads: () => this.changed(false),
-      lines: () => this.changed(false),
+      threads: () => this.changed(),
+      lines: () => this.changed(),
       previous: () => this.stepLine(-1),
       next: () => this.stepLine(1),
       back: () => { this.chosenLine = -1; this.show(); },
@@ -180,8 +180,10 @@ class Page {
   // The game changed (or a setting): show it, and let the engine move or
   // analyse.
   // keepThinking leaves the engine's last thinking shown (after its move).
-  changed(gameChanged = true, keepThinking = false) {
-    if (gameChanged) this.epoch++;
+  // A search under way is passed over either way: a setting changed during
+  // the engine's search starts it again under the new setting.
+  changed(keepThinking = false) {
+    this.epoch++;
     if (!keepThinking) this.lines = [];
     this.chosenLine = -1;
     if (!this.result) this.result = this.game.end();
@@ -250,7 +252,7 @@ class Page {
     if (!m) return;
     this.chargeClock();
     this.lastEngineMove = m.san;
-    this.changed(true, true);
+    this.changed(true);
   }
 
   setAnalysing(on) {
@@ -258,7 +260,7 @@ class Page {
     this.controls.setAnalysing(on);
     if (!on && this.engine.searching) this.engine.stop();
     if (this.clock) this.clock.turnStart = performance.now();
-    this.changed(false);
+    this.changed();
   }
 
   async analyse() {
