@@ -208,6 +208,18 @@ await check("not isolated: one thread, the page says why, the engine plays", asy
   await typeMove(page, "e4");
   await waitTurn(page, "w", "Le toca jugar.");
   expect((await fen(page)).split(" ")[1] === "w", "the engine did not answer");
+  // Analysis in searches of a few seconds, one after the other.
+  await select(page, "lines", 2);
+  await click(page, "analyse");
+  const depth = () => page.$eval("#thinking .figures", (e) => Number((/(\d+)/.exec(e.textContent) || [0, 0])[1]));
+  await page.waitForFunction(() => document.querySelectorAll("#thinking .lines li").length === 2, {timeout: 20000});
+  const searches = () => page.evaluate(() => window.verdaloPage.engine.tickets);
+  const before = await searches();
+  await page.waitForFunction((n) => window.verdaloPage.engine.tickets >= n + 2, {timeout: 20000}, before);
+  expect(await depth() > 0 && (await page.$$("#thinking .lines li")).length === 2, "the analysis did not go on");
+  await click(page, "analyse");
+  await typeMove(page, "d4");
+  await waitTurn(page, "w", "Le toca jugar.");
   expect(page.faults.length === 0, page.faults.join("\n"));
   await page.close();
 });

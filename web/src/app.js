@@ -268,9 +268,10 @@ class Page {
     const options = [["MultiPV", this.controls.lines()], ["Threads", this.controls.threads()], ["UCI_LimitStrength", "false"]];
     if (this.game.end()) { if (this.engine.searching) this.engine.stop(); return; }
     // Without threads the engine cannot hear "stop" during a search: it
-    // analyses for a few seconds at a time.
+    // analyses for a few seconds at a time, and goes on from its tables.
     const go = this.engine.threaded ? "go infinite" : "go movetime 3000";
-    await this.engine.go(this.game.uciPosition(), go, (info) => this.info(info, epoch), options);
+    const best = await this.engine.go(this.game.uciPosition(), go, (info) => this.info(info, epoch), options);
+    if (best && this.analysing && epoch === this.epoch) this.analyse();
   }
 
   info(info, epoch) {
