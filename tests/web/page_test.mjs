@@ -44,9 +44,9 @@ function browserPath() {
 
 // ---- Servers and the browser --------------------------------------------
 
-function serve(extra) {
+function serve(extra, dir = web) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(root, "web", "serve.mjs"), "--port", "0", "--root", web, ...extra],
+    const child = spawn(process.execPath, [path.join(root, "web", "serve.mjs"), "--port", "0", "--root", dir, ...extra],
                         {stdio: ["ignore", "pipe", "inherit"]});
     child.stdout.on("data", (d) => {
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
@@ -222,6 +222,21 @@ await check("not isolated: one thread, the page says why, the engine plays", asy
   await waitTurn(page, "w", "Le toca jugar.");
   expect(page.faults.length === 0, page.faults.join("\n"));
   await page.close();
+});
+
+await check("an engine that cannot start is said on the page", async () => {
+  // The one-thread build without its module, as a host that lost a file.
+  const broken = fs.mkdtempSync(path.join(os.tmpdir(), "verdalo-broken-"));
+  fs.cpSync(web, broken, {recursive: true});
+  fs.rmSync(path.join(broken, "verdalo-single.wasm"));
+  const server = await serve(["--no-isolation"], broken);
+  const p = await browser.newPage();
+  await p.goto(server.url, {waitUntil: "load"});
+  await p.waitForFunction(() => document.querySelector("#notice").textContent.includes("El motor no funciona"),
+                          {timeout: 20000});
+  await p.close();
+  server.child.kill();
+  fs.rmSync(broken, {recursive: true, force: true});
 });
 
 const page = await open(isolated.url);

@@ -31,6 +31,10 @@ class Page {
     this.controls.status(this.words.loading);
     this.controls.wire(this.handlers());
     this.engine = new Engine(isolated);
+    this.engine.onFailure = (why) => {
+      this.controls.status("");
+      this.controls.notice(`${this.words.engineFailed} (${why})`);
+    };
     await this.engine.start();
     performance.mark("verdalo-readyok");
     const elo = this.engine.options.UCI_Elo || {min: 800, max: 1900};

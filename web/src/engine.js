@@ -46,12 +46,17 @@ export class Engine {
     this.lineListeners = [];
     this.options = {};
     this.tickets = 0;       // counts the searches asked for
+    this.onFailure = () => {};  // the engine could not start, or ended
     this.worker.onmessage = (e) => this.received(e.data);
-    this.worker.onerror = (e) => this.lineListeners.forEach((f) => f("info string worker: " + e.message));
+    this.worker.onerror = (e) => {
+      e.preventDefault();
+      this.onFailure(e.message || "the engine's worker could not start");
+    };
   }
 
   received(message) {
     if (message.err) console.warn("engine:", message.err);
+    if (message.exit !== undefined) this.onFailure(`the engine ended (status ${message.exit})`);
     if (message.out === undefined) return;
     this.partial += message.out;
     let end;
