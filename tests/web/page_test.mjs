@@ -44,10 +44,15 @@ function browserPath() {
 
 // ---- Servers and the browser --------------------------------------------
 
+// Every server and engine this test starts ends with it, whatever fails.
+const children = [];
+process.on("exit", () => children.forEach((c) => c.exitCode === null && c.kill()));
+
 function serve(extra, dir = web) {
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath, [path.join(root, "web", "serve.mjs"), "--port", "0", "--root", dir, ...extra],
                         {stdio: ["ignore", "pipe", "inherit"]});
+    children.push(child);
     child.stdout.on("data", (d) => {
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
       if (m) resolve({child, url: m[0]});
@@ -60,6 +65,7 @@ function serve(extra, dir = web) {
 class NodeEngine {
   constructor() {
     this.child = spawn(process.execPath, [path.join(web, "verdalo.js")], {stdio: ["pipe", "pipe", "inherit"]});
+    children.push(this.child);
     this.buffer = "";
     this.waiting = null;
     this.child.stdout.on("data", (d) => {
@@ -231,12 +237,15 @@ await check("an engine that cannot start is said on the page", async () => {
   fs.rmSync(path.join(broken, "verdalo-single.wasm"));
   const server = await serve(["--no-isolation"], broken);
   const p = await browser.newPage();
-  await p.goto(server.url, {waitUntil: "load"});
-  await p.waitForFunction(() => document.querySelector("#notice").textContent.includes("El motor no funciona"),
-                          {timeout: 20000});
-  await p.close();
-  server.child.kill();
-  fs.rmSync(broken, {recursive: true, force: true});
+  try {
+    await p.goto(server.url, {waitUntil: "load"});
+    await p.waitForFunction(() => document.querySelector("#notice").textContent.includes("El motor no funciona"),
+                            {timeout: 20000});
+  } finally {
+    await p.close();
+    server.child.kill();
+    fs.rmSync(broken, {recursive: true, force: true});
+  }
 });
 
 const page = await open(isolated.url);
