@@ -49,6 +49,7 @@ function serve() {
 }
 
 const server = await serve();
+process.on("exit", () => server.child.exitCode === null && server.child.kill());
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "verdalo-speed-"));
 const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${profile}`];
