@@ -3,13 +3,16 @@
 # formatting, builds every program with warnings as errors and runs every
 # test: once in the release build, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then fuzzes the input readers (a clang
-# build), and builds the Windows program and runs its tests under wine.
+# build), builds the Windows program and runs its tests under wine, and
+# builds the engine as WebAssembly with its page and tests them under node
+# and in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3 clang-format polyglot
-          xboard xvfb xauth fairymax stockfish clang g++-mingw-w64-x86-64 wine wine64)
+          xboard xvfb xauth fairymax stockfish clang g++-mingw-w64-x86-64 wine wine64
+          emscripten chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -83,3 +86,12 @@ cmake --build build/win32 -j "$jobs"
 # A wine process now and then fails to start when many start at once; a
 # test that fails for that passes on its second run, a real fault does not.
 ctest --test-dir build/win32 --output-on-failure -j "$jobs" --repeat until-pass:2 </dev/null
+
+echo "== WebAssembly: the engine under node, the page in headless chromium"
+# web/build.sh installs the page's npm packages (npm ci) and builds both
+# WebAssembly programs into build/web.
+bash web/build.sh
+python3 tests/web/engine_test.py --jobs "$jobs" </dev/null
+node --test tests/web/game_test.mjs </dev/null
+# The screenshot of a game in progress stays in build/web-test/game.png.
+node tests/web/page_test.mjs --out build/web-test </dev/null
