@@ -81,3 +81,8 @@ uint64_t free_memory_bytes();
 using ThreadHandle = void*;
 ThreadHandle start_thread(void (*body)(void*), void* arg);
 void join_thread(ThreadHandle thread);
+// processor_count() is the processors this process may run on (at least
+// 1). yield_processor() lets another thread that is ready to run have the
+// calling thread's processor, if one waits for it.
+int processor_count();
+void yield_processor();

@@ -31,3 +31,10 @@ void join_thread(ThreadHandle thread) {
     WaitForSingleObject(static_cast<HANDLE>(thread), INFINITE);
     CloseHandle(static_cast<HANDLE>(thread));
 }
+
+int processor_count() {
+    const DWORD n = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+void yield_processor() { SwitchToThread(); }

@@ -94,6 +94,12 @@ struct Worker {
     // A helper's nodes of this search so far, for the main thread to add
     // up: written at each of the helper's polls.
     std::atomic<int64_t> published_nodes{0};
+    // yield_at_poll: a helper's poll also hands its processor to another
+    // ready thread. Set while the search has more threads than the
+    // machine has processors: the system would otherwise run each thread
+    // for a whole time slice in turn, and the main thread would see its
+    // deadline, and the helpers the stop, only slices later.
+    uint8_t yield_at_poll = 0;
 
     Worker() { pos.order = &order; }
     Worker(const Worker&) = delete;
@@ -123,6 +129,7 @@ inline bool poll_says_stop(Worker& w) {
     if (w.thread_index != 0) {
         // A helper's poll only tells the main thread how far it got.
         w.published_nodes.store(w.nodes + w.qnodes, std::memory_order_relaxed);
+        if (w.yield_at_poll) yield_processor();
         return false;
     }
 #if VERDALO_FUZZ

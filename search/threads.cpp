@@ -39,6 +39,7 @@ int thread_count() { return count; }
 
 void start_helpers(const Worker& main, void (*job)(Worker&)) {
     helper_job = job;
+    const bool oversubscribed = count > processor_count();
     for (int i = 0; i < count - 1; i++) {
         Worker& h = *helpers[i];
         copy_root(h.pos, main.pos);
@@ -51,6 +52,7 @@ void start_helpers(const Worker& main, void (*job)(Worker&)) {
         h.root_end = main.root_end;
         h.root_legal_moves = main.root_legal_moves;
         h.published_nodes.store(0, std::memory_order_relaxed);
+        h.yield_at_poll = oversubscribed ? 1 : 0;
     }
     for (int i = 0; i < count - 1; i++) {
         running[started] = start_thread(run_helper, helpers[i]);
