@@ -1,5 +1,5 @@
 // The search worker (a thread's position, ordering tables, evaluation
-// state, limits and counters), the stop flag that all threads share, the
+// state, limits and counters, and its way to what the threads share), the
 // poll, the move picker and the node procedures.
 #pragma once
 
@@ -13,11 +13,8 @@
 #include "search/limits.h"
 #include "search/report.h"
 #include "search/rootline.h"
+#include "search/shared.h"
 #include "search/tuning.h"
-
-// Set by the main thread's poll (or when it ends its search): every node
-// of every thread then returns at once.
-extern std::atomic<int> stop_search;
 
 // The poll. Every node counts towards it, full-width and quiescence alike,
 // those cut off by the table included, so that the clock is read every
@@ -88,6 +85,9 @@ struct Worker {
     // 0 for the main thread, which reports, polls and plays; 1 and up for
     // the helpers (search/threads.h), which only search.
     int thread_index = 0;
+    // What this worker shares with the other threads: the stop flag and
+    // the helper pool.
+    SharedState* shared = &shared_state;
     // The root list move_list[0 .. root_end) and its legal moves, as the
     // main thread made them for this search.
     int root_end = 0, root_legal_moves = 0;

@@ -10,8 +10,6 @@
 #include "search/search.h"
 #include "search/threads.h"
 
-std::atomic<int> stop_search{0};
-
 // Is the side that is not to move in check? Then the side to move could
 // take its king, and no search of the position makes sense. That is the
 // test run after every move: whether the side that moved left its king

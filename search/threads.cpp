@@ -1,7 +1,7 @@
 // The helper workers and their threads: a pool whose threads are started
 // with their workers and wait between searches, so that a search with
 // many threads does not begin by starting them all, nor end by waiting
-// for them all to end.
+// for them all to end. The pool is the shared state's (search/shared.h).
 #include "search/threads.h"
 
 #include <new>
@@ -10,78 +10,72 @@
 #include "position/position.h"
 #include "search/search.h"
 
+SharedState shared_state;
+
 namespace {
 
-// A helper: its worker, its thread and the two signals it meets the main
-// thread by: go (a search, or quit, is there for it) and done (its search
-// ended). quit is written before go is raised and read after it came.
-struct Helper {
-    Worker* worker = nullptr;
-    ThreadHandle thread = nullptr;
-    SignalHandle go = nullptr, done = nullptr;
-    bool quit = false;
+struct HelperStart {
+    SharedState* shared;
+    HelperThread* helper;
 };
 
-// helpers[0 .. count - 1) are the helpers beside the main worker; a helper
-// made stays made (its worker is large, its thread waits), and a lower
-// count leaves the rest waiting.
-Helper helpers[MAX_THREADS - 1];
-int made = 0;
-int count = 1;
-// The helpers that the running search started, which stop_helpers()
-// waits for.
-int started = 0;
-void (*helper_job)(Worker&) = nullptr;
-
-void helper_loop(void* helper) {
-    Helper& h = *static_cast<Helper*>(helper);
+void helper_loop(void* start) {
+    const HelperStart s = *static_cast<HelperStart*>(start);
+    delete static_cast<HelperStart*>(start);
+    HelperThread& h = *s.helper;
     for (;;) {
         wait_signal(h.go);
         if (h.quit) return;
-        helper_job(*h.worker);
+        s.shared->helper_job(*h.worker);
         raise_signal(h.done);
     }
 }
 
 // Gives back what a helper that could not be made whole took.
-void release(Helper& h) {
+void release(HelperThread& h) {
     if (h.go != nullptr) free_signal(h.go);
     if (h.done != nullptr) free_signal(h.done);
     delete h.worker;
-    h = Helper();
+    h = HelperThread();
 }
 
 }  // namespace
 
 bool set_thread_count(int n) {
+    SharedState& shared = shared_state;
     if (n < 1 || n > MAX_THREADS) return false;
-    while (made < n - 1) {
-        Helper& h = helpers[made];
+    while (shared.made < n - 1) {
+        HelperThread& h = shared.helpers[shared.made];
         h.worker = new (std::nothrow) Worker();
         if (h.worker != nullptr) {
-            h.worker->thread_index = made + 1;
+            h.worker->thread_index = shared.made + 1;
+            h.worker->shared = &shared;
             h.go = make_signal();
             h.done = make_signal();
         }
-        if (h.worker == nullptr || h.go == nullptr || h.done == nullptr) {
+        auto* start = new (std::nothrow) HelperStart{&shared, &h};
+        if (h.worker == nullptr || h.go == nullptr || h.done == nullptr || start == nullptr) {
+            delete start;
             release(h);
             return false;
         }
         // A helper that gets no thread stays idle in every search.
-        h.thread = start_thread(helper_loop, &h);
-        made++;
+        h.thread = start_thread(helper_loop, start);
+        if (h.thread == nullptr) delete start;
+        shared.made++;
     }
-    count = n;
+    shared.count = n;
     return true;
 }
 
-int thread_count() { return count; }
+int thread_count() { return shared_state.count; }
 
 void start_helpers(const Worker& main, void (*job)(Worker&)) {
-    helper_job = job;
-    const bool oversubscribed = count > processor_count();
-    for (int i = 0; i < count - 1; i++) {
-        Worker& h = *helpers[i].worker;
+    SharedState& shared = *main.shared;
+    shared.helper_job = job;
+    const bool oversubscribed = shared.count > processor_count();
+    for (int i = 0; i < shared.count - 1; i++) {
+        Worker& h = *shared.helpers[i].worker;
         copy_root(h.pos, main.pos);
         h.limits = main.limits;
         // A helper goes on deepening until the main thread stops it: one
@@ -96,26 +90,28 @@ void start_helpers(const Worker& main, void (*job)(Worker&)) {
     }
     // The helpers with a thread are the first ones: the count of them
     // started is where the waiting ends.
-    started = 0;
-    for (int i = 0; i < count - 1 && helpers[i].thread != nullptr; i++) {
-        raise_signal(helpers[i].go);
-        started++;
+    shared.started = 0;
+    for (int i = 0; i < shared.count - 1 && shared.helpers[i].thread != nullptr; i++) {
+        raise_signal(shared.helpers[i].go);
+        shared.started++;
     }
 }
 
 void stop_helpers() {
-    if (started == 0) return;
-    const int was = stop_search;
-    stop_search = 1;
-    for (int i = 0; i < started; i++) wait_signal(helpers[i].done);
-    started = 0;
-    stop_search = was;
+    SharedState& shared = shared_state;
+    if (shared.started == 0) return;
+    const int was = shared.stop;
+    shared.stop = 1;
+    for (int i = 0; i < shared.started; i++) wait_signal(shared.helpers[i].done);
+    shared.started = 0;
+    shared.stop = was;
 }
 
 int64_t helper_nodes() {
+    const SharedState& shared = shared_state;
     int64_t total = 0;
-    for (int i = 0; i < count - 1; i++)
-        total += helpers[i].worker->published_nodes.load(std::memory_order_relaxed);
+    for (int i = 0; i < shared.count - 1; i++)
+        total += shared.helpers[i].worker->published_nodes.load(std::memory_order_relaxed);
     return total;
 }
 

@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-struct Worker;  // search/search.h
-
-inline constexpr int MAX_THREADS = 256;
+#include "search/shared.h"
 
 // set_thread_count() makes the workers of count threads in all (1 to
 // MAX_THREADS), and starts the helpers' threads, which wait for searches;
