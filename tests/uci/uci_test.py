@@ -666,7 +666,7 @@ def threads_most_and_stop_at_once(e, args):
 
 
 @case
-def threads_many_keep_the_clock(e, args):
+def threads_most_keep_the_clock(e, args):
     # More threads than most machines have cores: timed searches still
     # answer, the thread count goes up and down between searches, and one
     # thread searches on as before. How soon they answer is measured by
