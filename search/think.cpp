@@ -201,7 +201,17 @@ static void helper_search(Worker& h) {
     h.history_max = 0;
     reset_counters(h);
     h.pos.ply = 0;
-    deepen(h, h.root_end, h.root_legal_moves);
+    // A helper searches until the main thread stops it. One that reached
+    // the main thread's depth first (helpers pass over iterations) would
+    // otherwise leave its core idle; it deepens again from the first
+    // iteration, on the table it filled, rather than beyond that depth:
+    // results deeper than the main thread's would take slots that its
+    // own could then no longer replace.
+    for (;;) {
+        const int64_t before = h.nodes + h.qnodes;
+        deepen(h, h.root_end, h.root_legal_moves);
+        if (stop_search || h.nodes + h.qnodes == before) break;
+    }
     h.published_nodes.store(h.nodes + h.qnodes, std::memory_order_relaxed);
 }
 

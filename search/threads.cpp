@@ -78,11 +78,6 @@ void start_helpers(const Worker& main, void (*job)(Worker&)) {
         Worker& h = *shared.helpers[i].worker;
         copy_root(h.pos, main.pos);
         h.limits = main.limits;
-        // A helper goes on deepening until the main thread stops it: one
-        // that ended at the main thread's depth would leave its core idle
-        // while the main thread still searches (helpers that pass over
-        // iterations reach the depth first).
-        h.limits.depth_limit = DEFAULT_DEPTH_LIMIT;
         h.root_end = main.root_end;
         h.root_legal_moves = main.root_legal_moves;
         h.published_nodes.store(0, std::memory_order_relaxed);

@@ -49,9 +49,7 @@ TEST(Threads, HelpersSearchTheMainRootAndTheirNodesCount) {
     for (int i = 1; i < 4; i++) {
         EXPECT_EQ(seen_side[i], BLACK) << i;
         EXPECT_EQ(seen_root_end[i], w.root_end) << i;
-        // Helpers deepen until the main thread stops them, whatever its
-        // own depth limit: none sits idle while it searches on.
-        EXPECT_EQ(seen_depth_limit[i], DEFAULT_DEPTH_LIMIT) << i;
+        EXPECT_EQ(seen_depth_limit[i], 7) << i;
     }
     EXPECT_EQ(searched_nodes(w), 42 + 1000 + 2000 + 3000);
 
