@@ -793,6 +793,24 @@ def threads_most_and_stop_at_once(e, args):
 
 
 @case
+def threads_most_keep_the_clock(e, args):
+    # More threads than most machines have cores: timed searches still
+    # answer, the thread count goes up and down between searches, and one
+    # thread searches on as before. How soon they answer is measured by
+    # tools/overrun.py --uci --threads, not here.
+    for threads in (128, 256, 1):
+        e.send("setoption name Threads value %d\nisready\n" % threads)
+        e.wait_for("^readyok\n", 120, "readyok after Threads %d" % threads)
+        complaint_free(e, "Threads %d" % threads)
+        e.send("position startpos moves e2e4\ngo movetime 300\n")
+        bestmove(e, 30, AFTER_E4_MOVES, "the move of go movetime 300, %d threads" % threads)
+        e.send("position startpos\ngo wtime 2000 btime 2000\n")
+        bestmove(e, 30, START_MOVES, "the move of a clock search, %d threads" % threads)
+    e.send("position startpos moves e2e4\ngo depth 5\n")
+    bestmove(e, 30, AFTER_E4_MOVES, "the move of go depth 5 after 256 threads")
+
+
+@case
 def bad_positions(e, args):
     # A FEN that cannot be played leaves the position as it was: the one
     # with a single legal move.
