@@ -27,7 +27,7 @@ static constexpr StrengthStep steps[] = {
     {  1400, {  4,   12000,    4,   100}},
     {  1600, {  8,   50000,    4,    45}},
     {  1800, { 12,  300000,    4,    25}},
-    {  2000, {MAX_PLY,   0,    1,     0}},
+    {  1940, {MAX_PLY,   0,    1,     0}},
 };
 // clang-format on
 static constexpr int STEP_COUNT = sizeof steps / sizeof steps[0];

@@ -13,7 +13,7 @@
 // measured against those levels at 60 s + 0.6 s a game; the Windows
 // program's full strength measured the same there, so both builds share it.
 inline constexpr int WEAKEST_ELO = 800;
-inline constexpr int FULL_STRENGTH_ELO = 2000;
+inline constexpr int FULL_STRENGTH_ELO = 1940;
 
 // What one level may do in a search.
 struct StrengthLevel {

@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from pipe_engine import EngineEnded, PipeEngine  # noqa: E402
 
 PROMPT = "Su jugada: "
-TOP_ELO = 2000  # the top of UCI_Elo: full strength
+TOP_ELO = 1940  # the top of UCI_Elo: full strength
 OPTIONS = [
     "option name Hash type spin default %(hash)d min 1 max 32768",
     "option name Clear Hash type button",
