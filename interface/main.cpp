@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
     // were: an interface may start the engine with words of its own.
     if (argc > 1 && std::strcmp(argv[1], "bench") == 0) return run_bench_command(w, argc, argv);
     prepare_standard_input();
+    // The active report follows the mode the program starts in.
+    set_xboard_mode(xboard_mode);
     // The line readers take standard input in blocks through the stdin
     // stream. What a block brought beyond the line being read stays in the
     // stream's buffer, where the system's check cannot see it, so the

@@ -9,6 +9,3 @@ void set_xboard_mode(int on) {
     xboard_mode = on;
     set_search_report(on ? xboard_report : console_report);
 }
-
-// The active report follows the mode the program starts in.
-static const bool start_mode_set = (set_xboard_mode(xboard_mode), true);
