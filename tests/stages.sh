@@ -5,8 +5,8 @@
 #
 #   run_stage NAME COMMAND...  runs COMMAND (errexit on) as stage NAME, its
 #       output shown and kept in $stage_logs/NAME.log. Its count is ctest's
-#       summary if it ran ctest, else the last "N passed, M failed" line it
-#       printed, else one check. A stage that fails counts one failure at
+#       summary if it ran ctest (its skipped tests counted apart), else the
+#       last "N passed, M failed" line it printed, else one check. A stage that fails counts one failure at
 #       least, whatever it printed.
 #   finish_stages  prints "NAME N passed, M failed; ...; total N passed,
 #       M failed" and returns 1 if anything failed.
@@ -20,7 +20,7 @@ stage_failed=0
 only_stages=()
 
 run_stage() {
-  local name=$1 log status passed failed line wanted
+  local name=$1 log status passed failed skipped=0 line wanted
   shift
   stage_names+=("$name")
   if [ ${#only_stages[@]} -gt 0 ]; then
@@ -38,7 +38,10 @@ run_stage() {
   if line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1) &&
      [ -n "$line" ]; then
     failed=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')
-    passed=$(( $(echo "$line" | sed -E 's/.* failed out of ([0-9]+).*/\1/') - failed ))
+    # ctest counts a skipped test among those that passed; here it is
+    # neither, and the stage says how many it skipped.
+    skipped=$(grep -cE '^[[:space:]]*[0-9]+ - .* \((Skipped|Disabled)\)$' "$log" || true)
+    passed=$(( $(echo "$line" | sed -E 's/.* failed out of ([0-9]+).*/\1/') - failed - skipped ))
   elif line=$(grep -E '(^|[^0-9])[0-9]+ passed, [0-9]+ failed' "$log" | tail -n 1) &&
        [ -n "$line" ]; then
     line=$(echo "$line" | grep -oE '(^|[^0-9])[0-9]+ passed, [0-9]+ failed' | tail -n 1)
@@ -53,7 +56,11 @@ run_stage() {
     [ "$failed" -gt 0 ] || failed=1
     echo "-- $name failed (exit status $status); its output is in $log"
   fi
-  stage_summary+=("$name $passed passed, $failed failed")
+  if [ "$skipped" -gt 0 ]; then
+    stage_summary+=("$name $passed passed, $failed failed, $skipped skipped")
+  else
+    stage_summary+=("$name $passed passed, $failed failed")
+  fi
   stage_passed=$((stage_passed + passed))
   stage_failed=$((stage_failed + failed))
 }

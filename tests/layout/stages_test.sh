@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The test command's stages (tests/stages.sh): each stage's count read from
-# ctest's summary, from a "N passed, M failed" line or from its exit
-# status; a failing stage counted as a failure whatever it printed, the
-# stages after it still run, and the last line and the exit status give
-# the verdict.
+# ctest's summary (less its skipped tests), from a "N passed, M failed"
+# line or from its exit status; a failing stage counted as a failure
+# whatever it printed, the stages after it still run, and the last line
+# and the exit status give the verdict.
 set -euo pipefail
 stages=$(realpath "$1")
 work=$(mktemp -d)
@@ -24,6 +24,9 @@ run_suite() {
     with_errexit() { false; echo "ran past a failure"; }
     run_stage ctest_pass echo "100% tests passed, 0 tests failed out of 5"
     run_stage ctest_fail bash -c 'echo "97% tests passed, 1 tests failed out of 30"; exit 8'
+    run_stage ctest_skips printf '%s\n' "100% tests passed, 0 tests failed out of 9" \
+        "The following tests did not run:" "	 69 - Eval.WindowsRule (Skipped)" \
+        "	 86 - Eval.OtherRule (Skipped)"
     run_stage counted bash -c 'echo "1 passed, 9 failed"; echo "web pages: 7 passed, 2 failed"; exit 1'
     run_stage counted_but_failed bash -c 'echo "3 passed, 0 failed"; exit 1'
     run_stage plain_pass true
@@ -36,9 +39,10 @@ run_suite() {
 }
 
 run_suite all
-expected="ctest_pass 5 passed, 0 failed; ctest_fail 29 passed, 1 failed; counted 7 passed, 2 failed;"
+expected="ctest_pass 5 passed, 0 failed; ctest_fail 29 passed, 1 failed;"
+expected+=" ctest_skips 7 passed, 0 failed, 2 skipped; counted 7 passed, 2 failed;"
 expected+=" counted_but_failed 3 passed, 1 failed; plain_pass 1 passed, 0 failed;"
-expected+=" plain_fail 0 passed, 1 failed; errexit 0 passed, 1 failed; total 45 passed, 6 failed"
+expected+=" plain_fail 0 passed, 1 failed; errexit 0 passed, 1 failed; total 52 passed, 6 failed"
 [ "$(tail -n 1 "$work/all.out")" = "$expected" ] ||
   fail "last line: $(tail -n 1 "$work/all.out")"
 [ "$(cat "$work/all.rc")" = 1 ] || fail "status $(cat "$work/all.rc") with failed stages"
