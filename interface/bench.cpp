@@ -4,7 +4,6 @@
 #include "interface/bench.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "interface/engine.h"
 #include "interface/mode.h"
@@ -52,9 +51,7 @@ BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
     // counts change with them.
     restart_random();
     start_new_game(w);
-    // The first iteration orders by the last search's principal variation,
-    // which a started program has none of.
-    std::memset(w.order.pv_table, 0, sizeof w.order.pv_table);
+    engine_forget_lines(w);
     // The searches run in the protocol's mode in both builds (the Windows
     // program starts on the console), and nothing on standard input may
     // end one: the input stays for whoever reads it next.

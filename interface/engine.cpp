@@ -1,8 +1,10 @@
 // The engine's game, search and tables as the front ends drive them.
 #include "interface/engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "position/position.h"
@@ -10,6 +12,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "search/threads.h"
+#include "search/tt.h"
 
 // ---- The game ------------------------------------------------------------
 
@@ -86,13 +89,92 @@ SearchResult engine_search(Worker& w, int threads) {
     return search_position(w);
 }
 
+// ---- Lines and replies ----------------------------------------------------
+
+int engine_legal_move_count(Worker& w) {
+    w.pos.ply = 0;
+    gen_moves(w.pos);
+    return count_legal_moves(w.pos, side_in_check(w.pos));
+}
+
+// legal_follow_up() finds the legal move from, to in the position on the
+// board (a promotion becomes a queen, as the search's own do) and gives
+// its index, or -1. It generates at the current ply, above the root list.
+static int legal_follow_up(Worker& w, int from, int to) {
+    gen_moves(w.pos);
+    for (int i = w.pos.list_start[w.pos.ply]; i < w.pos.list_start[w.pos.ply + 1]; i++) {
+        const Move& m = w.pos.move_list[i];
+        if (m.from != from || m.to != to || (m.promotion != 0 && m.promotion != QUEEN)) continue;
+        make_move(w.pos, i);
+        const bool legal = position_legal(w.pos);
+        unmake_move(w.pos);
+        return legal ? i : -1;
+    }
+    return -1;
+}
+
+// The longest variation shown: the generator may work no higher than
+// ply MAX_PLY - 2, and each move shown is generated a ply above the last.
+static constexpr int MAX_SHOWN_PV = MAX_PLY - 3;
+
+// Whether the position on the board came up before in the variation or
+// the game since the last capture or pawn move.
+static bool repeats_earlier(Worker& w) {
+    const int first = std::max(w.pos.game_ply - w.pos.fifty_count, 0);
+    for (int i = first; i < w.pos.game_ply; i++)
+        if (w.pos.game_history[i].key_lo == static_cast<int32_t>(w.pos.key_lo) &&
+            w.pos.game_history[i].key_hi == static_cast<int32_t>(w.pos.key_hi))
+            return true;
+    return false;
+}
+
+std::vector<Move> engine_line_moves(Worker& w, const std::vector<FromTo>& pv, int depth) {
+    std::vector<Move> moves;
+    const int root_ply = w.pos.ply;
+    w.pos.ply = 1;
+    auto play = [&](int i) {
+        moves.push_back(w.pos.move_list[i]);
+        make_move(w.pos, i);
+    };
+    for (const FromTo& step : pv) {
+        if (static_cast<int>(moves.size()) >= MAX_SHOWN_PV) break;
+        const int i = legal_follow_up(w, step.from, step.to);
+        if (i < 0) break;
+        play(i);
+    }
+    const int longest = std::min(depth, MAX_SHOWN_PV);
+    while (!moves.empty() && static_cast<int>(moves.size()) < longest && !repeats_earlier(w)) {
+        TtData e;
+        const int i = tt_probe(w.pos, e) && e.move_from != 0
+                          ? legal_follow_up(w, e.move_from, e.move_to)
+                          : -1;
+        if (i < 0) break;
+        play(i);
+    }
+    for (size_t made = moves.size(); made > 0; made--) unmake_move(w.pos);
+    w.pos.ply = root_ply;
+    return moves;
+}
+
+bool engine_expected_reply(Worker& w, const std::vector<FromTo>& pv, Move& reply) {
+    const Move& best = w.pos.move_list[0];
+    // The replies are generated above the root list.
+    w.pos.ply = 0;
+    make_move(w.pos, 0);
+    int i = -1;
+    if (pv.size() >= 2 && pv[0].from == best.from && pv[0].to == best.to)
+        i = legal_follow_up(w, pv[1].from, pv[1].to);
+    if (i < 0) {
+        TtData e;
+        if (tt_probe(w.pos, e) && e.move_from != 0) i = legal_follow_up(w, e.move_from, e.move_to);
+    }
+    if (i >= 0) reply = w.pos.move_list[i];
+    unmake_move(w.pos);
+    w.pos.ply = 0;
+    return i >= 0;
+}
+
 // ---- The tables and the threads ------------------------------------------
-
-static constexpr long long DEFAULT_TABLE_BYTES =
-    static_cast<long long>(sizeof(TtEntry)) * DEFAULT_TT_ENTRIES +
-    static_cast<long long>(sizeof(EvalCacheEntry)) * DEFAULT_EVAL_CACHE_ENTRIES;
-
-int default_hash_mb() { return static_cast<int>((DEFAULT_TABLE_BYTES + (1 << 19)) >> 20); }
 
 void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count) {
     tt_count = DEFAULT_TT_ENTRIES;
@@ -110,6 +192,8 @@ void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count) {
 }
 
 void engine_clear_tables() { clear_hash_tables(); }
+
+void engine_forget_lines(Worker& w) { std::memset(w.order.pv_table, 0, sizeof w.order.pv_table); }
 
 static uint64_t table_bytes(int tt_count, int cache_count) {
     return static_cast<uint64_t>(sizeof(TtEntry)) * static_cast<uint64_t>(tt_count) +

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "position/ordering.h"
+#include "position/position.h"
 #include "search/think.h"
 
 struct Worker;  // search/search.h
@@ -77,14 +80,43 @@ void engine_play(Worker& w);
 // the one before.
 SearchResult engine_search(Worker& w, int threads);
 
+// ---- Lines and replies ----------------------------------------------------
+// What a front end shows of a search: its variations as moves that can be
+// played in turn, and the reply it expects. Each generates above the root
+// list (from ply 1 on) and leaves the position as it was.
+
+// engine_legal_move_count() is the number of legal moves of the side to
+// move (0: mated or stalemated).
+int engine_legal_move_count(Worker& w);
+
+// engine_line_moves() plays a variation through and gives the moves that
+// are legal in turn; the first one that is not (a variation row can hold
+// an old line's end) ends it. A variation that the table's cut-offs left
+// shorter than depth goes on with the table's moves, each checked legal,
+// until a position repeats or the table has no move.
+std::vector<Move> engine_line_moves(Worker& w, const std::vector<FromTo>& pv, int depth);
+
+// engine_expected_reply() finds the reply to the root move at
+// move_list[0]: the variation's second move when the variation starts
+// with that move, else the table's move in the position after it; false
+// when neither is a legal move there.
+bool engine_expected_reply(Worker& w, const std::vector<FromTo>& pv, Move& reply);
+
 // ---- The tables and the threads ------------------------------------------
 
 // The largest size of the tables that UCI's Hash may ask for, in MB.
 inline constexpr int MAX_HASH_MB = 32768;
 
+// The bytes of the two tables at their usual sizes.
+inline constexpr long long DEFAULT_TABLE_BYTES =
+    static_cast<long long>(sizeof(TtEntry)) * DEFAULT_TT_ENTRIES +
+    static_cast<long long>(sizeof(EvalCacheEntry)) * DEFAULT_EVAL_CACHE_ENTRIES;
+
 // default_hash_mb() is the megabytes of the two tables at their usual
 // sizes, rounded to the nearest whole number.
-int default_hash_mb();
+constexpr int default_hash_mb() {
+    return static_cast<int>((DEFAULT_TABLE_BYTES + (1 << 19)) >> 20);
+}
 
 // hash_entries_for() divides a number of megabytes between the two tables
 // in the proportion of their usual sizes, within that many megabytes; the
@@ -94,6 +126,11 @@ void hash_entries_for(int megabytes, int& tt_count, int& eval_cache_count);
 // engine_clear_tables() empties the transposition table and the
 // evaluation cache.
 void engine_clear_tables();
+// engine_forget_lines() drops the principal variation that the last
+// search left to order the next one's first iteration, as a started
+// program has none: after it (and empty tables) a search visits the
+// same nodes as in a fresh program.
+void engine_forget_lines(Worker& w);
 
 // What a change of the tables' size came to.
 enum class TableChange {

@@ -22,8 +22,6 @@ std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-static constexpr long long NUMBER_LIMIT = 1000000000000000LL;
-
 bool parse_number(const std::string& word, long long& out) {
     size_t i = 0;
     bool negative = false;
@@ -38,6 +36,21 @@ bool parse_number(const std::string& word, long long& out) {
     return true;
 }
 
+std::string number_remark(const std::string& word, long long value) {
+    if (value == NUMBER_LIMIT || value == -NUMBER_LIMIT) {
+        // Held at the limit: the word may have said more.
+        std::string digits = word;
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+        while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+        if (digits != std::to_string(NUMBER_LIMIT))
+            return quote_word(word) + " is beyond " + (value < 0 ? "-" : "") +
+                   std::to_string(NUMBER_LIMIT) + ", taken as " + std::to_string(value);
+    }
+    if (!word.empty() && word[0] == '+')
+        return quote_word(word) + " taken as " + std::to_string(value);
+    return "";
+}
+
 std::string quote_word(const std::string& word) {
     std::string q = "'";
     for (size_t i = 0; i < word.size() && i < 80; i++)
@@ -49,16 +62,28 @@ std::string quote_word(const std::string& word) {
 GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                   std::vector<std::string>& complaints) {
     GoLimits g;
-    // The figures by name, with the smallest value that makes sense.
+    // The figures by name, with the smallest value that makes sense and
+    // what a figure below it means: an empty clock (a clock run below
+    // zero is one, and interfaces send it so), a figure held at the least
+    // (and said so), or one refused.
+    enum class Below { empty_clock, held, refused };
     struct Figure {
         const char* name;
         long long* field;
         long long least;
+        Below below;
+        long long most;  // a larger figure is held at this, and said so
     };
     const Figure figures[] = {
-        {"wtime", &g.wtime, 0}, {"btime", &g.btime, 0},         {"winc", &g.winc, 0},
-        {"binc", &g.binc, 0},   {"movestogo", &g.movestogo, 1}, {"movetime", &g.movetime, 0},
-        {"depth", &g.depth, 1}, {"nodes", &g.nodes, 1},         {"mate", &g.mate, 1},
+        {"wtime", &g.wtime, 0, Below::empty_clock, NUMBER_LIMIT},
+        {"btime", &g.btime, 0, Below::empty_clock, NUMBER_LIMIT},
+        {"winc", &g.winc, 0, Below::held, NUMBER_LIMIT},
+        {"binc", &g.binc, 0, Below::held, NUMBER_LIMIT},
+        {"movestogo", &g.movestogo, 1, Below::refused, NUMBER_LIMIT},
+        {"movetime", &g.movetime, 0, Below::held, NUMBER_LIMIT},
+        {"depth", &g.depth, 1, Below::refused, MAX_PLY},
+        {"nodes", &g.nodes, 1, Below::refused, NUMBER_LIMIT},
+        {"mate", &g.mate, 1, Below::refused, NUMBER_LIMIT},
     };
     bool in_searchmoves = false;
     for (size_t i = first; i < words.size(); i++) {
@@ -75,16 +100,25 @@ GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                 continue;
             }
             i++;
+            const std::string remark = number_remark(words[i], v);
             if (v < figure->least) {
-                // A clock that has run below zero is an empty clock; the
-                // other figures make no sense below their least value.
-                if (figure->least == 0) {
-                    v = 0;
-                } else {
+                if (figure->below == Below::refused) {
                     complaints.push_back("go: " + w + " " + words[i] + " is out of range, ignored");
                     g.refused++;
                     continue;
                 }
+                if (figure->below == Below::held)
+                    complaints.push_back("go: " + w + " " + quote_word(words[i]) + " is below " +
+                                         std::to_string(figure->least) + ", taken as " +
+                                         std::to_string(figure->least));
+                v = figure->least;
+            } else if (v > figure->most) {
+                complaints.push_back("go: " + w + " " + quote_word(words[i]) + " is above " +
+                                     std::to_string(figure->most) + ", taken as " +
+                                     std::to_string(figure->most));
+                v = figure->most;
+            } else if (!remark.empty()) {
+                complaints.push_back("go: " + w + " " + remark);
             }
             *figure->field = v;
         } else if (w == "infinite") {
@@ -130,29 +164,34 @@ bool only_refused_limits(const GoLimits& g) {
     return g.refused > 0 && !limited;
 }
 
-SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms) {
-    SearchPlan plan;
-    plan.time_ms = UNLIMITED_TIME_MS;
-    plan.depth = limits.depth > 0 ? clamp_to_int(limits.depth, 1, MAX_PLY) : MAX_PLY;
-    plan.nodes = limits.nodes;
-    plan.mate_moves = clamp_to_int(limits.mate, 0, MAX_PLY);
-    plan.ponder = limits.ponder;
-    plan.exact_time = false;
+GoPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms,
+                   SearchLimits& search) {
+    GoPlan plan;
+    int time_ms = UNLIMITED_TIME_MS;
+    search.depth_limit = limits.depth > 0 ? clamp_to_int(limits.depth, 1, MAX_PLY) : MAX_PLY;
+    search.nodes = limits.nodes;
+    search.mate_moves = clamp_to_int(limits.mate, 0, MAX_PLY);
+    search.pondering = limits.ponder ? 1 : 0;
+    search.exact_time = 0;
     plan.wait_for_stop = limits.infinite || limits.ponder;
-    if (limits.infinite) return plan;
-    // A "go" that meant a limit the engine could not read would otherwise
-    // search until "stop": it gets the budget of a game move without a clock.
-    if (only_refused_limits(limits)) plan.time_ms = DEFAULT_TIME_PER_MOVE_MS;
-
-    const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
-    if (own >= 0) plan.time_ms = clock_budget(limits, side_to_move, overhead_ms);
-    if (limits.movetime >= 0) {
-        // The interface asks for exactly this long: the search may start
-        // iterations until its end, unless the clock allows less.
-        const int fixed = clamp_to_int(limits.movetime - overhead_ms, 1, UNLIMITED_TIME_MS);
-        plan.exact_time = fixed <= plan.time_ms;
-        plan.time_ms = std::min(plan.time_ms, fixed);
+    if (!limits.infinite) {
+        // A "go" that meant a limit the engine could not read would
+        // otherwise search until "stop": it gets the budget of a game move
+        // without a clock.
+        if (only_refused_limits(limits)) time_ms = DEFAULT_TIME_PER_MOVE_MS;
+        const long long own = side_to_move == WHITE ? limits.wtime : limits.btime;
+        if (own >= 0) time_ms = clock_budget(limits, side_to_move, overhead_ms);
+        if (limits.movetime >= 0) {
+            // The interface asks for exactly this long: the search may
+            // start iterations until its end, unless the clock allows less.
+            const int fixed = clamp_to_int(limits.movetime - overhead_ms, 1, UNLIMITED_TIME_MS);
+            search.exact_time = fixed <= time_ms ? 1 : 0;
+            time_ms = std::min(time_ms, fixed);
+        }
     }
+    // On the opponent's time the budget waits for "ponderhit".
+    plan.ponderhit_time_ms = time_ms;
+    search.time_per_move = limits.ponder ? UNLIMITED_TIME_MS : time_ms;
     return plan;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "search/limits.h"
+
 // split_words() cuts a line into its blank-delimited words (blanks are
 // spaces, tabs, carriage returns and the other control characters).
 std::vector<std::string> split_words(const std::string& line);
@@ -34,15 +36,10 @@ struct GoLimits {
 GoLimits parse_go(const std::vector<std::string>& words, size_t first,
                   std::vector<std::string>& complaints);
 
-// The search that a "go" asks for, in the engine's own limits.
-struct SearchPlan {
-    int time_ms;         // the budget (time_per_move); UNLIMITED_TIME_MS when none
-    int depth;           // the deepest iteration (depth_limit)
-    long long nodes;     // stop after this many nodes; 0 for no limit
-    int mate_moves;      // stop once a mate in this many moves is found; 0 for none
-    bool wait_for_stop;  // infinite or ponder: "bestmove" only after "stop" or "ponderhit"
-    bool ponder;         // a search on the opponent's time; time_ms applies from "ponderhit"
-    bool exact_time;     // time_ms is the interface's "movetime", not a share of a clock
+// What a "go" asks of the front end beside the search's own limits.
+struct GoPlan {
+    bool wait_for_stop = false;  // infinite or ponder: "bestmove" only after "stop" or "ponderhit"
+    int ponderhit_time_ms = 0;   // a search on the opponent's time: its budget from "ponderhit"
 };
 
 // only_refused_limits() tells whether "go" asked for limits and every one
@@ -50,10 +47,12 @@ struct SearchPlan {
 // clock (the default budget), not left to run until "stop".
 bool only_refused_limits(const GoLimits& limits);
 
-// plan_search() turns the limits into a plan for the side to move, given
-// the least reserve that the budget keeps on the clock (the "Move
-// Overhead" option).
-SearchPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms);
+// plan_search() sets the search's limits from those of "go" for the side
+// to move, given the least reserve that the budget keeps on the clock
+// (the "Move Overhead" option): the budget (time_per_move, exact_time),
+// the depth, the nodes, the mate and pondering; the rest of `search` is
+// left as it was. It gives what is left to the front end.
+GoPlan plan_search(const GoLimits& limits, int side_to_move, int overhead_ms, SearchLimits& search);
 
 // clock_budget() is the budget of a move played on the clock: the
 // protocol's budget rule with the moves to go that the interface gives,
@@ -77,9 +76,21 @@ bool parse_setoption(const std::vector<std::string>& words, size_t first, Option
 // case.
 bool same_name(const std::string& a, const std::string& b);
 
+// The largest figure that parse_number() gives: 10^15, more than any
+// count or time of a search can use.
+inline constexpr long long NUMBER_LIMIT = 1000000000000000LL;
+
 // parse_number() reads a whole word as a decimal integer (an optional sign
-// and digits only), held between -10^15 and 10^15; false for anything else.
+// and digits only), held between -NUMBER_LIMIT and NUMBER_LIMIT; false for
+// anything else.
 bool parse_number(const std::string& word, long long& out);
+
+// number_remark() tells what the interface should hear about a word that
+// parse_number() read as value: "" when the word is the value written
+// plainly; else (a figure beyond NUMBER_LIMIT, which was held there, or
+// a plus sign) the word quoted and what it was taken as, for example
+// "'+4' taken as 4".
+std::string number_remark(const std::string& word, long long value);
 
 // quote_word() quotes a word of the interface's for a complaint: in single
 // quotes, cut short after 80 characters, anything unprintable shown as '?'.

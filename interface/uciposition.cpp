@@ -89,6 +89,41 @@ static bool fen_fields_sound(const std::string& fen) {
     return true;
 }
 
+// Whether a word is digits only.
+static bool all_digits(const std::string& word) {
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The FEN as the engine takes it, with a complaint for each part it does
+// not take as written: words after its six fields are dropped, a
+// half-move clock that is no count of plies is taken as 0 (the engine
+// counts the fifty-move rule from the set-up on in any case) and a
+// full-move number below 1 or no number as 1.
+static std::string fen_as_taken(const std::string& fen, std::vector<std::string>& complaints) {
+    std::vector<std::string> fields = split_words(fen);
+    if (fields.size() > 6) {
+        std::string extra;
+        for (size_t i = 6; i < fields.size(); i++) extra += (i > 6 ? " " : "") + fields[i];
+        complaints.push_back("position: " + quote_word(extra) +
+                             " after the FEN's six fields is ignored");
+        fields.resize(6);
+    }
+    if (fields.size() > 4 && !all_digits(fields[4])) {
+        complaints.push_back("position: half-move clock " + quote_word(fields[4]) +
+                             " is no count of plies, taken as 0");
+        fields[4] = "0";
+    }
+    if (fields.size() > 5 &&
+        (!all_digits(fields[5]) || fields[5].find_first_not_of('0') == std::string::npos)) {
+        complaints.push_back("position: full-move number " + quote_word(fields[5]) +
+                             " is below 1 or no number, taken as 1");
+        fields[5] = "1";
+    }
+    std::string taken;
+    for (const std::string& f : fields) taken += (taken.empty() ? "" : " ") + f;
+    return taken;
+}
+
 // Sets up the base of a recorded position; false when its FEN is refused.
 static bool set_up_base(Worker& w, const UciPosition& p) {
     if (p.start) {
@@ -125,12 +160,18 @@ void apply_position(Worker& w, const std::vector<std::string>& words, size_t fir
                              ", the position is unchanged");
         return;
     }
+    // What was not taken as written is worth a word only when the
+    // position is taken.
+    std::vector<std::string> remarks;
+    const std::string written = wanted.fen;
+    if (!wanted.start) wanted.fen = fen_as_taken(wanted.fen, remarks);
     if (!set_up_base(w, wanted)) {
-        complaints.push_back("position: illegal FEN " + quote_word(wanted.fen) +
+        complaints.push_back("position: illegal FEN " + quote_word(written) +
                              ", the position is unchanged");
         restore_position(w, current);
         return;
     }
+    complaints.insert(complaints.end(), remarks.begin(), remarks.end());
     if (i < words.size() && words[i] != "moves") {
         complaints.push_back(
             "position: 'moves' expected, the words after the position are ignored");

@@ -170,8 +170,8 @@ static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& cloc
 
 void xboard_loop(Worker& w) {
     ClockSettings clock;
-    static char line[XBOARD_LINE_SIZE];
-    static CommandLine cmd;
+    char line[XBOARD_LINE_SIZE] = {};
+    CommandLine cmd{};
     // The console's prompt came before the interface's first line and is
     // still open: end it, so that the interface reads the first feature
     // line, the engine's name, as a line of its own.

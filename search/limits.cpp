@@ -7,4 +7,6 @@ void reset_search_limits(SearchLimits& limits) {
     limits.ponder_enabled = 0;
     limits.exact_time = 0;
     limits.multi_pv = 1;
+    limits.nodes = 0;
+    limits.mate_moves = 0;
 }

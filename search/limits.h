@@ -47,6 +47,14 @@ struct SearchLimits {
     // with its own score and line (see search/lines.h); 1 is the ordinary
     // search.
     int multi_pv = 1;
+    // nodes: the search stops once its threads together have searched
+    // this many nodes, from the second iteration on; 0 for no limit.
+    int64_t nodes = 0;
+    // mate_moves: the interface looks for a mate in this many moves; a
+    // search of several lines ends once its first line is one. (The
+    // ordinary search ends at the first mate it proves in any case.) 0
+    // for none.
+    int mate_moves = 0;
 };
 
 // reset_search_limits(w.limits) gives the limits of a new game: the default budget

@@ -78,6 +78,28 @@ static bool rank_one_line(Worker& w, int line, int legal, RootLine& found) {
     return true;
 }
 
+// Puts the lines searched in this iteration in the order of their
+// scores, best first, each line's move at its rank's index of the root
+// list. Each line is the best of the moves the lines before it left, but
+// the table changes under the searches (the other threads' entries too),
+// so a later line can come out above an earlier one; its score is exact
+// all the same, and it is the better move. The sort is stable: equal
+// scores keep the order they were found in.
+static void rank_by_score(Worker& w, RootLine* ranked, int done) {
+    // An insertion sort: a few lines, nearly always in order already.
+    for (int i = 1; i < done; i++) {
+        const RootLine line = ranked[i];
+        const Move move = w.pos.move_list[i];
+        int j = i;
+        for (; j > 0 && ranked[j - 1].score < line.score; j--) {
+            ranked[j] = ranked[j - 1];
+            w.pos.move_list[j] = w.pos.move_list[j - 1];
+        }
+        ranked[j] = line;
+        w.pos.move_list[j] = move;
+    }
+}
+
 // Deeper iterations cannot change lines that are all mates, the first
 // one the engine's.
 static bool all_lines_mate(Worker& w) {
@@ -85,6 +107,14 @@ static bool all_lines_mate(Worker& w) {
     for (int i = 1; i < w.root_line_count; i++)
         if (std::abs(w.root_lines[i].score) <= MATE_BOUND) return false;
     return true;
+}
+
+// The mate the interface looks for ("go mate N"): the first line mates
+// in N moves or fewer.
+static bool mate_found(Worker& w) {
+    const int score = w.root_lines[0].score;
+    return w.limits.mate_moves > 0 && score > MATE_BOUND &&
+           (MATE_SCORE + 1 - score) / 2 <= w.limits.mate_moves;
 }
 
 int rank_root_lines(Worker& w, int root_end) {
@@ -103,6 +133,7 @@ int rank_root_lines(Worker& w, int root_end) {
         int done = 0;
         while (done < lines && rank_one_line(w, done, legal, ranked[done])) done++;
         if (done == 0) break;
+        rank_by_score(w, ranked, done);
 
         // Lines a stop kept from their turn stay as they were, less the
         // moves that the fresh lines have taken.
@@ -116,7 +147,7 @@ int rank_root_lines(Worker& w, int root_end) {
         std::copy(ranked, ranked + count, w.root_lines);
         w.root_line_count = count;
         search_report->lines_ranked(w, count);
-        if (stop_search || all_lines_mate(w)) break;
+        if (stop_search || all_lines_mate(w) || mate_found(w)) break;
     }
     if (w.iter_depth > w.limits.depth_limit) w.iter_depth = w.limits.depth_limit;
     return w.root_lines[0].score;

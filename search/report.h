@@ -67,6 +67,11 @@ struct SearchReport {
     // search reports no new_best or iteration_done. Only a front end that
     // asks for several lines needs to set it.
     void (*lines_ranked)(Worker& w, int count) = no_ranked_lines;
+
+    // owner: the front end's own object behind the hooks (its session),
+    // for a front end whose hooks need one; the hooks reach it through
+    // search_report.
+    void* owner = nullptr;
 };
 
 // The report that shows nothing and lets no input stop a search: the

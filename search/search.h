@@ -15,8 +15,9 @@
 #include "search/rootline.h"
 #include "search/tuning.h"
 
-// Set by the main thread's poll (or when it ends its search): every node
-// of every thread then returns at once.
+// Set by the main thread's poll (or when it ends its search), or by any
+// thread's when the node limit is reached: every node of every thread
+// then returns at once.
 extern std::atomic<int> stop_search;
 
 // The poll. Every node counts towards it, full-width and quiescence alike,
@@ -70,7 +71,12 @@ struct Worker {
     int64_t null_tried = 0, null_cutoffs = 0;
 
     int poll_countdown = POLL_NODES;  // nodes until the next poll is due; it stays due until polled
-    int input_countdown = 1;          // polls until the next input check
+    // Nodes from one poll to the next: POLL_NODES, but fewer in a search
+    // of several threads under a node limit, so that their count is
+    // never far behind (search_position() sets it).
+    int poll_interval = POLL_NODES;
+    int64_t nodes_counted = 0;  // own nodes added to the node limit's count so far
+    int input_countdown = 1;    // polls until the next input check
     // Polls from one input check to the next: every poll while helpers
     // run, since they take the processor from the main thread, which then
     // gets through its nodes more slowly.
@@ -109,21 +115,31 @@ inline bool poll_due(Worker& w) { return w.poll_countdown <= 0; }
 // reset_poll() starts the count of a search: a full interval to the first
 // poll, and the input check at the first poll.
 inline void reset_poll(Worker& w) {
-    w.poll_countdown = POLL_NODES;
+    w.poll_countdown = w.poll_interval;
     w.input_countdown = 1;
 }
 
+// node_limit_reached() adds the worker's nodes since its last call to
+// the count of all threads of the search and tells whether that count
+// has reached the limits' nodes. A helper's poll asks it every time, so
+// that a main thread that gets little processor time cannot let the
+// helpers run far beyond the limit; the answer is yes for a helper only
+// once the main thread is past its first iteration, which nothing stops
+// (until then a helper that finds the limit reached waits).
+bool node_limit_reached(Worker& w);
+
 // poll_says_stop() is the poll, once poll_due(): the deadline, unless the
-// engine thinks on the opponent's time, then now and then the front end's
-// input hook. Nothing stops the first iteration: it is short, and it puts
-// the best move it finds at the front of the root list, so that even a
-// nearly empty clock plays a searched move.
+// engine thinks on the opponent's time, then now and then (when waiting
+// input is asked for) the node limit and the front end's input hook. Nothing stops the first
+// iteration: it is short, and it puts the best move it finds at the front of the root list, so that
+// even a nearly empty clock plays a searched move.
 inline bool poll_says_stop(Worker& w) {
-    w.poll_countdown = POLL_NODES;
+    w.poll_countdown = w.poll_interval;
     if (w.thread_index != 0) {
-        // A helper's poll only tells the main thread how far it got.
+        // A helper's poll tells the main thread how far it got, and
+        // watches the node limit.
         w.published_nodes.store(w.nodes + w.qnodes, std::memory_order_relaxed);
-        return false;
+        return w.limits.nodes > 0 && node_limit_reached(w);
     }
 #if VERDALO_FUZZ
     if (w.nodes + w.qnodes >= fuzz_node_budget) return true;
@@ -132,6 +148,7 @@ inline bool poll_says_stop(Worker& w) {
     if (!w.limits.pondering && ms_reached(now_ms(), w.search_deadline_ms)) return true;
     if (--w.input_countdown > 0) return false;
     w.input_countdown = w.input_poll_every;
+    if (w.limits.nodes > 0 && node_limit_reached(w)) return true;
     return w.poll_input && search_report->input_stops_search(w);
 }
 

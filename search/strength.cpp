@@ -1,6 +1,7 @@
 // The levels of a weaker engine and its choice among the root's lines.
 #include "search/strength.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "position/state.h"
@@ -93,6 +94,37 @@ int choose_line(const RootLine* lines, int count, int spread, uint64_t& state) {
             chosen = i;
             chosen_value = value;
         }
+    }
+    return chosen;
+}
+
+void limit_to_level(SearchLimits& limits, const StrengthLevel& level, int lines_asked) {
+    if (level.depth < limits.depth_limit) limits.depth_limit = level.depth;
+    if (level.nodes > 0 && (limits.nodes == 0 || level.nodes < limits.nodes))
+        limits.nodes = level.nodes;
+    limits.multi_pv = std::max(lines_asked, level.lines);
+}
+
+static uint64_t choice_random(const Position& pos, int seed, uint64_t& varied) {
+    if (seed == 0) return next_random(varied);
+    uint64_t state = static_cast<uint64_t>(seed);
+    state ^= (static_cast<uint64_t>(pos.key_hi) << 32 | pos.key_lo) +
+             static_cast<uint64_t>(pos.game_ply);
+    next_random(state);
+    return state;
+}
+
+int choose_weaker_move(Worker& w, const StrengthLevel& level, int seed, uint64_t& varied) {
+    if (w.root_line_count < 2) return 0;
+    uint64_t state = choice_random(w.pos, seed, varied);
+    const int chosen = choose_line(w.root_lines, w.root_line_count, level.spread, state);
+    const RootLine& line = w.root_lines[chosen];
+    for (int j = 0; j < w.pos.list_start[1]; j++) {
+        const Move& m = w.pos.move_list[j];
+        if (m.from != line.pv[0].from || m.to != line.pv[0].to) continue;
+        if (m.promotion != 0 && m.promotion != QUEEN) continue;
+        std::swap(w.pos.move_list[0], w.pos.move_list[j]);
+        break;
     }
     return chosen;
 }

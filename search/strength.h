@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include "search/limits.h"
 #include "search/rootline.h"
+
+struct Worker;  // search/search.h
 
 // The range of UCI_Elo, on the scale of the rating lists that Stockfish's
 // own UCI_Elo levels follow. The top is the engine's full strength,
@@ -38,3 +41,17 @@ uint64_t next_random(uint64_t& state);
 // mate the engine has found is always played. The random numbers come
 // from `state`. It gives the index of the line.
 int choose_line(const RootLine* lines, int count, int spread, uint64_t& state);
+
+// limit_to_level() narrows the limits of a search to what the level may
+// do: fewer iterations and nodes, and at least the lines it chooses
+// among (lines_asked being those the front end shows).
+void limit_to_level(SearchLimits& limits, const StrengthLevel& level, int lines_asked);
+
+// choose_weaker_move() is a level's move after its search: one of the
+// ranked root lines (choose_line()), its move brought to the front of the
+// root list, where the move played and its reply are looked for. It
+// gives the index of the line in root_lines. The random numbers: with a
+// seed (not 0), a function of the seed and the position (its key and the
+// game's length), so that a game played again move by move gets the same
+// choices; with seed 0, the next of the sequence in varied.
+int choose_weaker_move(Worker& w, const StrengthLevel& level, int seed, uint64_t& varied);

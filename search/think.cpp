@@ -3,6 +3,7 @@
 // played, pondering and the ends of the game.
 #include "search/think.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "position/position.h"
@@ -11,6 +12,44 @@
 #include "search/threads.h"
 
 std::atomic<int> stop_search{0};
+
+// The count of a node limit: the nodes of all threads of the search as
+// each last added its own, and whether the main thread's first iteration
+// is over.
+static std::atomic<int64_t> counted_nodes{0};
+static std::atomic<int> main_past_first_iteration{0};
+
+bool node_limit_reached(Worker& w) {
+    const int64_t own = w.nodes + w.qnodes;
+    const int64_t total =
+        counted_nodes.fetch_add(own - w.nodes_counted, std::memory_order_relaxed) + own -
+        w.nodes_counted;
+    w.nodes_counted = own;
+    if (w.thread_index == 0) {
+        // The main thread asks from its second iteration on only.
+        main_past_first_iteration.store(1, std::memory_order_relaxed);
+        return total >= w.limits.nodes;
+    }
+    if (total < w.limits.nodes) return false;
+    // The main thread's first iteration, which nothing stops, is not over
+    // yet (threads start one after the other, and a tiny limit is soon
+    // spent): the helper waits for it rather than search on past the
+    // limit. The main thread's end of the search sets the stop too.
+    while (!main_past_first_iteration.load(std::memory_order_relaxed) && !stop_search) {
+    }
+    return true;
+}
+
+// Nodes from one poll to the next in a search of `threads` threads under
+// a limit of `nodes`: each thread adds its nodes to the count at its
+// polls, so the count is behind by up to threads polls' worth; a 128th
+// of the limit in all keeps the search within 1 % of it. One thread, or
+// no limit, polls as ever (one thread's count is always whole).
+static int poll_interval_for(int64_t nodes, int threads) {
+    if (nodes <= 0 || threads <= 1) return POLL_NODES;
+    const int64_t interval = nodes / (128 * static_cast<int64_t>(threads));
+    return static_cast<int>(std::clamp<int64_t>(interval, 16, POLL_NODES));
+}
 
 // Is the side that is not to move in check? Then the side to move could
 // take its king, and no search of the position makes sense. That is the
@@ -193,6 +232,8 @@ static void reset_counters(Worker& w) {
     w.tt_hits = w.tt_probes = 0;
     w.eval.lazy_evals = w.eval.full_evals = 0;
     w.sel_depth = 0;
+    w.nodes_counted = 0;
+    w.poll_interval = poll_interval_for(w.limits.nodes, thread_count());
     reset_poll(w);
 }
 
@@ -267,6 +308,8 @@ SearchResult search_position(Worker& w) {
     w.root_end = root_end;
     w.root_legal_moves = legal_moves;
     w.input_poll_every = thread_count() > 1 ? 1 : INPUT_POLL_EVERY;
+    counted_nodes.store(0, std::memory_order_relaxed);
+    main_past_first_iteration.store(0, std::memory_order_relaxed);
     if (thread_count() > 1) start_helpers(w, helper_search);
     const int best_score =
         w.limits.multi_pv > 1 ? rank_root_lines(w, root_end) : deepen(w, root_end, legal_moves);

@@ -17,3 +17,11 @@ void tt_store(Worker& w, int bound, int depth, int score, int move_from, int mov
     slot.store(position_key(w.pos), pack_tt_data({score, depth, bound, move_from, move_to}));
     w.tt_stores++;
 }
+
+int tt_hashfull() {
+    const int sample = tt_entries < 1000 ? tt_entries : 1000;
+    int used = 0;
+    for (int i = 0; i < sample; i++)
+        if (unpack_tt_data(tt[i].slot.raw_data()).bound != 0) used++;
+    return sample > 0 ? used * 1000 / sample : 0;
+}

@@ -34,3 +34,8 @@ bool tt_probe(const Position& pos, TtData& found);
 // slot holds a deeper result, and counts the store. The caller shapes the
 // score.
 void tt_store(Worker& w, int bound, int depth, int score, int move_from, int move_to);
+
+// tt_hashfull() is the permille of the table in use, from its first
+// thousand entries (the table has no ages: an entry once written stays in
+// use), as UCI's "hashfull" tells it.
+int tt_hashfull();

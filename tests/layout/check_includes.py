@@ -22,7 +22,8 @@ FRONT_ENDS = {
     "console": {"interface/console", "interface/console_output", "interface/level"},
     "xboard": {"interface/xboard", "interface/xboard_output"},
     "uci": {"interface/uci", "interface/ucicommand", "interface/ucioptions",
-            "interface/uciposition"},
+            "interface/uciposition", "interface/uciinput", "interface/ucireport",
+            "interface/ucisession", "interface/ucitools"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -213,6 +213,52 @@ def handshake(e, args):
         raise Failure("options:\n%s\nexpected:\n%s" % (m.group(2), "\n".join(options)))
 
 
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+
+
+def readme_options():
+    """The rows of the README's options table: (name, type, min, max,
+    default, Windows default)."""
+    with open(README, encoding="utf-8") as f:
+        text = f.read()
+    head = text.find("| Option | Type | Default | Meaning |")
+    if head < 0:
+        raise Failure("the README has no options table")
+    rows = []
+    for line in text[head:].split("\n")[2:]:
+        if not line.startswith("|"):
+            break
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        name = cells[0].strip("`")
+        m = re.fullmatch(r"(spin), (\d+) to (\d+)|(check|button)", cells[1])
+        if not m:
+            raise Failure("the README's type of %s: %r" % (name, cells[1]))
+        kind = m.group(1) or m.group(4)
+        d = re.fullmatch(r"(\S*)(?: \(Windows (\S+)\))?", cells[2])
+        rows.append((name, kind, m.group(2), m.group(3), d.group(1), d.group(2) or d.group(1)))
+    return rows
+
+
+@case
+def readme_options_table(e, args):
+    # The options as the README's table gives them are those the handshake
+    # announces, in its order, with their types, ranges and defaults.
+    e.send("uci\n")
+    m, _ = e.wait_for(r"^id name .*\nid author .+\n((?:option .*\n)*)uciok\n", 5, "handshake")
+    announced = []
+    for line in m.group(1).split("\n")[:-1]:
+        o = re.fullmatch(r"option name (.+?) type (spin|check|button)(?: default (\S+))?"
+                         r"(?: min (\d+) max (\d+))?", line)
+        if not o:
+            raise Failure("an option line the test cannot read: %r" % line)
+        announced.append((o.group(1), o.group(2), o.group(4), o.group(5), o.group(3) or ""))
+    documented = [(n, k, lo, hi, win if e.windows else lin)
+                  for n, k, lo, hi, lin, win in readme_options()]
+    if announced != documented:
+        raise Failure("the README's options:\n%s\nthe handshake's:\n%s" %
+                      ("\n".join(map(str, documented)), "\n".join(map(str, announced))))
+
+
 @case
 def castling_and_promotions(e, args):
     # Each later move is legal only if the earlier one was read right: the
@@ -440,6 +486,9 @@ def multipv(e, args):
         (3, "startpos", "go depth 5", 3, START_MOVES, None),
         (64, "startpos", "go depth 4", 20, START_MOVES, None),
         (3, "fen " + MATE_IN_ONE_FEN, "go depth 4", 3, None, "mate 1"),
+        # go mate ends once line 1 is such a mate, whatever the other lines.
+        (3, "fen " + MATE_IN_ONE_FEN, "go mate 1", 3, None, "mate 1"),
+        (4, "fen " + MATE_IN_TWO_FEN, "go mate 2", 4, None, "mate 2"),
         (5, "startpos", "go depth 4 searchmoves a2a3 b2b4 e2e4", 3, {"a2a3", "b2b4", "e2e4"},
          None),
         (64, "fen " + ONE_MOVE_FEN, "go depth 4", 1, {"h8h7"}, None),
@@ -472,6 +521,84 @@ def multipv(e, args):
         e.send("position fen %s\ngo depth 3\n" % fen)
         e.wait_for(r"^info depth 0 score %s\n" % score, 10, "the score of " + fen)
         bestmove(e, 10, {"0000"})
+
+
+def score_value(score):
+    """A score of an info line ("cp 12", "mate -3") as a number that
+    orders them: a mate above every centipawn score, the sooner the
+    higher."""
+    kind, value = score.split()
+    if kind == "cp":
+        return int(value)
+    return 100000 - int(value) if int(value) > 0 else -100000 - int(value)
+
+
+def iterations(e, first):
+    """The ranked lines of each iteration shown after output offset first:
+    a list of lists of (depth, rank, score, bound, first move)."""
+    shown = []
+    for l in e.text()[first:].split("\n"):
+        m = re.match(r"info depth (\d+) .*multipv (\d+) score (\S+ -?\d+)( \w+bound)? .* pv (\S+)",
+                     l)
+        if m:
+            if m.group(2) == "1":
+                shown.append([])
+            shown[-1].append((int(m.group(1)), int(m.group(2)), m.group(3), m.group(4),
+                              m.group(5)))
+    return shown
+
+
+# Positions whose lines came out of rank order at depth 6 when the table
+# held the last search's entries.
+RANKED_FENS = [
+    "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N5/PPP2PPP/R1BQKB1R w KQkq - 0 6",
+    "rn1qkbnr/pp3ppp/2p1p3/3pPb2/3P4/5N2/PPP2PPP/RNBQKB1R w KQkq - 0 5",
+    "rnbqk2r/ppp1ppbp/3p1np1/8/3PPP2/2N5/PPP3PP/R1BQKBNR w KQkq - 1 5",
+    "rnbqk2r/ppp1bppp/4pn2/3p2B1/2PP4/2N5/PP2PPPP/R2QKBNR w KQkq - 4 5",
+    "rnbqkb1r/pp2pppp/2p2n2/8/2pP4/2N2N2/PP2PPPP/R1BQKB1R w KQkq - 0 5",
+]
+
+
+def check_rank_order(what, shown, lines, whole):
+    """Each iteration's lines come in rank order of their scores; a line
+    that the iteration did not search again keeps the depth it was found
+    at, and comes after the lines it did (whole: none such)."""
+    for block in shown:
+        ranks = [l[1] for l in block]
+        if ranks != list(range(1, lines + 1)):
+            raise Failure("%s: ranks %s in one iteration" % (what, ranks))
+        depth = block[0][0]
+        fresh = [l for l in block if l[0] == depth and not l[3]]
+        if block[:len(fresh)] != fresh or (whole and len(fresh) != lines):
+            raise Failure("%s: lines of another depth or with a bound among %s" % (what, block))
+        scores = [score_value(l[2]) for l in fresh]
+        if scores != sorted(scores, reverse=True):
+            raise Failure("%s: depth %d ranks the scores %s" %
+                          (what, depth, [l[2] for l in fresh]))
+
+
+@case
+def multipv_lines_in_rank_order(e, args):
+    # Each position searched twice, the second time on the table the first
+    # left (its entries from another tree steer the later lines' searches),
+    # and then once more cut short by a stop.
+    e.send("setoption name MultiPV value 4\n")
+    for fen in RANKED_FENS:
+        for search in ["first", "again on the warm table"]:
+            first = e.mark = len(e.output)
+            e.send("position fen %s\ngo depth 6\n" % fen)
+            best, _, _ = bestmove(e, 60)
+            shown = iterations(e, first)
+            what = "%s, searched %s" % (fen, search)
+            check_rank_order(what, shown, 4, True)
+            if len(shown) != 6 or best != shown[-1][0][4]:
+                raise Failure("%s: %d iterations, bestmove %s" % (what, len(shown), best))
+        first = e.mark = len(e.output)
+        e.send("position fen %s\ngo infinite\n" % fen)
+        e.wait_for(r"^info depth 7 seldepth \d+ multipv 4 ", 60, "four lines at depth 7")
+        e.send("stop\n")
+        bestmove(e, 10)
+        check_rank_order("%s, cut short" % fen, iterations(e, first), 4, False)
 
 
 @case
@@ -604,7 +731,7 @@ def complaint_free(e, what):
 for _name in ["go_depth", "go_movetime", "go_clock", "infinite_isready_stop",
               "infinite_ended_by_itself_waits", "ponder_then_ponderhit", "ponder_then_stop",
               "mate_scores", "no_move_to_give", "searchmoves", "multipv",
-              "multipv_infinite_then_stop"]:
+              "multipv_infinite_then_stop", "multipv_lines_in_rank_order"]:
     CASES["threads_" + _name] = with_threads(4, CASES[_name])
 
 
@@ -734,6 +861,119 @@ def bad_go_numbers(e, args):
         within(go, sent, when, 0, 1.5, e.windows)
 
 
+def fen_shown(e):
+    """The FEN that "d" shows for the position now."""
+    first = e.mark = len(e.output)
+    e.send("d\nisready\n")
+    e.wait_for("^readyok\n", 10, "readyok after d")
+    return said_since(e, first)[-1]
+
+
+def searches_until_stop(e):
+    e.quiet_for("^bestmove", 1.0, "a bestmove before stop")
+    e.send("stop\n")
+    bestmove(e, 10, START_MOVES)
+
+
+def moves_at_once(e):
+    _, _, when = bestmove(e, 10, START_MOVES)
+    within("a search of 0 ms", e.sent_at, when, 0, 1.0, e.windows)
+
+
+def fen_is(fen):
+    def check(e):
+        if fen_shown(e) != "Fen: " + fen:
+            raise Failure("the position is %r, expected %s" % (fen_shown(e), fen))
+    return check
+
+
+def thread_count_is(threads):
+    def check(e):
+        e.send("debug on\n")
+        words = "1 thread" if threads == 1 else "%d threads" % threads
+        e.wait_for(r"^info string .* %s\n" % words, 10, words)
+    return check
+
+
+def tables_are_empty(e, args):
+    # Empty tables give the next search the bench's nodes.
+    expected = int(re.search(r"position  1: .* nodes +(\d+)", bench_tool(e, args, 6)).group(1))
+    got = depth_6_nodes(e, BENCH_FEN)
+    if got != expected:
+        raise Failure("after the clearing go depth 6 searched %d nodes, the bench %d" %
+                      (got, expected))
+
+
+@case
+def odd_input_is_said(e, args):
+    # Input the engine takes otherwise than written: each gets an info
+    # string that says how it was taken, and it is taken so. (lines, what
+    # is said, the check of how it was taken)
+    e4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"
+    board = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"
+    table = [
+        ("position startpos\ngo movetime -5", ["go: movetime '-5' is below 0, taken as 0"],
+         moves_at_once),
+        ("position startpos\ngo winc -20 movetime -1",
+         ["go: winc '-20' is below 0, taken as 0", "go: movetime '-1' is below 0, taken as 0"],
+         moves_at_once),
+        ("position startpos\ngo nodes 100000000000000000000000",
+         ["go: nodes '100000000000000000000000' is beyond 1000000000000000, "
+          "taken as 1000000000000000"], searches_until_stop),
+        ("position startpos\ngo depth 9223372036854775807",
+         ["go: depth '9223372036854775807' is above 64, taken as 64"], searches_until_stop),
+        ("position startpos\ngo depth 65", ["go: depth '65' is above 64, taken as 64"],
+         searches_until_stop),
+        ("position startpos\ngo depth +3", ["go: depth '+3' taken as 3"],
+         lambda e: bestmove(e, 30, START_MOVES)),
+        ("position fen %s w KQkq - 0 1 extra words moves e2e4" % board,
+         ["position: 'extra words' after the FEN's six fields is ignored"], fen_is(e4)),
+        ("position fen %s w KQkq - -1 0" % board,
+         ["position: half-move clock '-1' is no count of plies, taken as 0",
+          "position: full-move number '0' is below 1 or no number, taken as 1"],
+         fen_is(board + " w KQkq - 0 1")),
+        ("position fen %s b KQkq - x 00 moves e7e5" % board,
+         ["position: half-move clock 'x' is no count of plies, taken as 0",
+          "position: full-move number '00' is below 1 or no number, taken as 1"],
+         fen_is("rnbqkbnr/pppp1ppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 2")),
+        ("position fen %s w KQkq - 0 1" % board, [], fen_is(board + " w KQkq - 0 1")),
+        ("setoption name Threads value +4", ["option Threads value '+4' taken as 4"],
+         thread_count_is(4)),
+        ("setoption name Threads value 1", [], thread_count_is(1)),
+        ("setoption name Clear Hash value 5",
+         ["option Clear Hash takes no value, '5' ignored; the tables are cleared"],
+         lambda e: None),
+    ]
+    for lines, said, check in table:
+        first = e.mark = len(e.output)
+        e.sent_at = e.send(lines + "\n")
+        for text in said:
+            e.wait_for(r"^info string %s\n" % re.escape(text), 10, "the info string %r" % text)
+        e.mark = first
+        check(e)
+        e.send("isready\n")
+        e.wait_for("^readyok\n", 10, "readyok after " + lines)
+        # Beside what was to be said, only the answers of the checks.
+        told = [t for t in said_since(e, first)
+                if not re.match(r"Fen: |Verdalo II |[1-8 ]  ", t)]
+        if told != said:
+            raise Failure("after %r the engine said %s, expected %s" % (lines, told, said))
+    # The button pressed with a value still clears: in a fresh program,
+    # whose searches are then those of the bench.
+    other = start(args.engine, args.host)
+    try:
+        other.send("position startpos\ngo depth 5\n")
+        bestmove(other, 30, START_MOVES)
+        other.send("setoption name Clear Hash value 5\n")
+        complaint(other, "the tables are cleared")
+        tables_are_empty(other, args)
+        other.send("quit\n")
+        other.finish()
+    finally:
+        if other.proc.poll() is None:
+            other.proc.kill()
+
+
 @case
 def bad_bytes_and_long_lines(e, args):
     e.send(b"\x00\xff\xfe binary \x01\x02\n\xc3\xa9t\xc3\xa9\nisready\n", raw=True)
@@ -806,6 +1046,15 @@ def depth_nodes_match_the_bench(e, args):
               .group(1))
     if got != expected:
         raise Failure("go depth 6 searched %d nodes, the bench %d" % (got, expected))
+
+
+@case
+def new_game_searches_as_a_fresh_program(e, args):
+    # What a deeper search left behind (its variation, the tables) is gone
+    # after ucinewgame: the bench's first search visits the bench's nodes.
+    e.send("position startpos\ngo depth 9\n")
+    bestmove(e, 120)
+    depth_nodes_match_the_bench(e, args)
 
 
 def bench_tool(e, args, depth):
@@ -1074,6 +1323,32 @@ def weak_level_keeps_its_queen(e, args):
             if before - after >= 500:
                 raise Failure("level 800, seed %d, %s: %s drops the score from %d to %d" %
                               (seed, fen, move, before, after))
+
+
+@case
+def level_shows_its_line_last(e, args):
+    # Whatever line a level plays, its line is the last info line, so that
+    # bestmove and its ponder move follow it; with several lines asked for
+    # it comes under its rank. (MultiPV, the level, positions)
+    e.send("setoption name UCI_LimitStrength value true\n")
+    for lines, level in [(1, 800), (3, 800), (10, 800), (256, 800), (2, 1200), (4, 1500)]:
+        for position in ["startpos", "startpos moves e2e4", "fen " + QUEEN_FENS[1]]:
+            for seed in range(1, 9):
+                what = "MultiPV %d, level %d, seed %d, %s" % (lines, level, seed, position)
+                first = e.mark = len(e.output)
+                e.send("setoption name MultiPV value %d\nsetoption name UCI_Elo value %d\n"
+                       "setoption name Seed value %d\nposition %s\ngo depth 6\n" %
+                       (lines, level, seed, position))
+                best, reply, _ = bestmove(e, 30)
+                shown = [l for l in e.text()[first:].split("\n") if l.startswith("info depth")]
+                m = re.search(r"( multipv \d+)? score .* pv (.*)$", shown[-1])
+                if not m or m.group(2).split()[0] != best or \
+                        (reply and m.group(2).split()[1:2] not in ([], [reply])):
+                    raise Failure("%s: bestmove %s ponder %s after %r" %
+                                  (what, best, reply, shown[-1]))
+                if bool(m.group(1)) != (lines > 1):
+                    raise Failure("%s: the last line %r" % (what, shown[-1]))
+    e.send("setoption name MultiPV value 1\nsetoption name UCI_LimitStrength value false\n")
 
 
 def level_game(e, level, seed, plies):

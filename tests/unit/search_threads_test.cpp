@@ -7,7 +7,9 @@
 
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/limits.h"
 #include "search/search.h"
+#include "search/think.h"
 #include "search/threads.h"
 
 namespace {
@@ -57,6 +59,32 @@ TEST(Threads, HelpersSearchTheMainRootAndTheirNodesCount) {
     ASSERT_TRUE(set_thread_count(1));
     EXPECT_EQ(searched_nodes(w), 42);
     stop_helpers();
+}
+
+// A node limit counts the nodes of every thread: with helpers the search
+// stops within 1 % of it (testers play games at a node count); one thread
+// checks it as ever, every POLL_NODES * INPUT_POLL_EVERY nodes.
+TEST(Threads, ANodeLimitCountsEveryThread) {
+    const auto worker = std::make_unique<Worker>();
+    Worker& w = *worker;
+    for (int threads : {1, 4, 8}) {
+        for (int64_t limit : {100000, 1000000}) {
+            new_game(w.pos);
+            ASSERT_TRUE(set_thread_count(threads));
+            w.limits.depth_limit = MAX_PLY;
+            w.limits.time_per_move = NO_TIME_LIMIT_MS;
+            w.limits.nodes = limit;
+            const SearchResult result = search_position(w);
+            ASSERT_EQ(result.outcome, SearchOutcome::MOVE_CHOSEN);
+            const int64_t searched = searched_nodes(w);
+            EXPECT_GE(searched, limit) << threads << " threads";
+            const int64_t most =
+                threads == 1 ? limit + POLL_NODES * INPUT_POLL_EVERY : limit + limit / 100;
+            EXPECT_LE(searched, most) << threads << " threads, limit " << limit;
+        }
+    }
+    w.limits.nodes = 0;
+    ASSERT_TRUE(set_thread_count(1));
 }
 
 TEST(Threads, CountsOutsideTheRangeAreRefused) {

@@ -82,6 +82,38 @@ TEST(ParseGo, BadFiguresAreNamedAndPassedOver) {
     EXPECT_EQ(complaints.size(), 1u);
 }
 
+// Figures taken otherwise than written are held in range and said; a
+// clock below zero is an empty clock, which interfaces do send.
+TEST(ParseGo, FiguresHeldInRangeAreSaid) {
+    const struct {
+        const char* line;
+        long long GoLimits::*field;
+        long long value;
+        const char* complaint;  // nullptr: nothing to say
+    } cases[] = {
+        {"go movetime -5", &GoLimits::movetime, 0, "go: movetime '-5' is below 0, taken as 0"},
+        {"go binc -1", &GoLimits::binc, 0, "go: binc '-1' is below 0, taken as 0"},
+        {"go wtime -120", &GoLimits::wtime, 0, nullptr},
+        {"go depth 9223372036854775807", &GoLimits::depth, MAX_PLY,
+         "go: depth '9223372036854775807' is above 64, taken as 64"},
+        {"go depth 64", &GoLimits::depth, 64, nullptr},
+        {"go nodes 100000000000000000000000", &GoLimits::nodes, NUMBER_LIMIT,
+         "go: nodes '100000000000000000000000' is beyond 1000000000000000, taken as "
+         "1000000000000000"},
+        {"go nodes 1000000000000000", &GoLimits::nodes, NUMBER_LIMIT, nullptr},
+        {"go nodes 0001000000000000000", &GoLimits::nodes, NUMBER_LIMIT, nullptr},
+        {"go mate +2", &GoLimits::mate, 2, "go: mate '+2' taken as 2"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> complaints;
+        const GoLimits g = go(c.line, &complaints);
+        EXPECT_EQ(g.*c.field, c.value) << c.line;
+        EXPECT_EQ(g.refused, 0) << c.line;
+        if (c.complaint) EXPECT_EQ(complaints, std::vector<std::string>{c.complaint}) << c.line;
+        else EXPECT_TRUE(complaints.empty()) << c.line;
+    }
+}
+
 TEST(ParseGo, ClocksBelowZeroAreEmpty) {
     const GoLimits g = go("go wtime -120 btime 5000 winc -5 movetime -1");
     EXPECT_EQ(g.wtime, 0);
@@ -89,47 +121,65 @@ TEST(ParseGo, ClocksBelowZeroAreEmpty) {
     EXPECT_EQ(g.movetime, 0);
 }
 
+// What plan_search() gives, the search's limits and the front end's
+// plan, in the figures the cases below read.
+struct Plan {
+    int time_ms, depth;
+    long long nodes;
+    int mate_moves;
+    bool wait_for_stop, ponder, exact_time;
+};
+
+Plan plan(const GoLimits& limits, int side_to_move, int overhead_ms) {
+    SearchLimits search;
+    const GoPlan p = plan_search(limits, side_to_move, overhead_ms, search);
+    // A search on the opponent's time has no budget until "ponderhit".
+    EXPECT_EQ(search.time_per_move, search.pondering ? UNLIMITED_TIME_MS : p.ponderhit_time_ms);
+    return {p.ponderhit_time_ms, search.depth_limit,    search.nodes,          search.mate_moves,
+            p.wait_for_stop,     search.pondering != 0, search.exact_time != 0};
+}
+
 TEST(PlanSearch, LimitsBecomeTheEnginesOwn) {
-    SearchPlan p = plan_search(go("go depth 9"), WHITE, 50);
+    Plan p = plan(go("go depth 9"), WHITE, 50);
     EXPECT_EQ(p.depth, 9);
     EXPECT_EQ(p.time_ms, UNLIMITED_TIME_MS);
     EXPECT_FALSE(p.wait_for_stop);
 
-    p = plan_search(go("go depth 1000"), WHITE, 50);
+    p = plan(go("go depth 1000"), WHITE, 50);
     EXPECT_EQ(p.depth, MAX_PLY);
-    p = plan_search(go("go"), WHITE, 50);
+    p = plan(go("go"), WHITE, 50);
     EXPECT_EQ(p.depth, MAX_PLY);
     EXPECT_EQ(p.time_ms, UNLIMITED_TIME_MS);
 
-    p = plan_search(go("go movetime 1000"), BLACK, 50);
+    p = plan(go("go movetime 1000"), BLACK, 50);
     EXPECT_EQ(p.time_ms, 950);
     EXPECT_TRUE(p.exact_time);
-    p = plan_search(go("go movetime 0"), BLACK, 50);
+    p = plan(go("go movetime 0"), BLACK, 50);
     EXPECT_EQ(p.time_ms, 1);
-    p = plan_search(go("go wtime 60000 btime 60000"), WHITE, 50);
+    p = plan(go("go wtime 60000 btime 60000"), WHITE, 50);
     EXPECT_FALSE(p.exact_time);
 
-    p = plan_search(go("go infinite wtime 1000 btime 1000"), WHITE, 50);
+    p = plan(go("go infinite wtime 1000 btime 1000"), WHITE, 50);
     EXPECT_TRUE(p.wait_for_stop);
     EXPECT_EQ(p.time_ms, UNLIMITED_TIME_MS);
 
     // Pondering keeps the budget of its clock for the ponderhit.
-    p = plan_search(go("go ponder wtime 60000 btime 60000"), WHITE, 50);
+    p = plan(go("go ponder wtime 60000 btime 60000"), WHITE, 50);
     EXPECT_TRUE(p.ponder);
     EXPECT_TRUE(p.wait_for_stop);
     EXPECT_EQ(p.time_ms, clock_budget(go("go wtime 60000 btime 60000"), WHITE, 50));
 
-    p = plan_search(go("go nodes 12345 mate 4"), WHITE, 50);
+    p = plan(go("go nodes 12345 mate 4"), WHITE, 50);
     EXPECT_EQ(p.nodes, 12345);
     EXPECT_EQ(p.mate_moves, 4);
     EXPECT_EQ(p.time_ms, UNLIMITED_TIME_MS);
 
     // The clock and a fixed time together: the smaller, and a fixed time
     // only when it is the smaller.
-    p = plan_search(go("go wtime 2600 btime 2600 movetime 5000"), WHITE, 50);
+    p = plan(go("go wtime 2600 btime 2600 movetime 5000"), WHITE, 50);
     EXPECT_EQ(p.time_ms, clock_budget(go("go wtime 2600 btime 2600"), WHITE, 50));
     EXPECT_FALSE(p.exact_time);
-    p = plan_search(go("go wtime 60000 btime 60000 movetime 500"), WHITE, 50);
+    p = plan(go("go wtime 60000 btime 60000 movetime 500"), WHITE, 50);
     EXPECT_EQ(p.time_ms, 450);
     EXPECT_TRUE(p.exact_time);
 }
@@ -150,7 +200,7 @@ TEST(PlanSearch, RefusedLimitsGiveAGameMovesBudget) {
     };
     for (const auto& c : cases) {
         const GoLimits limits = go(c.line);
-        const SearchPlan p = plan_search(limits, WHITE, 50);
+        const Plan p = plan(limits, WHITE, 50);
         EXPECT_EQ(p.time_ms, c.time_ms) << c.line;
         EXPECT_EQ(only_refused_limits(limits), c.time_ms == DEFAULT_TIME_PER_MOVE_MS) << c.line;
         EXPECT_EQ(p.depth, MAX_PLY) << c.line;
