@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The documents name only what exists: every relative link and every path
 of the source tree that README.md, CONTRIBUTING.md and docs/*.md give
-exists; every program they name in a build folder is a program the build
-makes; every option they give to a tool (tools/NAME.py) is in its --help,
-and every option of a built program is in the sources. And the commands
-they give write nothing outside the checkout: xboard runs with
--saveSettingsOnExit false, and nothing is written to an absolute path or
-the home folder.
+exists (a path that git ignores is a product, not checked); every program
+they name in a build folder is a program the build makes; every option
+they give to a tool (tools/NAME.py) is in its --help, and every option of
+a built program is in the sources. And the commands they give write
+nothing outside the checkout: xboard runs with -saveSettingsOnExit false,
+and nothing is written to an absolute path or the home folder.
 
     check_docs.py SOURCE_DIR
 """
@@ -59,8 +59,17 @@ class Checker:
             self.helps[tool] = p.stdout if p.returncode == 0 else None
         return self.helps[tool]
 
+    def ignored(self, path):
+        """Whether git ignores the path: a product of a build or a tool
+        (web/node_modules), not a file of the tree."""
+        p = subprocess.run(["git", "-C", self.root, "check-ignore", "-q", path],
+                           capture_output=True)
+        return p.returncode == 0
+
     def check_path(self, doc, path):
         path = path.rstrip(".,;:)")
+        if self.ignored(path):
+            return
         pattern = PLACEHOLDER.sub("*", path)
         if pattern != path:
             if not glob.glob(os.path.join(self.root, pattern)):
