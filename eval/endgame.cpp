@@ -86,26 +86,38 @@ int pawnless_scaling(const Position& pos, int m) {
 
 namespace {
 
-// Linux: a bishop each of opposite colours and nothing else.
-bool linux_hard_to_win(const Position& pos, EvalState& ev) {
-    return pos.white_pieces == 1 && pos.black_pieces == 1 && ev.white_bishops == 1 &&
-           ev.black_bishops == 1 && ev.white_bishop_dark != ev.black_bishop_dark;
-}
+// Each build's endings that are hard to win whatever the material says.
+template <class Rules>
+struct ScalingRules;
 
-// Windows: a queen each is hard to win as well; the bishops of opposite
-// colours hold on whatever else is left.
-bool windows_hard_to_win(const Position& pos, EvalState& ev) {
-    const bool queens_alone = pos.white_pieces == 1 && pos.black_pieces == 1 &&
-                              ev.white_queens == 1 && ev.black_queens == 1;
-    const bool opposite_bishops = ev.white_bishops == 1 && ev.black_bishops == 1 &&
-                                  ev.white_bishop_dark != ev.black_bishop_dark;
-    return queens_alone || opposite_bishops;
-}
+template <>
+struct ScalingRules<LinuxRules> {
+    // Linux: a bishop each of opposite colours and nothing else.
+    static bool hard_to_win(const Position& pos, EvalState& ev) {
+        return pos.white_pieces == 1 && pos.black_pieces == 1 && ev.white_bishops == 1 &&
+               ev.black_bishops == 1 && ev.white_bishop_dark != ev.black_bishop_dark;
+    }
+};
+
+template <>
+struct ScalingRules<WindowsRules> {
+    // Windows: a queen each is hard to win as well; the bishops of opposite
+    // colours hold on whatever else is left.
+    static bool hard_to_win(const Position& pos, EvalState& ev) {
+        const bool queens_alone = pos.white_pieces == 1 && pos.black_pieces == 1 &&
+                                  ev.white_queens == 1 && ev.black_queens == 1;
+        const bool opposite_bishops = ev.white_bishops == 1 && ev.black_bishops == 1 &&
+                                      ev.white_bishop_dark != ev.black_bishop_dark;
+        return queens_alone || opposite_bishops;
+    }
+};
+
+using Scaling = ScalingRules<BuildRules>;
 
 }  // namespace
 
 int opposite_bishops_scaling(const Position& pos, EvalState& ev, int m) {
-    const bool halve = windows_build ? windows_hard_to_win(pos, ev) : linux_hard_to_win(pos, ev);
+    const bool halve = Scaling::hard_to_win(pos, ev);
     return halve ? m / 2 : m;
 }
 

@@ -28,32 +28,40 @@ constexpr int LINUX_OPENING_MATERIAL_ABOVE = 7930;
 constexpr int LINUX_OPENING_MOVES = 17;
 constexpr int WINDOWS_OPENING_MATERIAL_ABOVE = 7860;
 
-bool linux_middle_game_stage(EvalState& ev) {
-    return ev.white_piece_material > LINUX_MIDDLE_GAME_PIECES_ABOVE ||
-           ev.black_piece_material > LINUX_MIDDLE_GAME_PIECES_ABOVE;
-}
-bool windows_middle_game_stage(const Position& pos) {
-    return pos.white_material > WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE ||
-           pos.black_material > WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE ||
-           pos.white_pieces > WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE ||
-           pos.black_pieces > WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE;
-}
-bool middle_game_stage(const Position& pos, EvalState& ev) {
-    return windows_build ? windows_middle_game_stage(pos) : linux_middle_game_stage(ev);
-}
+// Each build's stages of the game.
+template <class Rules>
+struct StageRules;
 
-// The first moves of the game, with hardly anything exchanged.
-bool linux_opening_phase(const Position& pos) {
-    return (pos.game_ply - pos.ply) / 2 <= LINUX_OPENING_MOVES &&
-           pos.white_material + pos.black_material > LINUX_OPENING_MATERIAL_ABOVE;
-}
-// Hardly anything exchanged, however long the game has gone on.
-bool windows_opening_phase(const Position& pos) {
-    return pos.white_material + pos.black_material > WINDOWS_OPENING_MATERIAL_ABOVE;
-}
-bool in_opening_phase(const Position& pos) {
-    return windows_build ? windows_opening_phase(pos) : linux_opening_phase(pos);
-}
+template <>
+struct StageRules<LinuxRules> {
+    static bool middle_game_stage(const Position&, EvalState& ev) {
+        return ev.white_piece_material > LINUX_MIDDLE_GAME_PIECES_ABOVE ||
+               ev.black_piece_material > LINUX_MIDDLE_GAME_PIECES_ABOVE;
+    }
+
+    // The first moves of the game, with hardly anything exchanged.
+    static bool opening_phase(const Position& pos) {
+        return (pos.game_ply - pos.ply) / 2 <= LINUX_OPENING_MOVES &&
+               pos.white_material + pos.black_material > LINUX_OPENING_MATERIAL_ABOVE;
+    }
+};
+
+template <>
+struct StageRules<WindowsRules> {
+    static bool middle_game_stage(const Position& pos, EvalState&) {
+        return pos.white_material > WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE ||
+               pos.black_material > WINDOWS_MIDDLE_GAME_MATERIAL_ABOVE ||
+               pos.white_pieces > WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE ||
+               pos.black_pieces > WINDOWS_MIDDLE_GAME_PIECE_COUNT_ABOVE;
+    }
+
+    // Hardly anything exchanged, however long the game has gone on.
+    static bool opening_phase(const Position& pos) {
+        return pos.white_material + pos.black_material > WINDOWS_OPENING_MATERIAL_ABOVE;
+    }
+};
+
+using Stage = StageRules<BuildRules>;
 
 int combine(const Position& pos, int m, int w, int b) {
     return pos.side == WHITE ? m + w - b : m - w + b;
@@ -66,7 +74,7 @@ int middle_game(const Position& pos, EvalState& ev, int alpha, int beta, int m) 
         return m;
     }
     // Step 2. Opening phase.
-    ev.opening_phase = in_opening_phase(pos);
+    ev.opening_phase = Stage::opening_phase(pos);
     // Step 3. Preparation pass.
     prepare_evaluation(pos, ev);
     ev.full_evals++;
@@ -246,8 +254,8 @@ int evaluate(const Position& pos, EvalState& ev, int alpha, int beta) {
     ev.white_piece_material = pos.white_material - piece_value[PAWN] * pos.white_pawns;
     ev.black_piece_material = pos.black_material - piece_value[PAWN] * pos.black_pawns;
     const int m = material_balance(pos);
-    return middle_game_stage(pos, ev) ? middle_game(pos, ev, alpha, beta, m)
-                                      : endgame(pos, ev, alpha, beta, m);
+    return Stage::middle_game_stage(pos, ev) ? middle_game(pos, ev, alpha, beta, m)
+                                             : endgame(pos, ev, alpha, beta, m);
 }
 
 int evaluate_without_storing(const Position& pos, EvalState& ev) {

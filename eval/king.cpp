@@ -167,42 +167,53 @@ int file_shelter(const Position& pos, EvalState& ev, int colour, int king_sq, in
 
 namespace {
 
-// Windows: measured from the king's own square, on every rank.
-int windows_king_shelter(const Position& pos, EvalState& ev, int colour) {
-    const int k = king_square(pos, colour);
-    const int fk = file_of[k];
-    if (fk == 4 || fk == 5) {
-        // A king in the centre fears the files with no pawn at all.
+// Each build's king shelter.
+template <class Rules>
+struct ShelterRules;
+
+template <>
+struct ShelterRules<LinuxRules> {
+    // Linux: the fixed squares of the king's wing.
+    static int king_shelter(const Position& pos, EvalState& ev, int colour) {
+        const int fk = file_of[king_square(pos, colour)];
+        if (colour == WHITE) {
+            if (fk <= 3) return white_queenside_shelter(pos, ev, fk);
+            if (fk >= 7) return white_kingside_shelter(pos, ev, fk);
+        } else {
+            if (fk <= 3) return black_queenside_shelter(pos, ev, fk);
+            if (fk >= 6) return black_kingside_shelter(pos, ev, fk);
+        }
+        return open_file_penalties(ev, colour, fk);
+    }
+};
+
+template <>
+struct ShelterRules<WindowsRules> {
+    // Windows: measured from the king's own square, on every rank.
+    static int king_shelter(const Position& pos, EvalState& ev, int colour) {
+        const int k = king_square(pos, colour);
+        const int fk = file_of[k];
+        if (fk == 4 || fk == 5) {
+            // A king in the centre fears the files with no pawn at all.
+            int v = 0;
+            for (int f = fk - 1; f <= fk + 1; f++)
+                if (no_pawn_on_file(ev, f)) v -= 15;
+            return v;
+        }
         int v = 0;
-        for (int f = fk - 1; f <= fk + 1; f++)
-            if (no_pawn_on_file(ev, f)) v -= 15;
+        const View at{pos, colour};
+        if (fk >= 6 && at.own_bishop('g', 2)) v += 8;
+        for (int file_step : {-1, 0, 1}) v += file_shelter(pos, ev, colour, k, file_step);
         return v;
     }
-    int v = 0;
-    const View at{pos, colour};
-    if (fk >= 6 && at.own_bishop('g', 2)) v += 8;
-    for (int file_step : {-1, 0, 1}) v += file_shelter(pos, ev, colour, k, file_step);
-    return v;
-}
+};
 
-// Linux: the fixed squares of the king's wing.
-int linux_king_shelter(const Position& pos, EvalState& ev, int colour) {
-    const int fk = file_of[king_square(pos, colour)];
-    if (colour == WHITE) {
-        if (fk <= 3) return white_queenside_shelter(pos, ev, fk);
-        if (fk >= 7) return white_kingside_shelter(pos, ev, fk);
-    } else {
-        if (fk <= 3) return black_queenside_shelter(pos, ev, fk);
-        if (fk >= 6) return black_kingside_shelter(pos, ev, fk);
-    }
-    return open_file_penalties(ev, colour, fk);
-}
+using Shelter = ShelterRules<BuildRules>;
 
 }  // namespace
 
 int king_shelter(const Position& pos, EvalState& ev, int colour) {
-    return windows_build ? windows_king_shelter(pos, ev, colour)
-                         : linux_king_shelter(pos, ev, colour);
+    return Shelter::king_shelter(pos, ev, colour);
 }
 
 int middle_game_king(const Position& pos, EvalState& ev, int sq, int colour) {

@@ -10,25 +10,34 @@ int enemy_bishop_square(EvalState& ev, int colour) {
     return first_square(men_of(ev, -colour).type[BISHOP]);
 }
 
-// Only an enemy knight or bishop can exchange the piece off. On Linux a
-// single enemy bishop is let off on the dark squares; on Windows a single
-// enemy bishop on the other colour never reaches the square.
-bool linux_unchallenged(EvalState& ev, int sq, int colour) {
-    const int enemy_bishops = bishops_of(ev, -colour);
-    return knights_of(ev, -colour) == 0 &&
-           (enemy_bishops == 0 || (enemy_bishops == 1 && dark_square[sq]));
-}
-bool windows_unchallenged(EvalState& ev, int sq, int colour) {
-    const int enemy_bishops = bishops_of(ev, -colour);
-    return knights_of(ev, -colour) == 0 &&
-           (enemy_bishops == 0 ||
-            (enemy_bishops == 1 &&
-             dark_square[enemy_bishop_square(ev, colour)] != dark_square[sq]));
-}
-bool unchallenged(EvalState& ev, int sq, int colour) {
-    return windows_build ? windows_unchallenged(ev, sq, colour)
-                         : linux_unchallenged(ev, sq, colour);
-}
+// Each build's test whether the enemy can exchange the piece off: only an
+// enemy knight or bishop can. On Linux a single enemy bishop is let off on
+// the dark squares; on Windows a single enemy bishop on the other colour
+// never reaches the square.
+template <class Rules>
+struct OutpostRules;
+
+template <>
+struct OutpostRules<LinuxRules> {
+    static bool unchallenged(EvalState& ev, int sq, int colour) {
+        const int enemy_bishops = bishops_of(ev, -colour);
+        return knights_of(ev, -colour) == 0 &&
+               (enemy_bishops == 0 || (enemy_bishops == 1 && dark_square[sq]));
+    }
+};
+
+template <>
+struct OutpostRules<WindowsRules> {
+    static bool unchallenged(EvalState& ev, int sq, int colour) {
+        const int enemy_bishops = bishops_of(ev, -colour);
+        return knights_of(ev, -colour) == 0 &&
+               (enemy_bishops == 0 ||
+                (enemy_bishops == 1 &&
+                 dark_square[enemy_bishop_square(ev, colour)] != dark_square[sq]));
+    }
+};
+
+using Outposts = OutpostRules<BuildRules>;
 
 }  // namespace
 
@@ -44,7 +53,7 @@ int outpost_bonus(const Position& pos, EvalState& ev, int sq, int colour) {
     const bool supported = pos.board[sq + 10 * colour] == -colour * PAWN ||
                            pos.board[sq - 9 * colour] == colour * PAWN ||
                            pos.board[sq - 11 * colour] == colour * PAWN;
-    if (supported) base += unchallenged(ev, sq, colour) ? v + v / 2 : v / 2;
+    if (supported) base += Outposts::unchallenged(ev, sq, colour) ? v + v / 2 : v / 2;
     return base;
 }
 

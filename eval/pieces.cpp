@@ -26,6 +26,14 @@ void add_pawn_attack(EvalState& ev, int colour, int weight) {
     }
 }
 
+// Whether an enemy pawn attacks the piece, which then adds its weight to
+// the side's pawn attacks.
+bool hit_by_pawn(const Position& pos, EvalState& ev, int sq, int colour, int weight) {
+    if (!attacked_by_enemy_pawn(pos, sq, colour)) return false;
+    add_pawn_attack(ev, colour, weight);
+    return true;
+}
+
 // The first piece in square order goes into the first slot, every later one
 // into the second, so that the first and the last are kept.
 void record(int (&slot)[2], int sq) {
@@ -204,41 +212,6 @@ int& count_of(EvalState& ev, int colour, int type) {
 
 }  // namespace
 
-namespace {
-
-// Patterns as White sees them; Black's are their mirror images.
-int linux_trapped_bishop(const Position& pos, int sq, int colour) {
-    auto enemy_pawn_on = [&, colour](char file, int rank) {
-        return pos.board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
-    };
-    const int s = relative_square(sq, colour);
-    if (s == square_at('a', 6)) return enemy_pawn_on('b', 5) ? -50 : 0;
-    if (s == square_at('h', 6)) return enemy_pawn_on('g', 5) ? -50 : 0;
-    if (s == square_at('a', 7))
-        return enemy_pawn_on('b', 6) ? (enemy_pawn_on('c', 7) ? -120 : -80) : 0;
-    if (s == square_at('b', 8)) return enemy_pawn_on('c', 7) && enemy_pawn_on('b', 6) ? -120 : 0;
-    if (s == square_at('h', 7))
-        return enemy_pawn_on('g', 6) ? (enemy_pawn_on('f', 7) ? -120 : -80) : 0;
-    if (s == square_at('g', 8)) return enemy_pawn_on('f', 7) && enemy_pawn_on('g', 6) ? -120 : 0;
-    return 0;
-}
-
-// White's bishop in the a7/b8 corner needs both b6 and c7 to be caught;
-// every other pattern is Linux's.
-int windows_trapped_bishop(const Position& pos, int sq, int colour) {
-    if (colour == WHITE && (sq == square_at('a', 7) || sq == square_at('b', 8)))
-        return pos.board[square_at('c', 7)] == -PAWN && pos.board[square_at('b', 6)] == -PAWN ? -100
-                                                                                              : 0;
-    return linux_trapped_bishop(pos, sq, colour);
-}
-
-}  // namespace
-
-int trapped_bishop(const Position& pos, int sq, int colour) {
-    return windows_build ? windows_trapped_bishop(pos, sq, colour)
-                         : linux_trapped_bishop(pos, sq, colour);
-}
-
 int trapped_knight(const Position& pos, int sq, int colour) {
     // Patterns as White sees them; Black's are their mirror images.
     auto enemy_pawn_on = [&, colour](char file, int rank) {
@@ -262,46 +235,6 @@ int trapped_knight(const Position& pos, int sq, int colour) {
 
 namespace {
 
-int linux_middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
-        return 0;
-    }
-    record(slots_of(ev, colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)] +
-           knight_targets.centre[sq];
-}
-
-int windows_middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
-    else if (const int trapped = trapped_knight(pos, sq, colour)) return trapped;
-    record(slots_of(ev, colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
-}
-
-int linux_middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, BISHOP)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, BISHOP_WEIGHT);
-        return 0;
-    }
-    if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
-    const Reach r = reach_of(diagonal_reach(ev, sq));
-    record(slots_of(ev, colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
-}
-
-int windows_middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, BISHOP)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, BISHOP_WEIGHT);
-    else if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
-    record(slots_of(ev, colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
-}
-
 // The file terms of a rook: a file without own pawns, more when it leads to
 // the enemy king and more again when no enemy pawn holds it either.
 int rook_file_terms(const Position& pos, EvalState& ev, int sq, int colour) {
@@ -313,84 +246,246 @@ int rook_file_terms(const Position& pos, EvalState& ev, int sq, int colour) {
     return v;
 }
 
-int linux_middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, ROOK)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, ROOK_WEIGHT);
-        return 0;
-    }
-    if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
-    int v = rook_table[relative_square(sq, colour)];
-    // While the pieces are still coming out, a rook has no activity yet.
-    if (ev.opening_phase) return v;
-    if (on_relative_seventh(sq, colour)) v += 15;
-    v += rook_file_terms(pos, ev, sq, colour);
-    const Reach r = reach_of(straight_reach(ev, sq));
-    v += rook_mobility[r.count] + r.centre;
-    record(slots_of(ev, colour).rook, sq);
-    return v;
+// A piece's square value and its mobility by the squares it reaches (the
+// endgame's, and the Windows middle game's); a rook gains on the seventh
+// rank as well.
+int knight_value(EvalState& ev, int sq, int colour) {
+    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
 }
-
-int windows_middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, ROOK)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, ROOK_WEIGHT);
-    else if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
-    int v =
+int bishop_value(EvalState& ev, int sq, int colour) {
+    return bishop_table[relative_square(sq, colour)] +
+           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
+}
+int rook_value(EvalState& ev, int sq, int colour) {
+    const int v =
         rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
-    if (on_relative_seventh(sq, colour)) v += 15;
-    return v + rook_file_terms(pos, ev, sq, colour);
+    return on_relative_seventh(sq, colour) ? v + 15 : v;
+}
+int queen_value(EvalState& ev, int sq) {
+    return queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))];
 }
 
-int linux_middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, QUEEN)++;
-    slots_of(ev, colour).queen = sq;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
-        return 0;
-    }
-    // An early queen sortie is a target for the developing pieces.
-    if (ev.opening_phase)
-        return relative_rank(sq, colour) > 2
-                   ? -(colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black)
-                   : 0;
-    const Reach r = reach_of(queen_reach(ev, sq));
-    return queen_table[sq] + queen_mobility[r.count] + r.centre -
-           2 * distance[sq][king_square(pos, -colour)];
-}
+// Each build's piece terms where it takes other steps than the other: the
+// trapped bishop, the pieces of the middle game, the rook's file in the
+// endgame and the terms over all pieces of a side.
+template <class Rules>
+struct PieceRules;
 
-int windows_middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
-    count_of(ev, colour, QUEEN)++;
-    slots_of(ev, colour).queen = sq;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
+template <>
+struct PieceRules<LinuxRules> {
+    // Patterns as White sees them; Black's are their mirror images.
+    static int trapped_bishop(const Position& pos, int sq, int colour) {
+        auto enemy_pawn_on = [&, colour](char file, int rank) {
+            return pos.board[relative_square(square_at(file, rank), colour)] == -colour * PAWN;
+        };
+        const int s = relative_square(sq, colour);
+        if (s == square_at('a', 6)) return enemy_pawn_on('b', 5) ? -50 : 0;
+        if (s == square_at('h', 6)) return enemy_pawn_on('g', 5) ? -50 : 0;
+        if (s == square_at('a', 7))
+            return enemy_pawn_on('b', 6) ? (enemy_pawn_on('c', 7) ? -120 : -80) : 0;
+        if (s == square_at('b', 8))
+            return enemy_pawn_on('c', 7) && enemy_pawn_on('b', 6) ? -120 : 0;
+        if (s == square_at('h', 7))
+            return enemy_pawn_on('g', 6) ? (enemy_pawn_on('f', 7) ? -120 : -80) : 0;
+        if (s == square_at('g', 8))
+            return enemy_pawn_on('f', 7) && enemy_pawn_on('g', 6) ? -120 : 0;
         return 0;
     }
-    int v = queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
-            2 * distance[sq][king_square(pos, -colour)];
-    // An early queen sortie before castling is a target.
-    if (ev.opening_phase && !(colour == WHITE ? pos.castled_white : pos.castled_black) &&
-        relative_rank(sq, colour) > 2)
-        v -= colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black;
-    return v;
-}
+
+    static int middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, KNIGHT)++;
+        if (hit_by_pawn(pos, ev, sq, colour, KNIGHT_WEIGHT)) return 0;
+        record(slots_of(ev, colour).knight, sq);
+        return knight_value(ev, sq, colour) + knight_targets.centre[sq];
+    }
+
+    static int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, BISHOP)++;
+        if (hit_by_pawn(pos, ev, sq, colour, BISHOP_WEIGHT)) return 0;
+        if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
+        const Reach r = reach_of(diagonal_reach(ev, sq));
+        record(slots_of(ev, colour).bishop, sq);
+        return bishop_table[relative_square(sq, colour)] + bishop_mobility[r.count] + r.centre;
+    }
+
+    static int middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, ROOK)++;
+        if (hit_by_pawn(pos, ev, sq, colour, ROOK_WEIGHT)) return 0;
+        if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
+        int v = rook_table[relative_square(sq, colour)];
+        // While the pieces are still coming out, a rook has no activity yet.
+        if (ev.opening_phase) return v;
+        if (on_relative_seventh(sq, colour)) v += 15;
+        v += rook_file_terms(pos, ev, sq, colour);
+        const Reach r = reach_of(straight_reach(ev, sq));
+        v += rook_mobility[r.count] + r.centre;
+        record(slots_of(ev, colour).rook, sq);
+        return v;
+    }
+
+    static int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, QUEEN)++;
+        slots_of(ev, colour).queen = sq;
+        if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
+        // An early queen sortie is a target for the developing pieces.
+        if (ev.opening_phase)
+            return relative_rank(sq, colour) > 2 ? -(colour == WHITE ? weights.queen_sortie_white
+                                                                     : weights.queen_sortie_black)
+                                                 : 0;
+        const Reach r = reach_of(queen_reach(ev, sq));
+        return queen_table[sq] + queen_mobility[r.count] + r.centre -
+               2 * distance[sq][king_square(pos, -colour)];
+    }
+
+    // Linux: a White rook gains more from an open file than a Black one.
+    static int endgame_rook_file(const Position& pos, EvalState& ev, int sq, int colour) {
+        const int f = file_of[sq];
+        if (own_pawn_on_file(ev, f, colour)) return 0;
+        const bool near = near_enemy_king_file(pos, sq, colour);
+        if (own_pawn_on_file(ev, f, -colour)) return near && colour == WHITE ? 20 : 10;
+        if (near) return colour == WHITE ? 50 : 40;
+        return colour == WHITE ? 40 : 10;
+    }
+
+    // Linux: worth most when the enemy has no minor piece to oppose the pair.
+    static int bishop_pair(EvalState& ev, int colour, bool endgame) {
+        const int enemy_knights = knights_of(ev, -colour), enemy_bishops = bishops_of(ev, -colour);
+        if (enemy_knights == 0 && enemy_bishops == 0) return endgame ? 80 : 50;
+        if (enemy_bishops == 0) return endgame ? 60 : 40;
+        return endgame ? 40 : 30;
+    }
+
+    // Linux: the rooks recorded by the middle-game man loop.
+    static int rook_pairs(const Position& pos, EvalState& ev, int colour, bool) {
+        const PieceSlots& s = slots_of(ev, colour);
+        const int first = s.rook[0], second = s.rook[1];
+        // The enemy king still on its own first or second rank is the one the
+        // seventh rank cuts off.
+        const bool king_at_home = relative_rank(king_square(pos, -colour), -colour) <= 2;
+        int v = 0;
+        if (first != 0 && second != 0) {
+            if (file_of[first] == file_of[second] && no_pawn_on_file(ev, file_of[first])) v += 30;
+            else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
+                v += king_at_home ? 30 : 10;
+        }
+        if (first != 0 && second == 0 && s.queen != 0) {
+            if (file_of[first] == file_of[s.queen] && no_pawn_on_file(ev, file_of[first])) v += 20;
+            else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
+                v += 30;
+        }
+        return v;
+    }
+};
+
+template <>
+struct PieceRules<WindowsRules> {
+    // White's bishop in the a7/b8 corner needs both b6 and c7 to be caught;
+    // every other pattern is Linux's.
+    static int trapped_bishop(const Position& pos, int sq, int colour) {
+        if (colour == WHITE && (sq == square_at('a', 7) || sq == square_at('b', 8)))
+            return pos.board[square_at('c', 7)] == -PAWN && pos.board[square_at('b', 6)] == -PAWN
+                       ? -100
+                       : 0;
+        return PieceRules<LinuxRules>::trapped_bishop(pos, sq, colour);
+    }
+
+    static int middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, KNIGHT)++;
+        if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
+        else if (const int trapped = trapped_knight(pos, sq, colour)) return trapped;
+        record(slots_of(ev, colour).knight, sq);
+        return knight_value(ev, sq, colour);
+    }
+
+    static int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, BISHOP)++;
+        if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, BISHOP_WEIGHT);
+        else if (const int trapped = trapped_bishop(pos, sq, colour)) return trapped;
+        record(slots_of(ev, colour).bishop, sq);
+        return bishop_value(ev, sq, colour);
+    }
+
+    static int middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, ROOK)++;
+        if (attacked_by_enemy_pawn(pos, sq, colour)) add_pawn_attack(ev, colour, ROOK_WEIGHT);
+        else if (rook_trapped(pos, sq, colour)) return weights.trapped_rook;
+        return rook_value(ev, sq, colour) + rook_file_terms(pos, ev, sq, colour);
+    }
+
+    static int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
+        count_of(ev, colour, QUEEN)++;
+        slots_of(ev, colour).queen = sq;
+        if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
+        int v = queen_value(ev, sq) - 2 * distance[sq][king_square(pos, -colour)];
+        // An early queen sortie before castling is a target.
+        if (ev.opening_phase && !(colour == WHITE ? pos.castled_white : pos.castled_black) &&
+            relative_rank(sq, colour) > 2)
+            v -= colour == WHITE ? weights.queen_sortie_white : weights.queen_sortie_black;
+        return v;
+    }
+
+    // Windows: the same for both colours, more on the enemy king's own file.
+    static int endgame_rook_file(const Position& pos, EvalState& ev, int sq, int colour) {
+        const int f = file_of[sq];
+        if (own_pawn_on_file(ev, f, colour)) return 0;
+        int v = f == file_of[king_square(pos, -colour)] ? 15 : 10;
+        if (!own_pawn_on_file(ev, f, -colour)) v += 20;
+        return v;
+    }
+
+    // Windows: worth most when the enemy has no bishop to cover the other
+    // colour, in both stages.
+    static int bishop_pair(EvalState& ev, int colour, bool) {
+        const int enemy_bishops = bishops_of(ev, -colour);
+        return enemy_bishops == 0 ? 30 : enemy_bishops == 1 ? 10 : 0;
+    }
+
+    // Windows: the side's first and last rook in square order, whatever the
+    // man loops made of them, and its queen, in both stages.
+    static int rook_pairs(const Position& pos, EvalState& ev, int colour, bool endgame) {
+        const SquareSet rooks = men_of(ev, colour).type[ROOK];
+        const int first = first_square(rooks);
+        const int second = (rooks & (rooks - 1)) != 0 ? last_square(rooks) : 0;
+        const int queen = slots_of(ev, colour).queen;
+        const bool king_at_home = relative_rank(king_square(pos, -colour), -colour) <= 2;
+        if (first == 0) return 0;
+        const int partner = second != 0 ? second : queen;
+        if (partner == 0) return 0;
+        const bool seventh =
+            on_relative_seventh(first, colour) && on_relative_seventh(partner, colour);
+        const bool same_file = file_of[first] == file_of[partner];
+        if (endgame) {
+            // Every own pawn may be gone by now; what counts is the seventh rank
+            // with the enemy king still shut in behind it.
+            if (same_file) return second != 0 ? 30 : 20;
+            if (seventh) return king_at_home ? 30 : 10;
+            return 0;
+        }
+        if (own_pawn_on_file(ev, file_of[first], colour)) return 0;
+        if (second != 0) return same_file || seventh ? 30 : 0;
+        if (same_file) return 20;
+        return seventh ? 30 : 0;
+    }
+};
+
+using Pieces = PieceRules<BuildRules>;
 
 }  // namespace
 
+int trapped_bishop(const Position& pos, int sq, int colour) {
+    return Pieces::trapped_bishop(pos, sq, colour);
+}
 int middle_game_knight(const Position& pos, EvalState& ev, int sq, int colour) {
-    return windows_build ? windows_middle_game_knight(pos, ev, sq, colour)
-                         : linux_middle_game_knight(pos, ev, sq, colour);
+    return Pieces::middle_game_knight(pos, ev, sq, colour);
 }
 int middle_game_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
-    return windows_build ? windows_middle_game_bishop(pos, ev, sq, colour)
-                         : linux_middle_game_bishop(pos, ev, sq, colour);
+    return Pieces::middle_game_bishop(pos, ev, sq, colour);
 }
 int middle_game_rook(const Position& pos, EvalState& ev, int sq, int colour) {
-    return windows_build ? windows_middle_game_rook(pos, ev, sq, colour)
-                         : linux_middle_game_rook(pos, ev, sq, colour);
+    return Pieces::middle_game_rook(pos, ev, sq, colour);
 }
 int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
-    return windows_build ? windows_middle_game_queen(pos, ev, sq, colour)
-                         : linux_middle_game_queen(pos, ev, sq, colour);
+    return Pieces::middle_game_queen(pos, ev, sq, colour);
 }
 
 // ---------------------------------------------------------------------------
@@ -398,72 +493,31 @@ int middle_game_queen(const Position& pos, EvalState& ev, int sq, int colour) {
 
 int endgame_knight(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, KNIGHT)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, KNIGHT_WEIGHT);
-        return 0;
-    }
+    if (hit_by_pawn(pos, ev, sq, colour, KNIGHT_WEIGHT)) return 0;
     record(slots_of(ev, colour).knight, sq);
-    return knight_square_value(sq, colour) + knight_mobility[knight_empty_targets(ev, sq)];
+    return knight_value(ev, sq, colour);
 }
 
 int endgame_bishop(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, BISHOP)++;
     if (colour == WHITE) ev.white_bishop_dark = dark_square[sq];
     else ev.black_bishop_dark = dark_square[sq];
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, BISHOP_WEIGHT);
-        return 0;
-    }
+    if (hit_by_pawn(pos, ev, sq, colour, BISHOP_WEIGHT)) return 0;
     record(slots_of(ev, colour).bishop, sq);
-    return bishop_table[relative_square(sq, colour)] +
-           bishop_mobility[squares_in(diagonal_reach(ev, sq))];
+    return bishop_value(ev, sq, colour);
 }
-
-namespace {
-
-// Linux: a White rook gains more from an open file than a Black one.
-int linux_endgame_rook_file(const Position& pos, EvalState& ev, int sq, int colour) {
-    const int f = file_of[sq];
-    if (own_pawn_on_file(ev, f, colour)) return 0;
-    const bool near = near_enemy_king_file(pos, sq, colour);
-    if (own_pawn_on_file(ev, f, -colour)) return near && colour == WHITE ? 20 : 10;
-    if (near) return colour == WHITE ? 50 : 40;
-    return colour == WHITE ? 40 : 10;
-}
-
-// Windows: the same for both colours, more on the enemy king's own file.
-int windows_endgame_rook_file(const Position& pos, EvalState& ev, int sq, int colour) {
-    const int f = file_of[sq];
-    if (own_pawn_on_file(ev, f, colour)) return 0;
-    int v = f == file_of[king_square(pos, -colour)] ? 15 : 10;
-    if (!own_pawn_on_file(ev, f, -colour)) v += 20;
-    return v;
-}
-
-}  // namespace
 
 int endgame_rook(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, ROOK)++;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, ROOK_WEIGHT);
-        return 0;
-    }
-    int v =
-        rook_table[relative_square(sq, colour)] + rook_mobility[squares_in(straight_reach(ev, sq))];
-    if (on_relative_seventh(sq, colour)) v += 15;
-    return v + (windows_build ? windows_endgame_rook_file(pos, ev, sq, colour)
-                              : linux_endgame_rook_file(pos, ev, sq, colour));
+    if (hit_by_pawn(pos, ev, sq, colour, ROOK_WEIGHT)) return 0;
+    return rook_value(ev, sq, colour) + Pieces::endgame_rook_file(pos, ev, sq, colour);
 }
 
 int endgame_queen(const Position& pos, EvalState& ev, int sq, int colour) {
     count_of(ev, colour, QUEEN)++;
     slots_of(ev, colour).queen = sq;
-    if (attacked_by_enemy_pawn(pos, sq, colour)) {
-        add_pawn_attack(ev, colour, QUEEN_WEIGHT);
-        return 0;
-    }
-    return queen_table[sq] + queen_mobility[squares_in(queen_reach(ev, sq))] -
-           3 * distance[sq][king_square(pos, -colour)];
+    if (hit_by_pawn(pos, ev, sq, colour, QUEEN_WEIGHT)) return 0;
+    return queen_value(ev, sq) - 3 * distance[sq][king_square(pos, -colour)];
 }
 
 // ---------------------------------------------------------------------------
@@ -475,80 +529,13 @@ int pawn_count_adjustments(const Position& pos, EvalState& ev, int colour) {
            rooks_of(ev, colour) * rook_pawn_adjust[pawns];
 }
 
-namespace {
-
-// Linux: worth most when the enemy has no minor piece to oppose the pair.
-int linux_bishop_pair(EvalState& ev, int colour, bool endgame) {
-    const int enemy_knights = knights_of(ev, -colour), enemy_bishops = bishops_of(ev, -colour);
-    if (enemy_knights == 0 && enemy_bishops == 0) return endgame ? 80 : 50;
-    if (enemy_bishops == 0) return endgame ? 60 : 40;
-    return endgame ? 40 : 30;
-}
-
-// Windows: worth most when the enemy has no bishop to cover the other
-// colour, in both stages.
-int windows_bishop_pair(EvalState& ev, int colour) {
-    const int enemy_bishops = bishops_of(ev, -colour);
-    return enemy_bishops == 0 ? 30 : enemy_bishops == 1 ? 10 : 0;
-}
-
-// Linux: the rooks recorded by the middle-game man loop.
-int linux_rook_pairs(const Position& pos, EvalState& ev, int colour) {
-    const PieceSlots& s = slots_of(ev, colour);
-    const int first = s.rook[0], second = s.rook[1];
-    // The enemy king still on its own first or second rank is the one the
-    // seventh rank cuts off.
-    const bool king_at_home = relative_rank(king_square(pos, -colour), -colour) <= 2;
-    int v = 0;
-    if (first != 0 && second != 0) {
-        if (file_of[first] == file_of[second] && no_pawn_on_file(ev, file_of[first])) v += 30;
-        else if (on_relative_seventh(first, colour) && on_relative_seventh(second, colour))
-            v += king_at_home ? 30 : 10;
-    }
-    if (first != 0 && second == 0 && s.queen != 0) {
-        if (file_of[first] == file_of[s.queen] && no_pawn_on_file(ev, file_of[first])) v += 20;
-        else if (on_relative_seventh(first, colour) && on_relative_seventh(s.queen, colour))
-            v += 30;
-    }
-    return v;
-}
-
-// Windows: the side's first and last rook in square order, whatever the
-// man loops made of them, and its queen, in both stages.
-int windows_rook_pairs(const Position& pos, EvalState& ev, int colour, bool endgame) {
-    const SquareSet rooks = men_of(ev, colour).type[ROOK];
-    const int first = first_square(rooks);
-    const int second = (rooks & (rooks - 1)) != 0 ? last_square(rooks) : 0;
-    const int queen = slots_of(ev, colour).queen;
-    const bool king_at_home = relative_rank(king_square(pos, -colour), -colour) <= 2;
-    if (first == 0) return 0;
-    const int partner = second != 0 ? second : queen;
-    if (partner == 0) return 0;
-    const bool seventh = on_relative_seventh(first, colour) && on_relative_seventh(partner, colour);
-    const bool same_file = file_of[first] == file_of[partner];
-    if (endgame) {
-        // Every own pawn may be gone by now; what counts is the seventh rank
-        // with the enemy king still shut in behind it.
-        if (same_file) return second != 0 ? 30 : 20;
-        if (seventh) return king_at_home ? 30 : 10;
-        return 0;
-    }
-    if (own_pawn_on_file(ev, file_of[first], colour)) return 0;
-    if (second != 0) return same_file || seventh ? 30 : 0;
-    if (same_file) return 20;
-    return seventh ? 30 : 0;
-}
-
-}  // namespace
-
 int bishop_pair(EvalState& ev, int colour, bool endgame) {
     if (bishops_of(ev, colour) < 2) return 0;
-    return windows_build ? windows_bishop_pair(ev, colour) : linux_bishop_pair(ev, colour, endgame);
+    return Pieces::bishop_pair(ev, colour, endgame);
 }
 
 int rook_pairs(const Position& pos, EvalState& ev, int colour, bool endgame) {
-    return windows_build ? windows_rook_pairs(pos, ev, colour, endgame)
-                         : linux_rook_pairs(pos, ev, colour);
+    return Pieces::rook_pairs(pos, ev, colour, endgame);
 }
 
 int pawn_attack_penalty(EvalState& ev, int colour) {

@@ -4,8 +4,9 @@
 // Windows build has of its own (each next to its Linux version). The build
 // switch selects them once, at the end of this header. Where the Windows
 // build scores by another rule rather than another value, the term file
-// has that rule as a function of its own (named windows_...) next to the
-// Linux one (linux_...), and the term's entry chooses between them.
+// has each build's rules in a class template on LinuxRules and
+// WindowsRules (PawnRules, PieceRules, ShelterRules, OutpostRules,
+// ScalingRules, StageRules), and the term takes BuildRules' one.
 #pragma once
 
 #include "eval/tables.h"
@@ -247,18 +248,16 @@ inline constexpr SquareTable windows_rook_table = table_layout::board_from_rank8
 // ---------------------------------------------------------------------------
 // The build's choice, made here once.
 
-inline constexpr const EvalWeights& weights = windows_build ? windows_weights : linux_weights;
-inline constexpr const SquareTable& pawn_table =
-    windows_build ? windows_pawn_table : linux_pawn_table;
+inline constexpr const EvalWeights& weights = build_choice(linux_weights, windows_weights);
+inline constexpr const SquareTable& pawn_table = build_choice(linux_pawn_table, windows_pawn_table);
 inline constexpr const PasserTable& passer_bonus =
-    windows_build ? windows_passer_bonus : linux_passer_bonus;
+    build_choice(linux_passer_bonus, windows_passer_bonus);
 inline constexpr const SquareTable& knight_table =
-    windows_build ? windows_knight_table : linux_knight_table;
-inline constexpr bool knight_table_mirrored = !windows_build;
+    build_choice(linux_knight_table, windows_knight_table);
+inline constexpr bool knight_table_mirrored = build_choice(true, false);
 inline constexpr const SquareTable& bishop_table =
-    windows_build ? windows_bishop_table : linux_bishop_table;
-inline constexpr const SquareTable& rook_table =
-    windows_build ? windows_rook_table : linux_rook_table;
+    build_choice(linux_bishop_table, windows_bishop_table);
+inline constexpr const SquareTable& rook_table = build_choice(linux_rook_table, windows_rook_table);
 
 // passer_value() is the passed-pawn bonus of a pawn on relative rank q
 // (2..7) facing enemy_pieces knights, bishops, rooks and queens.

@@ -59,48 +59,63 @@ static void print_counts(Worker& w) {
                 static_cast<long long>(w.nodes + w.qnodes));
 }
 
-// The elapsed whole seconds are read once before printing and once more
-// to decide whether the clock and the rate are worth showing.
-// The Windows build puts the evaluation counts with the clock, before the
-// null moves.
-static void print_statistics_windows(Worker& w) {
-    const int32_t seconds = ms_since(w.search_start_ms, thinking_clock()) / 1000;
-    print_counts(w);
-    const int32_t again = ms_since(w.search_start_ms, thinking_clock()) / 1000;
-    if (again > 1) {
-        const int32_t divisor = seconds > 0 ? seconds : again;
-        std::printf(" PosP= %ld,PosC= %ld,PosL= %ld\n Crono= %ldseg, Pos/Seg= %lld\n", 0L,
-                    static_cast<long>(w.eval.lazy_evals), static_cast<long>(w.eval.full_evals),
-                    static_cast<long>(seconds),
-                    static_cast<long long>((w.nodes + w.qnodes) / divisor));
-    }
+// The null moves tried and those that cut off, in both builds.
+static void print_null_moves(Worker& w) {
     std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
                 static_cast<long long>(w.null_tried), static_cast<long long>(w.null_cutoffs));
 }
 
-// The Linux build shows the evaluation counts on a line of their own and
-// the clock last.
-static void print_statistics_linux(Worker& w) {
-    const int32_t seconds = ms_since(w.search_start_ms, thinking_clock()) / 1000;
-    print_counts(w);
-    std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
-                static_cast<long>(w.eval.lazy_evals), static_cast<long>(w.eval.full_evals));
-    std::printf(" nulos probados = %lld, nulos exitos = %lld  \n",
-                static_cast<long long>(w.null_tried), static_cast<long long>(w.null_cutoffs));
-    const int32_t again = ms_since(w.search_start_ms, thinking_clock()) / 1000;
-    if (again > 1) {
-        // Should the output have stalled between the two readings, the
-        // first may still be 0; the rate is then taken over the second.
-        const int32_t divisor = seconds > 0 ? seconds : again;
-        std::printf(" Crono = %ldseg, Pos/Seg = %lld\n", static_cast<long>(seconds),
-                    static_cast<long long>((w.nodes + w.qnodes) / divisor));
-    }
-}
+namespace {
 
-void print_console_statistics(Worker& w) {
-    if (windows_build) print_statistics_windows(w);
-    else print_statistics_linux(w);
-}
+// Each build's statistics after a console search. The elapsed whole
+// seconds are read once before printing and once more to decide whether
+// the clock and the rate are worth showing.
+template <class Rules>
+struct StatisticsRules;
+
+template <>
+struct StatisticsRules<LinuxRules> {
+    // The Linux build shows the evaluation counts on a line of their own and
+    // the clock last.
+    static void print(Worker& w) {
+        const int32_t seconds = ms_since(w.search_start_ms, thinking_clock()) / 1000;
+        print_counts(w);
+        std::printf(" Evaluaciones cortas = %ld,  Evaluaciones completas = %ld\n",
+                    static_cast<long>(w.eval.lazy_evals), static_cast<long>(w.eval.full_evals));
+        print_null_moves(w);
+        const int32_t again = ms_since(w.search_start_ms, thinking_clock()) / 1000;
+        if (again > 1) {
+            // Should the output have stalled between the two readings, the
+            // first may still be 0; the rate is then taken over the second.
+            const int32_t divisor = seconds > 0 ? seconds : again;
+            std::printf(" Crono = %ldseg, Pos/Seg = %lld\n", static_cast<long>(seconds),
+                        static_cast<long long>((w.nodes + w.qnodes) / divisor));
+        }
+    }
+};
+
+template <>
+struct StatisticsRules<WindowsRules> {
+    // The Windows build puts the evaluation counts with the clock, before the
+    // null moves.
+    static void print(Worker& w) {
+        const int32_t seconds = ms_since(w.search_start_ms, thinking_clock()) / 1000;
+        print_counts(w);
+        const int32_t again = ms_since(w.search_start_ms, thinking_clock()) / 1000;
+        if (again > 1) {
+            const int32_t divisor = seconds > 0 ? seconds : again;
+            std::printf(" PosP= %ld,PosC= %ld,PosL= %ld\n Crono= %ldseg, Pos/Seg= %lld\n", 0L,
+                        static_cast<long>(w.eval.lazy_evals), static_cast<long>(w.eval.full_evals),
+                        static_cast<long>(seconds),
+                        static_cast<long long>((w.nodes + w.qnodes) / divisor));
+        }
+        print_null_moves(w);
+    }
+};
+
+}  // namespace
+
+void print_console_statistics(Worker& w) { StatisticsRules<BuildRules>::print(w); }
 
 // The console shows each root move as it is searched, on a line that the
 // next one overwrites.

@@ -5,6 +5,7 @@
 #include "interface/testpositions.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "interface/display.h"
 #include "interface/engine.h"
@@ -107,10 +108,10 @@ static constexpr TestPosition linux_test_positions[] = {
 // clang-format on
 
 const TestPosition* const test_positions =
-    windows_build ? windows_test_positions : linux_test_positions;
+    build_choice<const TestPosition*>(linux_test_positions, windows_test_positions);
 const int test_position_count =
-    windows_build ? static_cast<int>(sizeof windows_test_positions / sizeof(TestPosition))
-                  : static_cast<int>(sizeof linux_test_positions / sizeof(TestPosition));
+    build_choice<int>(static_cast<int>(std::size(linux_test_positions)),
+                      static_cast<int>(std::size(windows_test_positions)));
 const int TEST_TIME_MS = interface_tuning.test_time_ms;
 
 void run_tests(Worker& w) {

@@ -51,8 +51,8 @@ inline constexpr ClockTuning linux_clock_tuning   = {26, 36, 16, 25,    0, 1, 4,
 inline constexpr ClockTuning windows_clock_tuning = {30, 40, 10, 20, 3000, 2, 8, false};
 // clang-format on
 
-inline constexpr ClockTuning clock_tuning =
-    windows_build ? windows_clock_tuning : linux_clock_tuning;
+inline constexpr const ClockTuning& clock_tuning =
+    build_choice(linux_clock_tuning, windows_clock_tuning);
 
 // A whole game in one period: a share of the clock, a smaller one when
 // behind the opponent, plus the increment.

@@ -43,11 +43,11 @@ void show_evaluation(UciSession& s) {
 // that the handshake stays as interfaces expect it.
 void describe_build(UciSession& s) {
     const int threads = s.settings.threads;
-    uci_say(std::string(UCI_ENGINE_NAME) + ": " + (windows_build ? "Windows" : "Linux") +
-            " rules, " + std::to_string(s.settings.hash_mb) +
-            " MB of tables (transposition table " + std::to_string(tt_entries) +
-            " entries, evaluation cache " + std::to_string(eval_cache_entries) + " entries), " +
-            std::to_string(threads) + (threads == 1 ? " thread" : " threads"));
+    uci_say(std::string(UCI_ENGINE_NAME) + ": " + interface_tuning.rules_name + " rules, " +
+            std::to_string(s.settings.hash_mb) + " MB of tables (transposition table " +
+            std::to_string(tt_entries) + " entries, evaluation cache " +
+            std::to_string(eval_cache_entries) + " entries), " + std::to_string(threads) +
+            (threads == 1 ? " thread" : " threads"));
 }
 
 // It reads no input until it is over: a "stop" would change its figures.

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "interface/tuning.h"
+
 struct UciSession;  // interface/ucisession.h
 
 // The name the engine gives at the handshake.
-#if VERDALO_WINDOWS
-inline constexpr const char* UCI_ENGINE_NAME = "Verdalo II 1.02 QZ";
-#else
-inline constexpr const char* UCI_ENGINE_NAME = "Verdalo II 1.02";
-#endif
+inline constexpr const char* UCI_ENGINE_NAME = interface_tuning.uci_name;
 
 // "d": the board, a line a rank, and the FEN of the position.
 void show_board(UciSession& s);

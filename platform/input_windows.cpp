@@ -49,7 +49,15 @@ static DWORD WINAPI relay_input(LPVOID) {
     return 0;
 }
 
-void prepare_standard_input() {
+// Descriptor 0 reads in binary mode, as on Linux. In text mode the runtime
+// library takes a Ctrl-Z byte (0x1A) for the end of the input, wherever it
+// stands, and ends the game; an interface can send one by mistake, a user
+// can paste one. Binary mode also keeps "\r\n" as it came: every line
+// reader takes a carriage return before the line end as part of the line
+// end, as it does on Linux.
+static void read_standard_input_in_binary() { _setmode(0, _O_BINARY); }
+
+static void relay_standard_input() {
     const HANDLE given = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode;
     // A console keeps its own check; a missing input needs no relay either.
@@ -65,9 +73,7 @@ void prepare_standard_input() {
         CloseHandle(relay_source);
         return;
     }
-    // Descriptor 0 in text mode as before, so that the stdin stream still
-    // turns "\r\n" into "\n".
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(reader), _O_RDONLY | _O_TEXT);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(reader), _O_RDONLY | _O_BINARY);
     const HANDLE thread =
         fd < 0 ? nullptr : CreateThread(nullptr, 0, relay_input, nullptr, 0, nullptr);
     if (thread == nullptr) {
@@ -85,6 +91,11 @@ void prepare_standard_input() {
     // The standard handle is the same pipe, for the readers that take the
     // handle (read_input()) and for the input check.
     SetStdHandle(STD_INPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(0)));
+}
+
+void prepare_standard_input() {
+    relay_standard_input();
+    read_standard_input_in_binary();
 }
 
 // ---- The checks ----------------------------------------------------------

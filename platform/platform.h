@@ -40,7 +40,9 @@ int console_input_waiting();
 // prepare_standard_input() comes first in main(), before anything reads
 // standard input. On Windows an input that is no console is relayed into
 // a pipe of the program's own, the one kind of input that the check can
-// look into; on Linux, where select() sees every kind, it does nothing.
+// look into; and standard input is read in binary mode there, every byte as
+// it came, as on Linux. On Linux, where select() sees every kind and every
+// input is binary, it does nothing.
 void prepare_standard_input();
 
 // input_buffered() is the number of bytes that the stdin stream has taken

@@ -29,8 +29,8 @@ constexpr PositionTuning with_fuzz_tables(PositionTuning t) {
     return t;
 }
 inline constexpr PositionTuning position_tuning =
-    with_fuzz_tables(windows_build ? windows_position_tuning : linux_position_tuning);
+    with_fuzz_tables(build_choice(linux_position_tuning, windows_position_tuning));
 #else
-inline constexpr PositionTuning position_tuning =
-    windows_build ? windows_position_tuning : linux_position_tuning;
+inline constexpr const PositionTuning& position_tuning =
+    build_choice(linux_position_tuning, windows_position_tuning);
 #endif

@@ -91,12 +91,16 @@ struct SharedSlot {
 // A transposition-table entry. The data word packs, low to high, the score
 // and the depth (16 bits each: both stay below 32064 either way), the bound
 // (0..3) and the move's squares (8 bits each).
-struct TtEntry {
+template <class Rules>
+struct TtEntryFor {
     SharedSlot slot;
-#if VERDALO_WINDOWS
-    uint64_t unused[2];  // the Windows table keeps 32-byte entries
-#endif
 };
+template <>
+struct TtEntryFor<WindowsRules> {
+    SharedSlot slot;
+    uint64_t unused[2];  // the Windows table keeps 32-byte entries
+};
+using TtEntry = TtEntryFor<BuildRules>;
 
 // What a transposition-table entry holds, unpacked.
 struct TtData {

@@ -149,33 +149,88 @@ static inline bool horizon_settles(Worker& w, int alpha, int beta, int depth, bo
     return false;
 }
 
-// The reply to the null move need only show that it cannot reach beta.
-// (A node that tries the null move has no PV window, so alpha is beta - 1
-// there and the two builds' windows are the same.)
-static inline int null_reply_linux(Worker& w, int alpha, int beta, int reduced) {
-    return -alpha_beta(w, -beta, -alpha, reduced, 0, 2);
-}
-static inline int null_reply_windows(Worker& w, int, int beta, int reduced) {
-    return -alpha_beta(w, -beta, -beta + 1, reduced, 0, 2);
-}
+namespace {
 
-// A null-move cut-off is checked against zugzwang by a search of the
-// position itself where zugzwang is to be feared; these give that
-// search's score, or beta where the cut-off is taken as it is.
-// Deep cut-offs are verified by a reduced search.
-static inline int verify_null_cutoff_linux(Worker& w, int alpha, int beta, int depth, int reduced,
-                                           const TableProbe&) {
-    if (depth <= 6) return beta;
-    return alpha_beta(w, alpha, beta, reduced, 0, 2);
-}
-// Deep cut-offs with few pieces are verified by a plain search.
-static inline int verify_null_cutoff_windows(Worker& w, int alpha, int beta, int depth, int,
-                                             const TableProbe& table) {
-    if (depth < 8 || w.pos.white_pieces >= 4 || w.pos.black_pieces >= 4) return beta;
-    w.order.hash_move_from = table.from;
-    w.order.hash_move_to = table.to;
-    return plain_search(w, alpha, beta, depth - 5);
-}
+// The steps of a node that the two builds take differently.
+template <class Rules>
+struct NodeRules;
+
+template <>
+struct NodeRules<LinuxRules> {
+    // The reply to the null move need only show that it cannot reach
+    // beta. (A node that tries the null move has no PV window, so alpha is
+    // beta - 1 there and the two builds' windows are the same.)
+    static int null_reply(Worker& w, int alpha, int beta, int reduced) {
+        return -alpha_beta(w, -beta, -alpha, reduced, 0, 2);
+    }
+
+    // A null-move cut-off is checked against zugzwang by a search of the
+    // position itself where zugzwang is to be feared; this gives that
+    // search's score, or beta where the cut-off is taken as it is. Deep
+    // cut-offs are verified by a reduced search.
+    static int verify_null_cutoff(Worker& w, int alpha, int beta, int depth, int reduced,
+                                  const TableProbe&) {
+        if (depth <= 6) return beta;
+        return alpha_beta(w, alpha, beta, reduced, 0, 2);
+    }
+
+    // Step 13. Internal deepening: a shallower search of a node whose
+    // table has no move, for a move to try first; true when one was
+    // searched (its move is then the first pair of this ply's variation).
+    // Under the first root move always; elsewhere where beta is not high.
+    static bool deepen(Worker& w, int alpha, int beta, int depth, bool in_check, bool, int) {
+        if (w.first_root_move) {
+            alpha_beta(w, alpha, beta, depth - 2, 0, 2);
+            return true;
+        }
+        if (!in_check && beta <= LINUX_DEEPENING_BETA_AT_MOST) {
+            alpha_beta(w, alpha, beta, depth / 2, 0, 2);
+            return true;
+        }
+        return false;
+    }
+};
+
+template <>
+struct NodeRules<WindowsRules> {
+    static int null_reply(Worker& w, int, int beta, int reduced) {
+        return -alpha_beta(w, -beta, -beta + 1, reduced, 0, 2);
+    }
+
+    // Deep cut-offs with few pieces are verified by a plain search.
+    static int verify_null_cutoff(Worker& w, int alpha, int beta, int depth, int,
+                                  const TableProbe& table) {
+        if (depth < 8 || w.pos.white_pieces >= 4 || w.pos.black_pieces >= 4) return beta;
+        w.order.hash_move_from = table.from;
+        w.order.hash_move_to = table.to;
+        return plain_search(w, alpha, beta, depth - 5);
+    }
+
+    // A plain search, under the first root move always, elsewhere only
+    // where the position looks good enough to be worth the effort.
+    static bool deepen(Worker& w, int alpha, int beta, int depth, bool in_check, bool may_prune,
+                       int eval) {
+        w.order.hash_move_from = w.order.hash_move_to = 0;
+        if (w.first_root_move) {
+            plain_search(w, alpha, beta, depth - 2);
+            return true;
+        }
+        if (!in_check) {
+            // Where step 10 had no use for an evaluation the test still
+            // needs the position's own.
+            const int static_eval = may_prune ? eval : evaluate(w.pos, w.eval, alpha, beta);
+            if (static_eval >= beta - WINDOWS_DEEPENING_EVAL_BELOW_BETA) {
+                plain_search(w, alpha, beta, depth / 2);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+using Node = NodeRules<BuildRules>;
+
+}  // namespace
 
 // Step 12. Null move: pass, and if the opponent still cannot reach beta
 // with the free move, the position is good enough (true: cut off with
@@ -188,58 +243,19 @@ static inline bool null_move_cuts(Worker& w, int alpha, int beta, int depth,
     const int reduced = depth - null_move_reduction(depth, w.pos.white_pieces, w.pos.black_pieces);
     // A reply with depth left probes the table first thing.
     if (reduced > 0) tt_prefetch(w.pos);
-    int s = windows_build ? null_reply_windows(w, alpha, beta, reduced)
-                          : null_reply_linux(w, alpha, beta, reduced);
+    int s = Node::null_reply(w, alpha, beta, reduced);
     unmake_null_move(w.pos, undo);
     if (s >= MATE_BOUND) s = beta;
     if (s < beta) {
         mate_threat = s < -MATE_BOUND;
         return false;
     }
-    const int v = windows_build ? verify_null_cutoff_windows(w, alpha, beta, depth, reduced, table)
-                                : verify_null_cutoff_linux(w, alpha, beta, depth, reduced, table);
+    const int v = Node::verify_null_cutoff(w, alpha, beta, depth, reduced, table);
     if (v >= beta) {
         w.null_cutoffs++;
         return true;
     }
     mate_threat = v < -MATE_BOUND;
-    return false;
-}
-
-// Step 13. Internal deepening: a shallower search of a node whose table
-// has no move, for a move to try first; true when one was searched (its
-// move is then the first pair of this ply's variation).
-// Under the first root move always; elsewhere where beta is not high.
-static inline bool deepen_linux(Worker& w, int alpha, int beta, int depth, bool in_check, bool,
-                                int) {
-    if (w.first_root_move) {
-        alpha_beta(w, alpha, beta, depth - 2, 0, 2);
-        return true;
-    }
-    if (!in_check && beta <= LINUX_DEEPENING_BETA_AT_MOST) {
-        alpha_beta(w, alpha, beta, depth / 2, 0, 2);
-        return true;
-    }
-    return false;
-}
-// A plain search, under the first root move always, elsewhere only where
-// the position looks good enough to be worth the effort.
-static inline bool deepen_windows(Worker& w, int alpha, int beta, int depth, bool in_check,
-                                  bool may_prune, int eval) {
-    w.order.hash_move_from = w.order.hash_move_to = 0;
-    if (w.first_root_move) {
-        plain_search(w, alpha, beta, depth - 2);
-        return true;
-    }
-    if (!in_check) {
-        // Where step 10 had no use for an evaluation the test still needs
-        // the position's own.
-        const int static_eval = may_prune ? eval : evaluate(w.pos, w.eval, alpha, beta);
-        if (static_eval >= beta - WINDOWS_DEEPENING_EVAL_BELOW_BETA) {
-            plain_search(w, alpha, beta, depth / 2);
-            return true;
-        }
-    }
     return false;
 }
 
@@ -375,9 +391,7 @@ int alpha_beta(Worker& w, int alpha, int beta, int depth, int null_allowed, int 
     const int deepening_from = w.first_root_move ? search_tuning.deepening_depth_first_move
                                                  : search_tuning.deepening_depth;
     if (depth >= deepening_from && table.from == 0 && table.to == 0) {
-        const bool searched = windows_build
-                                  ? deepen_windows(w, alpha, beta, depth, in_check, may_prune, eval)
-                                  : deepen_linux(w, alpha, beta, depth, in_check, may_prune, eval);
+        const bool searched = Node::deepen(w, alpha, beta, depth, in_check, may_prune, eval);
         if (searched) {
             table.from = w.order.pv_table[w.pos.ply][0].from;
             table.to = w.order.pv_table[w.pos.ply][0].to;

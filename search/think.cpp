@@ -64,22 +64,41 @@ static void move_to_front(Worker& w, int j) {
     w.pos.move_list[0] = m;
 }
 
-// A new best root move goes to the front, the others keep their order,
-// so the next iteration searches it first and the old best second.
-static void take_new_best_linux(Worker& w, int j) { move_to_front(w, j); }
-// The Windows driver copies the new best move over the old one, which is
-// not searched again in this search; the copy left behind is skipped.
-static void take_new_best_windows(Worker& w, int j) { w.pos.move_list[0] = w.pos.move_list[j]; }
+namespace {
 
-// Whether the root move at j is to be skipped: in the Windows build the
-// copy that a new best move left behind, which is neither shown nor
-// searched again; in the Linux build none.
-static bool skipped_root_move(Worker& w, int j) {
-    if (!windows_build || j == 0) return false;
-    const Move& m = w.pos.move_list[j];
-    const Move& best = w.pos.move_list[0];
-    return m.from == best.from && m.to == best.to && m.promotion == best.promotion;
-}
+// What the two builds' root does differently with a new best move.
+template <class Rules>
+struct RootRules;
+
+template <>
+struct RootRules<LinuxRules> {
+    // A new best root move goes to the front, the others keep their
+    // order, so the next iteration searches it first and the old best
+    // second.
+    static void take_new_best(Worker& w, int j) { move_to_front(w, j); }
+    // No root move is skipped.
+    static bool skipped(Worker&, int) { return false; }
+};
+
+template <>
+struct RootRules<WindowsRules> {
+    // The Windows driver copies the new best move over the old one, which
+    // is not searched again in this search; the copy left behind is
+    // skipped.
+    static void take_new_best(Worker& w, int j) { w.pos.move_list[0] = w.pos.move_list[j]; }
+    // Whether the root move at j is that copy, which is neither shown nor
+    // searched again.
+    static bool skipped(Worker& w, int j) {
+        if (j == 0) return false;
+        const Move& m = w.pos.move_list[j];
+        const Move& best = w.pos.move_list[0];
+        return m.from == best.from && m.to == best.to && m.promotion == best.promotion;
+    }
+};
+
+using Root = RootRules<BuildRules>;
+
+}  // namespace
 
 // Leaves only the root moves the front end allows, in their order; with
 // no restriction the list stays as generated.
@@ -159,7 +178,7 @@ static int deepen(Worker& w, int root_end, int legal_moves) {
         bool finished = false;
         for (int j = 0; j < root_end; j++) {
             if (stop_search) break;
-            if (skipped_root_move(w, j)) continue;
+            if (Root::skipped(w, j)) continue;
             w.order.pv_table[0][0].from = 0;
             report.root_move(w, w.iter_depth, j);
             if (alpha >= MATE_BOUND) {
@@ -208,8 +227,7 @@ static int deepen(Worker& w, int root_end, int legal_moves) {
                     beta = fresh + 1;
                     set_root_pv(w, j);
                     report.new_best(w, w.iter_depth, fresh);
-                    if (windows_build) take_new_best_windows(w, j);
-                    else take_new_best_linux(w, j);
+                    Root::take_new_best(w, j);
                 } else {
                     beta = INFINITE_SCORE;
                 }

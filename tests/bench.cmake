@@ -41,3 +41,12 @@ add_test(NAME bench_signature
 # Alone: it keeps a core busy for a quarter of a minute, and other tests
 # measure time.
 set_tests_properties(bench_signature PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE LABELS "${signature_labels}")
+# The Linux tests check the Windows rules' signature too, natively.
+if(TARGET verdalo-bench-windows-rules)
+  add_test(NAME bench_signature_windows_rules
+           COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:verdalo-bench-windows-rules>
+                   "-DSIGNATURE=Windows bench signature"
+                   -DREADME=${CMAKE_SOURCE_DIR}/README.md -P ${CMAKE_CURRENT_LIST_FILE})
+  set_tests_properties(bench_signature_windows_rules PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
+                       LABELS "bench;release-only;windows-rules")
+endif()

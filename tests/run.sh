@@ -3,7 +3,9 @@
 # formatting, builds every program with warnings as errors and runs every
 # test: once in the release build, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then fuzzes the input readers (a clang
-# build), and builds the Windows program and runs its tests under wine.
+# build), builds the Windows program and runs its tests under wine, and
+# builds the engine as WebAssembly with its page and tests them under node
+# and in headless chromium.
 # A stage that fails does not stop the others; the last line gives each
 # stage's count and the total ("N passed, M failed"), and the exit status
 # is 0 only when every stage passed. "bash tests/run.sh release" runs the
@@ -13,7 +15,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev python3 clang-format polyglot
-          xboard xvfb xauth fairymax stockfish clang g++-mingw-w64-x86-64 wine wine64)
+          xboard xvfb xauth fairymax stockfish clang g++-mingw-w64-x86-64 wine wine64
+          emscripten chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -113,6 +116,23 @@ windows_tests() {
   ctest --test-dir build/win32 --output-on-failure -j "$jobs" --repeat until-pass:2 </dev/null
 }
 
+# WebAssembly: the engine under node, the page in headless chromium.
+# web/build.sh installs the page's npm packages (npm ci) and builds both
+# WebAssembly programs into build/web.
+web_tests() {
+  bash web/build.sh
+  python3 tests/web/engine_test.py --jobs "$jobs" </dev/null
+  # node's test runner counts in TAP ("# pass N", "# fail N").
+  local tap status=0
+  tap=$(node --test tests/web/game_test.mjs </dev/null 2>&1) || status=$?
+  echo "$tap"
+  echo "game_test.mjs: $(echo "$tap" | sed -n 's/^# pass //p') passed," \
+       "$(echo "$tap" | sed -n 's/^# fail //p') failed"
+  [ "$status" -eq 0 ]
+  # The screenshot of a game in progress stays in build/web-test/game.png.
+  node tests/web/page_test.mjs --out build/web-test </dev/null
+}
+
 # The stages, in order: one line each (bash tests/run.sh NAME... runs only
 # those named).
 run_stage format check_formatting
@@ -121,5 +141,6 @@ run_stage sanitize sanitizer_tests
 run_stage tsan thread_sanitizer_tests
 run_stage fuzz fuzzing
 run_stage windows windows_tests
+run_stage web web_tests
 
 finish_stages

@@ -6,7 +6,8 @@
 #   run_stage NAME COMMAND...  runs COMMAND (errexit on) as stage NAME, its
 #       output shown and kept in $stage_logs/NAME.log. Its count is ctest's
 #       summary if it ran ctest (its skipped tests counted apart), else the
-#       last "N passed, M failed" line it printed, else one check. A stage that fails counts one failure at
+#       sum of the "N passed, M failed" lines it printed (one a program it
+#       ran), else one check. A stage that fails counts one failure at
 #       least, whatever it printed.
 #   finish_stages  prints "NAME N passed, M failed; ...; total N passed,
 #       M failed" and returns 1 if anything failed.
@@ -42,11 +43,12 @@ run_stage() {
     # neither, and the stage says how many it skipped.
     skipped=$(grep -cE '^[[:space:]]*[0-9]+ - .* \((Skipped|Disabled)\)$' "$log" || true)
     passed=$(( $(echo "$line" | sed -E 's/.* failed out of ([0-9]+).*/\1/') - failed - skipped ))
-  elif line=$(grep -E '(^|[^0-9])[0-9]+ passed, [0-9]+ failed' "$log" | tail -n 1) &&
-       [ -n "$line" ]; then
-    line=$(echo "$line" | grep -oE '(^|[^0-9])[0-9]+ passed, [0-9]+ failed' | tail -n 1)
-    passed=$(echo "$line" | sed -E 's/^[^0-9]*([0-9]+) passed, ([0-9]+) failed$/\1/')
-    failed=$(echo "$line" | sed -E 's/^[^0-9]*([0-9]+) passed, ([0-9]+) failed$/\2/')
+  elif grep -qE '(^|[^0-9])[0-9]+ passed, [0-9]+ failed' "$log"; then
+    passed=0 failed=0
+    while read -r line; do
+      passed=$((passed + $(echo "$line" | sed -E 's/^[^0-9]*([0-9]+) passed, ([0-9]+) failed$/\1/')))
+      failed=$((failed + $(echo "$line" | sed -E 's/^[^0-9]*([0-9]+) passed, ([0-9]+) failed$/\2/')))
+    done < <(grep -oE '(^|[^0-9])[0-9]+ passed, [0-9]+ failed' "$log")
   elif [ "$status" -eq 0 ]; then
     passed=1 failed=0
   else

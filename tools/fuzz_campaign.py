@@ -10,11 +10,18 @@ one libFuzzer process seeded with tests/fuzz/corpus/<target>/ and its own
 dictionary; with fewer cores than pairs the pairs share the time, so the
 campaign takes about the time asked. The working corpora, the findings
 and copies of the programs (a rebuild during the campaign does not touch
-it) live on tmpfs (--work, /dev/shm by default). At the end it prints per pair
+it) live in a working directory: a new one in TMPDIR when that is set,
+else on tmpfs (/dev/shm), else in the system's temporary directory; the
+fuzzers' own temporary files go there too. At the end it prints per pair
 the inputs tried, inputs a second, coverage (edges and features), corpus
 size and findings (crash, leak, timeout, out-of-memory files), then the
 totals. With --store the merged, minimized corpus of each target replaces
 tests/fuzz/corpus/<target>/.
+
+The findings are copied to build/fuzz-findings/<rules>-<target>/, and the
+working directory is then removed, also when the campaign fails or is
+interrupted. With --work DIR the campaign works in DIR and leaves it as
+it is (corpora, merged corpora, logs), as does --keep.
 
 Not part of the test command: tests/run.sh runs each target for a few
 seconds only.
@@ -24,9 +31,11 @@ import concurrent.futures
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from cmake_build import configure_and_build
@@ -61,6 +70,26 @@ def findings_in(directory):
                   if f.split("-")[0] in ("crash", "leak", "timeout", "oom", "slow"))
 
 
+# The fuzzers running now, so that a campaign that is stopped stops them
+# too, and the stretches not yet started do not start.
+RUNNING = set()
+RUNNING_LOCK = threading.Lock()
+STOPPING = threading.Event()
+
+
+def stop_fuzzers():
+    with RUNNING_LOCK:
+        STOPPING.set()
+        for proc in RUNNING:
+            proc.terminate()
+
+
+def stop_on_signal(signum, _frame):
+    """SIGTERM and SIGHUP end the campaign as Ctrl-C does: through the
+    clean-up."""
+    raise KeyboardInterrupt("signal %d" % signum)
+
+
 def run_one(task):
     """Runs one stretch of one fuzzer; returns its figures parsed from the log."""
     job, seconds, log_path = task
@@ -74,7 +103,17 @@ def run_one(task):
     start = time.time()
     with open(log_path, "w") as log:
         try:
-            subprocess.run(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+            with RUNNING_LOCK:
+                if STOPPING.is_set():
+                    raise OSError("the campaign is stopping")
+                proc = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=log,
+                                        stderr=subprocess.STDOUT)
+                RUNNING.add(proc)
+            try:
+                proc.wait()
+            finally:
+                with RUNNING_LOCK:
+                    RUNNING.discard(proc)
         except OSError as e:
             # A stretch that cannot start costs its own figures only.
             log.write("cannot run %s: %s\n" % (job["binary"], e))
@@ -121,18 +160,61 @@ def main():
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="cores to use")
     p.add_argument("--rules", default="linux,windows", help="rule sets: linux,windows")
     p.add_argument("--targets", default="", help="targets (default: every target built)")
-    p.add_argument("--work", default="", help="working directory (default: a new one in /dev/shm)")
+    p.add_argument("--work", default="",
+                   help="working directory, kept (default: a new one in TMPDIR or /dev/shm, "
+                        "removed at the end)")
+    p.add_argument("--keep", action="store_true", help="keep the new working directory")
     p.add_argument("--no-build", action="store_true", help="use the fuzz builds as they are")
     p.add_argument("--store", action="store_true",
                    help="store the merged corpora in tests/fuzz/corpus/<target>/")
     a = p.parse_args()
 
     rules = [r for r in a.rules.split(",") if r]
-    work = a.work or tempfile.mkdtemp(prefix="verdalo-fuzz-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
-    os.makedirs(work, exist_ok=True)
+    if a.work:
+        work = os.path.abspath(a.work)
+        os.makedirs(work, exist_ok=True)
+    else:
+        work = tempfile.mkdtemp(prefix="verdalo-fuzz-", dir=work_parent())
     print("campaign: %.1f min on %d cores, work in %s" % (a.minutes, a.jobs, work), flush=True)
-
     jobs = []
+    for signum in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, stop_on_signal)
+    try:
+        return campaign(a, rules, work, jobs)
+    finally:
+        save_findings(jobs)
+        if not a.work and not a.keep:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def work_parent():
+    """Where a new working directory goes: the user's TMPDIR, else tmpfs."""
+    if os.environ.get("TMPDIR"):
+        return None  # tempfile takes TMPDIR
+    return "/dev/shm" if os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK) else None
+
+
+FINDINGS = os.path.join(ROOT, "build", "fuzz-findings")
+
+
+def save_findings(jobs):
+    """Copies every finding out of the working directory, which goes."""
+    for j in jobs:
+        names = findings_in(j["findings"])
+        if not names:
+            continue
+        keep = os.path.join(FINDINGS, j["rules"] + "-" + j["target"])
+        os.makedirs(keep, exist_ok=True)
+        for name in names:
+            shutil.copy2(os.path.join(j["findings"], name), keep)
+        print("findings of %s %s kept in %s" % (j["rules"], j["target"], keep), flush=True)
+
+
+def campaign(a, rules, work, jobs):
+    # libFuzzer's own temporary files (a merge's control file, say) go
+    # into the working directory as well, and with it.
+    os.environ["TMPDIR"] = work
+
     for r in rules:
         build_dir = os.path.join(ROOT, RULES[r])
         if not a.no_build:
@@ -170,7 +252,8 @@ def main():
           flush=True)
 
     totals = {id(j): {"inputs": 0, "seconds": 0.0, "cov": 0, "ft": 0} for j in jobs}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=workers)
+    try:
         for job, figures in pool.map(run_one, tasks):
             t = totals[id(job)]
             t["inputs"] += figures["inputs"]
@@ -179,6 +262,11 @@ def main():
             t["ft"] = max(t["ft"], figures["ft"])
             print("  %-8s %-8s %10d inputs %7.0f/s  cov %d" % (job["rules"], job["target"], figures["inputs"],
                                                               figures["rate"], figures["cov"]), flush=True)
+    except BaseException:
+        stop_fuzzers()
+        raise
+    finally:
+        pool.shutdown(wait=True, cancel_futures=True)
     results = []
     for j in jobs:
         f = totals[id(j)]
@@ -211,7 +299,7 @@ def main():
         dirs = [os.path.join(ROOT, "tests", "fuzz", "corpus", t)] + [j["corpus"] for j in tjobs]
         merge_corpus(tjobs[0]["binary"], dirs, merged, tjobs[0]["max_len"])
         size, count = dir_size(merged)
-        print("merged %-8s %5d inputs %8d bytes  %s" % (t, count, size, merged))
+        print("merged %-8s %5d inputs %8d bytes  %s" % (t, count, size, merged if a.work or a.keep else ""))
         if a.store:
             # The stored seeds keep what they hold and gain the inputs
             # that reach new edges (few, so the store stays small); the
@@ -224,8 +312,11 @@ def main():
             shutil.copytree(seeds, stored)
             size, count = dir_size(stored)
             print("  stored %5d inputs %8d bytes in %s" % (count, size, stored))
-    sys.exit(1 if total_findings else 0)
+    return 1 if total_findings else 0
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        sys.exit(main())
+    except KeyboardInterrupt as stop:
+        sys.exit("campaign stopped (%s)" % (stop or "interrupted"))

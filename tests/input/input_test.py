@@ -43,6 +43,8 @@ AFTER_E4_MOVES = ("a7a6 b7b6 c7c6 d7d6 e7e6 f7f6 g7g6 h7h6 a7a5 b7b5 c7c5 d7d5 e
 # characters, each a word it does not know (upper-cased as a move).
 LONG = 1 << 20
 PIECE = 255
+# Black mates at once.
+FOOLS_MATE = "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2"
 # The longest line UCI takes is a mebibyte, its line end not counted.
 UCI_LONG = (1 << 20) - 64
 
@@ -74,6 +76,13 @@ class Quiet:
     def __init__(self, regex, seconds):
         self.regex = regex
         self.seconds = seconds
+
+
+class Clean:
+    """No line of the output so far matches regex (a refusal, say)."""
+
+    def __init__(self, regex):
+        self.regex = regex
 
 
 def uci(*steps):
@@ -132,6 +141,40 @@ CASES = {
     "uci_long_line": uci(
         Send("position startpos" + " " * UCI_LONG + "moves e2e4\ngo depth 1\n"),
         Answer(r"^bestmove (?:%s)\b" % "|".join(AFTER_E4_MOVES))),
+    # A Ctrl-Z byte (0x1A) is a byte like any other, in every protocol
+    # and on every kind of input: the Windows runtime's text mode took it
+    # for the end of the input. Lines end in "\r\n" here, as a Windows
+    # interface writes them: the carriage return belongs to the line end.
+    "console_ctrl_z": [
+        Send("\x1a\r\nxboard\r\nping 2\r\n"),
+        Answer(r"^Su jugada: Jugada ilegal o Comando no reconocido\nSu jugada: \npong 2\n")],
+    "cecp_ctrl_z": cecp(
+        Send("pi\x1ang 2\r\n\x1a\r\nping 3\r\n"),
+        Answer(r"(?<=done=1\n)Error \(unknown command\): PI\x1aNG\n"
+               r"Error \(unknown command\): \x1a\npong 3\n"),
+        Send("pi\x1ang 4\r\nping 5\r\n"),
+        Answer(r"(?<=pong 3\n)Error \(unknown command\): PI\x1aNG\npong 5\n")),
+    # Moves, a set-up and a search over "\r\n" line ends: fool's mate,
+    # once played move by move and once set up from its FEN, and not one
+    # line refused on the way.
+    "cecp_crlf_game": cecp(
+        Send("force\r\nf2f3\r\ne7e5\r\ng2g4\r\nst 1\r\ngo\r\n"),
+        Answer(r"^move d8h4  \n0-1 \{Black mates\}\n", from_file=CECP_MOVE),
+        Send("new\r\nforce\r\nsetboard " + FOOLS_MATE + "\r\nst 1\r\ngo\r\n"),
+        Answer(r"^move d8h4  \n0-1 \{Black mates\}\n", from_file=CECP_MOVE),
+        Send("ping 7\r\n"),
+        Answer(r"^pong 7\n"),
+        Clean(r"^(?:Error|Illegal|tellusererror)")),
+    # In UCI the byte and the "\r\n" line ends come in the same read as
+    # "uci", which the console's line reader takes, and in a read of their
+    # own, which the UCI loop takes.
+    "uci_ctrl_z": [
+        Send("uci\r\nis\x1aready\r\n\x1a\r\nisready\r\n"
+             "position startpos moves e2e4\r\ngo depth 1\r\n"),
+        Answer(r"^uciok\n(?:info string .*\n)*readyok\n(?:info .*\n)*bestmove (?:%s)\b.*\n"
+               % "|".join(AFTER_E4_MOVES)),
+        Send("\x1a\r\nposition startpos\x1a moves\r\nisready\r\n"),
+        Answer(r"^readyok\n")],
 }
 
 
@@ -189,6 +232,12 @@ class Engine(PipeEngine):
         if re.compile(regex, re.M).search(self.text(), self.mark):
             raise Failure("%r came within %.1f s; output:\n%s" % (regex, seconds, self.shown()))
 
+    def clean(self, regex):
+        found = re.compile(regex, re.M).search(self.text())
+        if found:
+            raise Failure("%r came: %r; output:\n%s" %
+                          (regex, self.text()[found.start():found.start() + 80], self.shown()))
+
     def finish(self):
         status = super().finish(self.slack(10))
         if status is None:
@@ -211,6 +260,8 @@ def run(path, way, name, host):
                     e.answer(step.from_file, None)
                 else:
                     e.answer(step.regex, step.within)
+            elif isinstance(step, Clean):
+                e.clean(step.regex)
             elif way != "file":
                 e.quiet(step.regex, step.seconds)
         e.finish()

@@ -62,16 +62,17 @@ class Checker:
     def ignored(self, path):
         """Whether git ignores the path: a product of a build or a tool
         (web/node_modules), not a file of the tree."""
-        p = subprocess.run(["git", "-C", self.root, "check-ignore", "-q", path],
-                           capture_output=True)
-        return p.returncode == 0
+        # (A folder's pattern, "dir/", matches the path as a folder.)
+        return any(subprocess.run(["git", "-C", self.root, "check-ignore", "-q", p],
+                                  capture_output=True).returncode == 0
+                   for p in (path.rstrip("/"), path.rstrip("/") + "/"))
 
     def check_path(self, doc, path):
         path = path.rstrip(".,;:)")
         if self.ignored(path):
             return
         pattern = PLACEHOLDER.sub("*", path)
-        if pattern != path:
+        if PLACEHOLDER.search(path):
             if not glob.glob(os.path.join(self.root, pattern)):
                 self.fault(doc, "no file matches %s" % path)
         elif not os.path.exists(os.path.join(self.root, path)):
@@ -79,8 +80,7 @@ class Checker:
 
     def check_program(self, doc, name):
         name = name.rstrip(".,;:)")
-        if name.endswith(".exe"):
-            name = name[:-4]
+        name = re.sub(r"\.(exe|js|wasm)$", "", name)
         if (name.startswith("verdalo") or name.endswith("_test")) and name not in self.targets:
             self.fault(doc, "the build makes no program %s" % name)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The test command's stages (tests/stages.sh): each stage's count read from
-# ctest's summary (less its skipped tests), from a "N passed, M failed"
-# line or from its exit status; a failing stage counted as a failure
+# ctest's summary (less its skipped tests), from the sum of its "N passed,
+# M failed" lines or from its exit status; a failing stage counted as a failure
 # whatever it printed, the stages after it still run, and the last line
 # and the exit status give the verdict.
 set -euo pipefail
@@ -40,9 +40,9 @@ run_suite() {
 
 run_suite all
 expected="ctest_pass 5 passed, 0 failed; ctest_fail 29 passed, 1 failed;"
-expected+=" ctest_skips 7 passed, 0 failed, 2 skipped; counted 7 passed, 2 failed;"
+expected+=" ctest_skips 7 passed, 0 failed, 2 skipped; counted 8 passed, 11 failed;"
 expected+=" counted_but_failed 3 passed, 1 failed; plain_pass 1 passed, 0 failed;"
-expected+=" plain_fail 0 passed, 1 failed; errexit 0 passed, 1 failed; total 52 passed, 6 failed"
+expected+=" plain_fail 0 passed, 1 failed; errexit 0 passed, 1 failed; total 53 passed, 15 failed"
 [ "$(tail -n 1 "$work/all.out")" = "$expected" ] ||
   fail "last line: $(tail -n 1 "$work/all.out")"
 [ "$(cat "$work/all.rc")" = 1 ] || fail "status $(cat "$work/all.rc") with failed stages"

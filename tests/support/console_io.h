@@ -7,7 +7,7 @@
 
 // feed_stdin() makes text the whole of standard input (descriptor 0 and the
 // stdin stream), read from a temporary file; the stream's old buffer and
-// end-of-file state are dropped.
+// end-of-file state are dropped. The file leaves nothing behind.
 void feed_stdin(const std::string& text);
 
 // captured_output() runs action and returns what it printed on standard

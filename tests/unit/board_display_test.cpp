@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string drawn_board(Worker& w) {
 }
 
 TEST(BoardDisplay, InitialPosition) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);
@@ -69,7 +70,7 @@ TEST(BoardDisplay, InitialPosition) {
 }
 
 TEST(BoardDisplay, BannerFollowsTheSideAndIsSilentInProtocolMode) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);

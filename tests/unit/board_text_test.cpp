@@ -14,6 +14,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void play_from_start(Worker& w, const std::string& moves) {
 }
 
 TEST(BoardText, StartPositionRankEightOnTopFilesBelow) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);
@@ -48,7 +49,7 @@ TEST(BoardText, StartPositionRankEightOnTopFilesBelow) {
 }
 
 TEST(BoardText, MenStandUnderTheirFiles) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     ASSERT_TRUE(setup_fen(w.pos, "7k/8/8/3q4/8/8/P7/K5R1 w - - 0 1"));
@@ -64,7 +65,7 @@ TEST(BoardText, MenStandUnderTheirFiles) {
 // Positions set up from a FEN give the same FEN back, but for the
 // halfmove clock, which the engine counts from the set-up.
 TEST(PositionFen, SetUpPositionsComeBack) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* const fens[] = {
@@ -90,7 +91,7 @@ TEST(PositionFen, SetUpPositionsComeBack) {
 // as the fifty-move rule counts, and the castling moves that a king or
 // rook move (or a rook taken at home) closes.
 TEST(PositionFen, AfterMovesOfTheGame) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {

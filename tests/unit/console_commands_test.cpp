@@ -19,6 +19,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool key_is_fresh(Position& pos) {
 
 class ConsoleCommands : public ::testing::Test {
 protected:
-    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    TestWorker worker_;
     Worker& w = *worker_;
 
     void SetUp() override {
@@ -206,8 +207,13 @@ TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
 }
 
 TEST_F(ConsoleCommands, TheWaysOutEndWithStatusZero) {
-    for (const char* word : {"Q", "QUIT", "EXIT"})
-        EXPECT_EXIT(command(w, word), ::testing::ExitedWithCode(0), "") << word;
+    // Not through command(): output captured when the program ends would
+    // leave the capture's file behind.
+    for (const char* word : {"Q", "QUIT", "EXIT"}) {
+        char line[CONSOLE_LINE_SIZE];
+        std::snprintf(line, sizeof line, "%s", word);
+        EXPECT_EXIT(console_command(w, line), ::testing::ExitedWithCode(0), "") << word;
+    }
     feed_stdin("DOS\n");
     EXPECT_EXIT(console_loop(w), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(engine_quit(), ::testing::ExitedWithCode(0), "");

@@ -11,6 +11,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool is_initial_board(Position& pos) {
 }
 
 TEST(EditPosition, KingsAndAPawn) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -67,7 +68,7 @@ TEST(EditPosition, KingsAndAPawn) {
 }
 
 TEST(EditPosition, WordsOnOneLineAndSmallLetters) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -79,7 +80,7 @@ TEST(EditPosition, WordsOnOneLineAndSmallLetters) {
 }
 
 TEST(EditPosition, AReplacedManIsNoLongerCounted) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -94,7 +95,7 @@ TEST(EditPosition, AReplacedManIsNoLongerCounted) {
 }
 
 TEST(EditPosition, WithoutClearingTheMenAreAddedToThePosition) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -108,7 +109,7 @@ TEST(EditPosition, WithoutClearingTheMenAreAddedToThePosition) {
 }
 
 TEST(EditPosition, UnknownWordsChangeNothing) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -120,7 +121,7 @@ TEST(EditPosition, UnknownWordsChangeNothing) {
 }
 
 TEST(EditPosition, UnplayablePositionsAreRefused) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* inputs[] = {
@@ -151,7 +152,7 @@ TEST(EditPosition, UnplayablePositionsAreRefused) {
 }
 
 TEST(EditPosition, SixteenMenAreEnough) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -161,7 +162,7 @@ TEST(EditPosition, SixteenMenAreEnough) {
 }
 
 TEST(EditPosition, TheSideNotToMoveMayBeInCheck) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Set up for Black to move; the user switches with "C" afterwards.
@@ -172,7 +173,7 @@ TEST(EditPosition, TheSideNotToMoveMayBeInCheck) {
 }
 
 TEST(EditPosition, WhiteIsToMoveAndTheKeySaysSo) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -182,7 +183,7 @@ TEST(EditPosition, WhiteIsToMoveAndTheKeySaysSo) {
 }
 
 TEST(EditPosition, TheEndOfInputClosesTheEdit) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -196,7 +197,7 @@ TEST(EditPosition, TheEndOfInputClosesTheEdit) {
 }
 
 TEST(EditPosition, TheRestOfTheClosingLineIsConsumed) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -207,7 +208,7 @@ TEST(EditPosition, TheRestOfTheClosingLineIsConsumed) {
 }
 
 TEST(EditPosition, LongWordsStayInTheirBuffer) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);

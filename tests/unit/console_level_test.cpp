@@ -10,6 +10,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct LevelCase {
 };
 
 TEST(SetLevel, SecondsPerMove) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const LevelCase cases[] = {
@@ -55,7 +56,7 @@ TEST(SetLevel, SecondsPerMove) {
 }
 
 TEST(SetLevel, LevelThirteenAsksForTheDepth) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct {
@@ -79,7 +80,7 @@ TEST(SetLevel, LevelThirteenAsksForTheDepth) {
 }
 
 TEST(SetLevel, TheDepthOfLevelThirteenStaysUntilNewGame) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);
@@ -93,7 +94,7 @@ TEST(SetLevel, TheDepthOfLevelThirteenStaysUntilNewGame) {
 }
 
 TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);
@@ -102,7 +103,7 @@ TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
 }
 
 TEST(SetLevel, TheEndOfInputEndsTheProgram) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);

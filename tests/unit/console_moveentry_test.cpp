@@ -13,6 +13,7 @@
 #include "position/setup.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool key_is_fresh(Position& pos) {
 }
 
 TEST(EnterMove, PlainMovesInEitherCase) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -72,7 +73,7 @@ TEST(EnterMove, PlainMovesInEitherCase) {
 }
 
 TEST(EnterMove, UpperCasesTheTextInPlace) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -82,7 +83,7 @@ TEST(EnterMove, UpperCasesTheTextInPlace) {
 }
 
 TEST(EnterMove, RefusedTextsLeaveThePositionAndPrintNothing) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const char* text :
@@ -97,7 +98,7 @@ TEST(EnterMove, RefusedTextsLeaveThePositionAndPrintNothing) {
 }
 
 TEST(EnterMove, AFifthCharacterOfAnOrdinaryMoveIsIgnored) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const char* text : {"e2e4q", "e2e4-", "e2e4 and more"}) {
@@ -108,7 +109,7 @@ TEST(EnterMove, AFifthCharacterOfAnOrdinaryMoveIsIgnored) {
 }
 
 TEST(EnterMove, CastlingAndEnPassantAreEnteredAsTheKingsAndThePawnsMove) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);  // the hash tables a set-up clears
@@ -136,7 +137,7 @@ struct PromotionCase {
 };
 
 TEST(EnterMove, PromotionLetters) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);  // the hash tables a set-up clears
@@ -162,7 +163,7 @@ TEST(EnterMove, PromotionLetters) {
 }
 
 TEST(EnterMove, AMoveThatLeavesTheKingAttackedIsAnnouncedAndTakenBack) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);  // the hash tables a set-up clears
@@ -187,7 +188,7 @@ TEST(EnterMove, AMoveThatLeavesTheKingAttackedIsAnnouncedAndTakenBack) {
 }
 
 TEST(EnterMove, AKingIsNeverTaken) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Black is in check; with the move handed to White, as the console's
@@ -208,7 +209,7 @@ TEST(EnterMove, AKingIsNeverTaken) {
 }
 
 TEST(EnterMove, GeneratesAtTheRootWhateverPlyWasLeft) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -223,7 +224,7 @@ TEST(EnterMove, GeneratesAtTheRootWhateverPlyWasLeft) {
 // the plies played are still counted, and the last moves can be taken
 // back.
 TEST(EnterMove, AGameLongerThanTheRecordGoesOn) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);

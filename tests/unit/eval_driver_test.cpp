@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/worker.h"
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ const char* const MIDDLE_GAME_FEN = "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -";
 constexpr int MIDDLE_GAME_SCORE = for_build(-65, -45);
 
 TEST(EvalDriver, InitialPosition) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -49,7 +50,7 @@ TEST(EvalDriver, InitialPosition) {
 // the g1 knight three targets 4 instead of 0, the queen four squares -2
 // instead of -10: 10 + 52 + 14 + 4 + 8.
 TEST(EvalDriver, AfterOneE4) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -75,7 +76,7 @@ TEST(EvalDriver, AfterOneE4) {
 //   Black: Qd8 the same -3; Ra8 -5 +14 (nine squares) +10 +20 (open file
 //   far from the king) = 39; Kg8 30; f7 g7 h7 12; +24.    B = 102
 TEST(EvalDriver, WholeMiddleGame) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
@@ -94,7 +95,7 @@ TEST(EvalDriver, WholeMiddleGame) {
 // pieces. Windows: while a side has more than 1620 of material with its
 // pawns, or more than three pieces.
 TEST(EvalDriver, StageBoundary) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -134,7 +135,7 @@ TEST(EvalDriver, StageBoundary) {
 // Linux: the first 17 moves of the game with more than 7930 of material;
 // Windows: more than 7860 of material, however late in the game.
 TEST(EvalDriver, OpeningFlag) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // The start position without two pawns.
@@ -153,7 +154,7 @@ TEST(EvalDriver, OpeningFlag) {
 }
 
 TEST(EvalDriver, MiddleGameLazyMargin) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // The start position without Black's b8 knight: m = 315 for White.
@@ -179,7 +180,7 @@ TEST(EvalDriver, MiddleGameLazyMargin) {
 }
 
 TEST(EvalDriver, EndgameLazyMargin) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // A rook and three pawns against three pawns: m is a rook for White.
@@ -196,7 +197,7 @@ TEST(EvalDriver, EndgameLazyMargin) {
 }
 
 TEST(EvalDriver, CacheHitIgnoresTheWindow) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
@@ -209,7 +210,7 @@ TEST(EvalDriver, CacheHitIgnoresTheWindow) {
 }
 
 TEST(EvalDriver, CacheSlotAndStore) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
@@ -230,7 +231,7 @@ TEST(EvalDriver, CacheSlotAndStore) {
 }
 
 TEST(EvalDriver, CacheKeepsTheSidesApart) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // The same key with the other side to move (as the console's side
@@ -250,7 +251,7 @@ TEST(EvalDriver, CacheKeepsTheSidesApart) {
 // cache slot it would fill keeps what it held: nothing, another
 // position's entry, or this position's own.
 TEST(EvalDriver, EvaluationWithoutStoringLeavesTheCacheAlone) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, MIDDLE_GAME_FEN);
@@ -277,7 +278,7 @@ TEST(EvalDriver, EvaluationWithoutStoringLeavesTheCacheAlone) {
 }
 
 TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, MIDDLE_GAME_FEN);
@@ -292,7 +293,7 @@ TEST(EvalDriver, EmptyScoreMarksAnEmptyEntry) {
 // finds them, when the pawn cache is asked for the structure the first
 // time and again when it answers from its entry.
 TEST(EvalDriver, PreparationPassListsEveryMan) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* fens[] = {
@@ -339,7 +340,7 @@ TEST(EvalDriver, PreparationPassListsEveryMan) {
 }
 
 TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "r2q2k1/5ppp/8/8/8/8/5PPP/3Q1RK1 w - -");
@@ -354,7 +355,7 @@ TEST(EvalDriver, WorkingStateIsResetEvenOnACacheHit) {
 }
 
 TEST(EvalDriver, PieceImbalance) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux: 160, 70 and 50 for a lead of 510, 315 and 185, or two minor
@@ -399,7 +400,7 @@ TEST(EvalDriver, PieceImbalance) {
 }
 
 TEST(EvalDriver, TradingDown) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // 200 ahead or more: eight per piece on the board (three on Windows).
@@ -429,7 +430,7 @@ TEST(EvalDriver, TradingDown) {
 //   +24.                                                  B = 26+24+100
 //   The bishops of opposite colours halve m = 100 although rooks remain.
 TEST(EvalDriver, WindowsWholeEndingWithOppositeBishops) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     WINDOWS_RULE_ONLY();
@@ -442,7 +443,7 @@ TEST(EvalDriver, WindowsWholeEndingWithOppositeBishops) {
 // endgame rook file terms, the dark-square outposts and some endings treat
 // the colours differently on purpose, so these positions avoid them.)
 TEST(EvalDriver, MirroredPositionsScoreAlike) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* fens[] = {
@@ -466,7 +467,7 @@ TEST(EvalDriver, MirroredPositionsScoreAlike) {
 // In the middle game no term depends on the side to move: the other side
 // to move sees the negated score.
 TEST(EvalDriver, SideToMoveOnlyFlipsTheView) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* fens[] = {

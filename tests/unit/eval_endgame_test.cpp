@@ -6,6 +6,7 @@
 // pawn against bishop with its passed-pawn table, halves a queen each or
 // opposite bishops among other pieces, has no pawn-count terms and counts
 // the opposition in pawn endings only.
+#include "support/worker.h"
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -78,7 +79,7 @@ const StoredCase stored_cases[] = {
 };
 
 TEST(EvalEndgame, SpecialEvaluatorsStoreTheirResult) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : stored_cases) {
@@ -126,7 +127,7 @@ const ScoreCase unstored_cases[] = {
 };
 
 TEST(EvalEndgame, UnstoredResults) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : unstored_cases) {
@@ -140,7 +141,7 @@ TEST(EvalEndgame, UnstoredResults) {
 }
 
 TEST(EvalEndgame, BishopAttacks) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "8/4P1b1/8/8/8/7k/8/1KB5 w - -");
@@ -157,7 +158,7 @@ TEST(EvalEndgame, BishopAttacks) {
 }
 
 TEST(EvalEndgame, MatingMaterial) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -194,7 +195,7 @@ TEST(EvalEndgame, MatingMaterial) {
 // The balance m is given; the material that decides is each build's own
 // (Windows: rook 500, bishop 320, queen 975).
 TEST(EvalEndgame, PawnlessScaling) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -222,7 +223,7 @@ TEST(EvalEndgame, PawnlessScaling) {
 }
 
 TEST(EvalEndgame, Halving) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux halves opposite bishops alone; Windows also a queen each, and
@@ -257,7 +258,7 @@ TEST(EvalEndgame, Halving) {
 }
 
 TEST(EvalEndgame, PawnCountTerms) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux: in a pawn ending +90 for the extra pawn; otherwise -50 for a
@@ -285,7 +286,7 @@ TEST(EvalEndgame, PawnCountTerms) {
 }
 
 TEST(EvalEndgame, Opposition) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux: 20 per king with at most one piece each; Windows: 30 per king,
@@ -351,7 +352,7 @@ TEST(EvalEndgame, Opposition) {
 //   No runner bonus and no pawn-count terms; both sides can mate +100 each.
 //   Score = 100 + 522 - 232.
 TEST(EvalEndgame, WholePawnEnding) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "6k1/7p/8/8/8/8/PP6/6K1 w - -");

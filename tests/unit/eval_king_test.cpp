@@ -5,6 +5,7 @@
 // own square in every phase of the middle game (also for a king on the far
 // edge, whose squares reach beyond the board's cells) and has no castling
 // bonus in the king term.
+#include "support/worker.h"
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using namespace eval_test;
 
 TEST(EvalKing, DevelopmentInTheGame) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -32,7 +33,7 @@ TEST(EvalKing, DevelopmentInTheGame) {
 }
 
 TEST(EvalKing, BothRooksMovedCostTheCastlingScore) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -69,7 +70,7 @@ const DevelopmentCase development_cases[] = {
 };
 
 TEST(EvalKing, DevelopmentFromFen) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : development_cases) {
@@ -131,7 +132,7 @@ const ShelterCase shelter_cases[] = {
 };
 
 TEST(EvalKing, Shelter) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : shelter_cases) {
@@ -146,7 +147,7 @@ TEST(EvalKing, Shelter) {
 }
 
 TEST(EvalKing, WingRecipes) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     LINUX_RULE_ONLY();
@@ -170,7 +171,7 @@ TEST(EvalKing, WingRecipes) {
 }
 
 TEST(EvalKing, WindowsFileShelter) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     WINDOWS_RULE_ONLY();
@@ -184,7 +185,7 @@ TEST(EvalKing, WindowsFileShelter) {
 }
 
 TEST(EvalKing, MiddleGameKingTerm) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     prepare(w, "6k1/5ppp/8/8/8/8/5PPP/6K1 w - -");
@@ -225,7 +226,7 @@ TEST(EvalKing, MiddleGameKingTerm) {
 // does: castled with a fianchetto, 8 + 10 + 4 + 10; the black king on e8
 // has pawns on d, e, f.
 TEST(EvalKing, ShelterInTheOpening) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     load(w, "rnbqkbnr/pppppppp/8/8/8/5NP1/PPPPPPBP/RNBQ1RK1 w kq -");
@@ -236,7 +237,7 @@ TEST(EvalKing, ShelterInTheOpening) {
 }
 
 TEST(EvalKing, EndgameKingTable) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     prepare(w, "8/8/8/8/3k4/8/8/4K3 w - -");

@@ -5,6 +5,7 @@
 // guards the square in front, has no phalanx, candidate, blockade or
 // protection terms in the middle game, scores pairs of passed pawns and has
 // no runners.
+#include "support/worker.h"
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ const PawnCase middle_game_cases[] = {
 };
 
 TEST(EvalPawns, MiddleGameTerm) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : middle_game_cases) {
@@ -111,7 +112,7 @@ TEST(EvalPawns, MiddleGameTerm) {
 // pieces (the enemy's piece count, a man in front of a passed pawn) differ
 // between two positions with the same pawns, which follow each other here.
 TEST(EvalPawns, PawnCacheGivesTheSumsOfThePawnTerms) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* fens[] = {
@@ -235,7 +236,7 @@ const PawnCase endgame_cases[] = {
 };
 
 TEST(EvalPawns, EndgameTerm) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : endgame_cases) {
@@ -255,7 +256,7 @@ TEST(EvalPawns, EndgameTerm) {
 // runners: an unstoppable pawn earns its own bonus and the runner state
 // stays as it was reset.
 TEST(EvalPawns, Runners) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Pawn on e2, Black king on h2: five moves with the double step, the
@@ -282,7 +283,7 @@ TEST(EvalPawns, Runners) {
 }
 
 TEST(EvalPawns, RunnersOfBothSides) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     LINUX_RULE_ONLY();
@@ -300,7 +301,7 @@ struct RunnerCase {
 };
 
 TEST(EvalPawns, RunnerBonus) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const RunnerCase cases[] = {

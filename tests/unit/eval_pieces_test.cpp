@@ -7,6 +7,7 @@
 // pair and rook pairs.
 #include <iterator>
 
+#include "support/worker.h"
 #include "unit/eval_fixture.h"
 
 namespace {
@@ -111,7 +112,7 @@ const PieceCase middle_game_cases[] = {
 };
 
 TEST(EvalPieces, MiddleGameTerms) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     check_piece_cases(w, middle_game_cases, std::size(middle_game_cases));
@@ -158,13 +159,13 @@ const PieceCase endgame_cases[] = {
 };
 
 TEST(EvalPieces, EndgameTerms) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
     check_piece_cases(w, endgame_cases, std::size(endgame_cases));
 }
 
 TEST(EvalPieces, WindowsRookOnTheSeventhReadsTwoOnTheCentreFiles) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     WINDOWS_RULE_ONLY();
@@ -193,7 +194,7 @@ TEST(EvalPieces, WindowsRookOnTheSeventhReadsTwoOnTheCentreFiles) {
 }
 
 TEST(EvalPieces, KnightAtHomeInTheInitialPosition) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -209,7 +210,7 @@ TEST(EvalPieces, KnightAtHomeInTheInitialPosition) {
 }
 
 TEST(EvalPieces, PieceAttackedByPawn) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux: the knight gets nothing and is no outpost candidate. Windows:
@@ -232,7 +233,7 @@ TEST(EvalPieces, PieceAttackedByPawn) {
 }
 
 TEST(EvalPieces, WindowsPawnAttackPenaltyNeedsTwoAttackedPieces) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     WINDOWS_RULE_ONLY();
@@ -261,7 +262,7 @@ TEST(EvalPieces, WindowsPawnAttackPenaltyNeedsTwoAttackedPieces) {
 }
 
 TEST(EvalPieces, QueenInTheOpening) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux: a queen beyond its first two ranks gets -20 and nothing else.
@@ -285,7 +286,7 @@ TEST(EvalPieces, QueenInTheOpening) {
 }
 
 TEST(EvalPieces, WindowsQueenSortieOnlyBeforeCastling) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     WINDOWS_RULE_ONLY();
@@ -299,7 +300,7 @@ TEST(EvalPieces, WindowsQueenSortieOnlyBeforeCastling) {
 }
 
 TEST(EvalPieces, RookInTheOpening) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux: only its table value; Windows: its file terms in every phase
@@ -346,7 +347,7 @@ const OutpostCase outpost_cases[] = {
 };
 
 TEST(EvalPieces, Outposts) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : outpost_cases) {
@@ -366,7 +367,7 @@ TEST(EvalPieces, Outposts) {
 }
 
 TEST(EvalPieces, FirstAndLastKnightsAreRecorded) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     prepare(w, "7k/8/8/8/8/8/8/NNNK4 w - -");
@@ -377,7 +378,7 @@ TEST(EvalPieces, FirstAndLastKnightsAreRecorded) {
 }
 
 TEST(EvalPieces, BishopPair) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux by the enemy's knights and bishops, more in the endgame; Windows
@@ -428,7 +429,7 @@ const RookPairCase rook_pair_cases[] = {
 };
 
 TEST(EvalPieces, RookPairs) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const auto& c : rook_pair_cases) {
@@ -462,7 +463,7 @@ TEST(EvalPieces, RookPairs) {
 }
 
 TEST(EvalPieces, PawnCountAdjustments) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Two knights with five pawns: 0 each.

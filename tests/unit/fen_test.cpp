@@ -11,6 +11,7 @@
 #include "position/setup.h"
 #include "search/limits.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool is_initial_position(Worker& w) {
 }
 
 TEST(Fen, InitialPositionMatchesNewGame) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -62,7 +63,7 @@ TEST(Fen, InitialPositionMatchesNewGame) {
 }
 
 TEST(Fen, FieldsAndNoCastling) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -77,7 +78,7 @@ TEST(Fen, FieldsAndNoCastling) {
 }
 
 TEST(Fen, SingleRightStaysSingle) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);
@@ -90,7 +91,7 @@ TEST(Fen, SingleRightStaysSingle) {
 }
 
 TEST(Fen, EnPassantOnlyWhenConsistent) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -111,7 +112,7 @@ TEST(Fen, EnPassantOnlyWhenConsistent) {
 }
 
 TEST(Fen, RefusedPositionsGiveTheInitialPosition) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const char* refused[] = {
@@ -135,7 +136,7 @@ TEST(Fen, RefusedPositionsGiveTheInitialPosition) {
 }
 
 TEST(Fen, OffBoardCharactersNeverTouchTheBorder) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);

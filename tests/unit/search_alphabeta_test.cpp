@@ -10,6 +10,7 @@
 #include "search/search.h"
 #include "search/tt.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void play(Worker& w, int from, int to) {
 constexpr const char* QUEEN_UP = "4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 w - - 0 1";
 
 TEST(AlphaBeta, RepetitionSinceTheLastSetUpScoresZero) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, QUEEN_UP);
@@ -63,7 +64,7 @@ TEST(AlphaBeta, RepetitionSinceTheLastSetUpScoresZero) {
 }
 
 TEST(AlphaBeta, FiftyMoveRuleScoresZero) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -84,7 +85,7 @@ TEST(AlphaBeta, FiftyMoveRuleScoresZero) {
 }
 
 TEST(AlphaBeta, MateDistance) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Black is checkmated; at ply 3 that is 3 - 31999.
@@ -115,7 +116,7 @@ bool null_window_below_eval(Worker& w, int& beta) {
 }
 
 TEST(AlphaBeta, NullMoveConditions) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -168,7 +169,7 @@ TEST(AlphaBeta, NullMoveReduction) {
 }
 
 TEST(AlphaBeta, FullWidthEndsAtTheDepthLimit) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Linux searches full width up to the ply before depth_limit, the
@@ -190,7 +191,7 @@ TEST(AlphaBeta, FullWidthEndsAtTheDepthLimit) {
 }
 
 TEST(AlphaBeta, FullWidthEndsBelowTheLastRowOfThePlyTables) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Deep in the tables, whatever the remaining depth, the node only
@@ -216,7 +217,7 @@ TEST(AlphaBeta, FullWidthEndsBelowTheLastRowOfThePlyTables) {
 }
 
 TEST(AlphaBeta, NodePositionIsRestored) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
@@ -237,7 +238,7 @@ TEST(AlphaBeta, NodePositionIsRestored) {
 }
 
 TEST(AlphaBeta, StopReturnsBetaAtOnce) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
@@ -251,7 +252,7 @@ TEST(AlphaBeta, StopReturnsBetaAtOnce) {
 }
 
 TEST(AlphaBeta, APollThatFallsDueInATableCutOffIsMadeByTheNextNode) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
@@ -274,7 +275,7 @@ bool count_input_check(Worker&) {
 }
 
 TEST(AlphaBeta, EveryNodeCountsTowardsThePoll) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // A search full of quiescence nodes and table cut-offs: the input is
@@ -308,7 +309,7 @@ bool stop_at_once(Worker& w) {
 }
 
 TEST(AlphaBeta, AStoppedSearchEntersNoFurtherNode) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // A stop anywhere in a deep search ends it without another node, also
@@ -360,7 +361,7 @@ TEST(AlphaBeta, AStoppedSearchEntersNoFurtherNode) {
 }
 
 TEST(AlphaBeta, PonderingIgnoresTheDeadline) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");

@@ -17,11 +17,12 @@
 #include "search/search.h"
 #include "search/think.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
 TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);

@@ -13,6 +13,7 @@
 #include "search/search.h"
 #include "search/tt.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int64_t plain_nodes(Worker& w) { return w.nodes - w.tt_probes; }
 constexpr const char* WHITE_MATES_IN_ONE = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";
 
 TEST(PlainSearch, MateInOneWithItsVariation) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, WHITE_MATES_IN_ONE);
@@ -43,7 +44,7 @@ TEST(PlainSearch, MateInOneWithItsVariation) {
 }
 
 TEST(PlainSearch, CutOffReturnsBeta) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // alpha_beta answers the mate above the window with the mate score;
@@ -57,7 +58,7 @@ TEST(PlainSearch, CutOffReturnsBeta) {
 }
 
 TEST(PlainSearch, FailLowGivesTheBestScore) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // A queen down, Black cannot reach a window far above its score: no
@@ -78,7 +79,7 @@ TEST(PlainSearch, FailLowGivesTheBestScore) {
 }
 
 TEST(PlainSearch, AtTheDepthLimitTheEvaluationDecides) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "4k3/pppp4/8/8/8/8/PPPP4/3QK1N1 w - - 0 1");
@@ -92,7 +93,7 @@ TEST(PlainSearch, AtTheDepthLimitTheEvaluationDecides) {
 }
 
 TEST(PlainSearch, TriesNoNullMove) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // The window below the evaluation at depth 3 lets alpha_beta try a
@@ -111,7 +112,7 @@ TEST(PlainSearch, TriesNoNullMove) {
 }
 
 TEST(PlainSearch, NoLegalMoveScoresAsANode) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
@@ -123,7 +124,7 @@ TEST(PlainSearch, NoLegalMoveScoresAsANode) {
 }
 
 TEST(PlainSearch, StopReturnsBeta) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
@@ -151,7 +152,7 @@ constexpr const char* ROOK_DOWN = "4k3/pp4n1/8/8/8/8/PP6/R3K1N1 b - - 0 1";
 constexpr const char* ROOK_UP_IN_CHECK = "4k3/pp4n1/8/8/8/3n4/PP6/R3K1N1 w - - 0 1";
 
 TEST(InternalDeepening, UnderTheFirstRootMoveFromDepthFive) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -168,7 +169,7 @@ TEST(InternalDeepening, UnderTheFirstRootMoveFromDepthFive) {
 }
 
 TEST(InternalDeepening, ElsewhereWhereTheEvaluationReachesBetaMinus256) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -197,7 +198,7 @@ TEST(InternalDeepening, ElsewhereWhereTheEvaluationReachesBetaMinus256) {
 }
 
 TEST(InternalDeepening, NotWhereTheTableHasAMove) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     near_the_limit(w, ROOK_UP);
@@ -207,7 +208,7 @@ TEST(InternalDeepening, NotWhereTheTableHasAMove) {
 }
 
 TEST(NullMove, VerifiedOnlyDeepAndWithFewPieces) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {

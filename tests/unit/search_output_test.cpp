@@ -17,6 +17,7 @@
 #include "search/search.h"
 #include "search/think.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void fifteen_move_pv(Worker& w) {
 
 class Thinking : public ::testing::Test {
 protected:
-    const std::unique_ptr<Worker> worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     void SetUp() override {
@@ -126,7 +127,7 @@ int find_move(Worker& w, int from, int to, int promotion) {
 }
 
 TEST(PrintMove, BothForms) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -222,7 +223,7 @@ std::string expected_statistics(Worker& w, bool with_clock, long seconds, long l
 }
 
 TEST(Statistics, ClockLinesOnlyAfterMoreThanASecond) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::vector<int> picked_order(Worker& w, int begin, const std::vector<int>& scor
 }
 
 TEST(MovePicker, HighestFirstEarlierOnATieExcludedNever) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const std::vector<std::vector<int>> cases = {

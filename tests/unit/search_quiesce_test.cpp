@@ -9,6 +9,7 @@
 #include "position/setup.h"
 #include "search/search.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool alpha_with_margin(Worker& w, int low, int high, int& alpha) {
 }
 
 TEST(Quiesce, StandPatAtOrAboveBetaReturnsTheEvaluation) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, PAWN_OR_KNIGHT);
@@ -46,7 +47,7 @@ TEST(Quiesce, StandPatAtOrAboveBetaReturnsTheEvaluation) {
 }
 
 TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     struct Case {
@@ -74,7 +75,7 @@ TEST(Quiesce, FutilityMarginSkipsCapturesThatCannotReachAlpha) {
 }
 
 TEST(Quiesce, CaptureReachingBetaReturnsBeta) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, PAWN_OR_KNIGHT);
@@ -90,7 +91,7 @@ TEST(Quiesce, CaptureReachingBetaReturnsBeta) {
 }
 
 TEST(Quiesce, ResultIsAtLeastTheStandPatScore) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, PAWN_OR_KNIGHT);
@@ -102,7 +103,7 @@ TEST(Quiesce, ResultIsAtLeastTheStandPatScore) {
 }
 
 TEST(Quiesce, PollStopsTheSearchWithBeta) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, PAWN_OR_KNIGHT);
@@ -118,7 +119,7 @@ TEST(Quiesce, PollStopsTheSearchWithBeta) {
 }
 
 TEST(Quiesce, LastRowOfThePlyTablesStandsPat) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, PAWN_OR_KNIGHT);

@@ -20,6 +20,7 @@
 #include "search/tt.h"
 #include "support/console_io.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ const MateCase mate_cases[] = {
 };
 
 TEST(Think, FindsAndAnnouncesMatesInBothModes) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     for (const MateCase& c : mate_cases) {
@@ -93,7 +94,7 @@ TEST(Think, FindsAndAnnouncesMatesInBothModes) {
 }
 
 TEST(Think, ConsoleAnnouncementAndStatistics) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
@@ -140,7 +141,7 @@ TEST(Think, ConsoleAnnouncementAndStatistics) {
 }
 
 TEST(Think, TestModeOmitsTheBanner) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
@@ -157,7 +158,7 @@ struct EndCase {
 };
 
 TEST(Think, GameEndsAtTheRoot) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     const EndCase cases[] = {
@@ -184,7 +185,7 @@ TEST(Think, GameEndsAtTheRoot) {
 }
 
 TEST(Think, SingleLegalMoveIsPlayedAfterTheSecondIteration) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_think(w, "7k/8/8/8/8/8/6q1/7K w - - 0 1", PROTOCOL);
@@ -194,7 +195,7 @@ TEST(Think, SingleLegalMoveIsPlayedAfterTheSecondIteration) {
 }
 
 TEST(Think, DepthLimitEndsTheIterations) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_think(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", PROTOCOL);
@@ -205,7 +206,7 @@ TEST(Think, DepthLimitEndsTheIterations) {
 }
 
 TEST(Think, TimeBudgetEndsTheSearch) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // A search to depth 64 from here would run for hours; the half-budget
@@ -223,7 +224,7 @@ TEST(Think, TimeBudgetEndsTheSearch) {
 }
 
 TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // White is in check; the first move generated (Ra1-b1) does not
@@ -237,7 +238,7 @@ TEST(Think, WithoutAnyIterationALegalMoveIsPlayed) {
 }
 
 TEST(Think, AnEmptyClockStillGetsTheFirstIteration) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // The first move generated (Ra1-b1) leaves the queen en prise; the
@@ -258,7 +259,7 @@ TEST(Think, AnEmptyClockStillGetsTheFirstIteration) {
 }
 
 TEST(Think, MatedSideResignsWithoutAnyIteration) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Black is mated; with no depth for a first iteration (the console's
@@ -280,7 +281,7 @@ TEST(Think, MatedSideResignsWithoutAnyIteration) {
 }
 
 TEST(Think, IllegalPositionIsNotSearched) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Black to move in check, then the move handed to White as "C" would.
@@ -296,7 +297,7 @@ TEST(Think, IllegalPositionIsNotSearched) {
 }
 
 TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Rxd5 wins the queen. A false upper bound planted for the position
@@ -325,7 +326,7 @@ TEST(Think, RootMoveFailingHighOnlyInTheNullWindowDoesNotTakeOver) {
 }
 
 TEST(Think, NewBestRootMoveGoesToTheFront) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     if (windows_build) GTEST_SKIP() << "the Windows build copies it over; see below";
@@ -379,7 +380,7 @@ std::string progress(int depth, int number, const char* move) {
 }
 
 TEST(Think, NewBestRootMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     if (!windows_build) GTEST_SKIP() << "the Linux build moves it to the front; see above";
@@ -427,7 +428,7 @@ TEST(Think, NewBestRootMoveIsCopiedOverTheOldAndItsCopyPassedOver) {
 }
 
 TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Rxd7 wins a pawn at depth 1 and loses to ...Re1 mate at depth 2
@@ -442,7 +443,7 @@ TEST(Think, LosingCaptureIsRefutedByTheNextIteration) {
 }
 
 TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", PROTOCOL);
@@ -463,7 +464,7 @@ TEST(Think, PonderingInProtocolModeAnnouncesOnlyTheMove) {
 }
 
 TEST(Think, PonderLinesInProtocolModeKeepTheEnginesPointOfView) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // White, a queen and a rook up, ponders on Black's reply: every line,
@@ -487,7 +488,7 @@ TEST(Think, PonderLinesInProtocolModeKeepTheEnginesPointOfView) {
 }
 
 TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_think(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", CONSOLE);
@@ -503,7 +504,7 @@ TEST(Think, PonderingOnTheConsoleShowsItsOwnChoice) {
 }
 
 TEST(Think, EveryCallFromOutsidePlaysAMove) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // A ponder search leaves pondering set; the next search must still
@@ -517,7 +518,7 @@ TEST(Think, EveryCallFromOutsidePlaysAMove) {
 }
 
 TEST(Think, DeepDepthLimitStaysWithinThePlyTables) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // Two kings and a pawn: the iterations run far deeper than the

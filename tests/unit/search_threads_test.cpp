@@ -11,6 +11,7 @@
 #include "search/search.h"
 #include "search/think.h"
 #include "search/threads.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void record_and_wait(Worker& h) {
 }
 
 TEST(Threads, HelpersSearchTheMainRootAndTheirNodesCount) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
     new_game(w.pos);
     ASSERT_TRUE(setup_fen(w.pos, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));

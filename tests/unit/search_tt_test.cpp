@@ -9,6 +9,7 @@
 #include "search/search.h"
 #include "search/tt.h"
 #include "support/search_fixture.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr const char* WHITE_MATES_IN_ONE = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 
 constexpr const char* BLACK_TO_MOVE_IS_MATED = "7k/5K2/8/p7/8/8/8/6R1 b - - 0 1";
 
 TEST(TranspositionTable, SlotIsTheKeyModuloTheEntries) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "8/8/8/4k3/8/8/8/4K3 w - - 0 1");
@@ -41,7 +42,7 @@ TEST(TranspositionTable, SlotIsTheKeyModuloTheEntries) {
 }
 
 TEST(TranspositionTable, FreshTableMisses) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
@@ -50,7 +51,7 @@ TEST(TranspositionTable, FreshTableMisses) {
 }
 
 TEST(TranspositionTable, ReplacementIsByDepthOnly) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "8/8/8/4k3/8/8/8/4K3 w - - 0 1");
@@ -83,7 +84,7 @@ TEST(TranspositionTable, ReplacementIsByDepthOnly) {
 }
 
 TEST(TranspositionTable, ABoundCountsOnlyFromItsDepth) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
@@ -103,7 +104,7 @@ TEST(TranspositionTable, ABoundCountsOnlyFromItsDepth) {
 }
 
 TEST(TranspositionTable, ExactMateIsStoredFromThePositionAndReadFromTheNode) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, WHITE_MATES_IN_ONE);
@@ -125,7 +126,7 @@ TEST(TranspositionTable, ExactMateIsStoredFromThePositionAndReadFromTheNode) {
 }
 
 TEST(TranspositionTable, StoredMateReadsBackRelativeToTheProbingNode) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     // 31999 - 3 stored from ply 2 reads back at ply 4 as 31999 - 7: a
@@ -139,7 +140,7 @@ TEST(TranspositionTable, StoredMateReadsBackRelativeToTheProbingNode) {
 }
 
 TEST(TranspositionTable, LowerBoundIsCappedWithoutPlyAdjustment) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, WHITE_MATES_IN_ONE);
@@ -160,7 +161,7 @@ TEST(TranspositionTable, LowerBoundIsCappedWithoutPlyAdjustment) {
 }
 
 TEST(TranspositionTable, UpperBoundIsCapped) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, BLACK_TO_MOVE_IS_MATED);
@@ -173,7 +174,7 @@ TEST(TranspositionTable, UpperBoundIsCapped) {
 }
 
 TEST(TranspositionTable, ProbesAndHitsAreCounted) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     set_up_node_search(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");

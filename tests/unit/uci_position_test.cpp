@@ -11,6 +11,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::vector<std::string> position(Worker& w, const std::string& line, UciPositio
 
 class UciPositionTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    TestWorker worker_;
     Worker& w = *worker_;
     void SetUp() override { new_game(w.pos); }
     UciPosition current;
@@ -193,7 +194,7 @@ TEST(UciOptions, HashSizesInTheTablesProportion) {
 }
 
 TEST(UciOptions, HashResizesAndClearsAndKeepsTheTablesWhenRefused) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     new_game(w.pos);

@@ -2,7 +2,6 @@
 // standard input, the whole answer from standard output, and the game
 // state afterwards. None of these scripts lets the engine think.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -15,12 +14,14 @@
 #include "position/position.h"
 #include "search/limits.h"
 #include "search/search.h"
+#include "support/console_io.h"
+#include "support/worker.h"
 
 namespace {
 
 class XboardLoop : public ::testing::Test {
 protected:
-    std::unique_ptr<Worker> worker_ = std::make_unique<Worker>();
+    TestWorker worker_;
     Worker& w = *worker_;
 
     void SetUp() override {
@@ -33,15 +34,7 @@ protected:
     // Runs the loop over the script until its end of input and gives what
     // the loop wrote after the line end that closes the console's prompt.
     std::string run(const std::string& script) {
-        // ctest runs the cases of this program side by side, each in a
-        // process of its own.
-        const std::string path =
-            ::testing::TempDir() + "xboard_loop_input_" + std::to_string(getpid()) + ".txt";
-        FILE* f = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        std::fwrite(script.data(), 1, script.size(), f);
-        std::fclose(f);
-        EXPECT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
+        feed_stdin(script);
         ::testing::internal::CaptureStdout();
         xboard_loop(w);
         std::fflush(stdout);
@@ -389,7 +382,10 @@ TEST_F(XboardLoop, OnlyTheFirstWordOfAMoveLineCounts) {
 }
 
 TEST_F(XboardLoop, QuitEndsTheProgramWithStatusZero) {
-    EXPECT_EXIT(run("quit\n"), ::testing::ExitedWithCode(0), "");
+    // Not through run(): output captured when the program ends would
+    // leave the capture's file behind.
+    feed_stdin("quit\n");
+    EXPECT_EXIT(xboard_loop(w), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(XboardLoop, EndOfInputReturns) {

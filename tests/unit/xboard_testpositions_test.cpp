@@ -12,6 +12,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(TestPositions, ListAndBudget) {
 }
 
 TEST(TestPositions, EveryFenSetsUpWithBothKings) {
-    const auto worker = std::make_unique<Worker>();
+    TestWorker worker;
     Worker& w = *worker;
 
     start_new_game(w);
