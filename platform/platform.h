@@ -83,3 +83,17 @@ uint64_t free_memory_bytes();
 using ThreadHandle = void*;
 ThreadHandle start_thread(void (*body)(void*), void* arg);
 void join_thread(ThreadHandle thread);
+// A signal that one thread raises and another waits for, as a pool's
+// threads wait between searches: raise_signal() sets it, wait_signal()
+// waits until it is set and clears it. make_signal() returns nullptr when
+// the system gives none.
+using SignalHandle = void*;
+SignalHandle make_signal();
+void raise_signal(SignalHandle signal);
+void wait_signal(SignalHandle signal);
+void free_signal(SignalHandle signal);
+// processor_count() is the processors this process may run on (at least
+// 1). yield_processor() lets another thread that is ready to run have the
+// calling thread's processor, if one waits for it.
+int processor_count();
+void yield_processor();

@@ -31,3 +31,21 @@ void join_thread(ThreadHandle thread) {
     WaitForSingleObject(static_cast<HANDLE>(thread), INFINITE);
     CloseHandle(static_cast<HANDLE>(thread));
 }
+
+// An auto-reset event: a wait that it ends clears it.
+SignalHandle make_signal() { return CreateEventW(nullptr, FALSE, FALSE, nullptr); }
+
+void raise_signal(SignalHandle signal) { SetEvent(static_cast<HANDLE>(signal)); }
+
+void wait_signal(SignalHandle signal) {
+    WaitForSingleObject(static_cast<HANDLE>(signal), INFINITE);
+}
+
+void free_signal(SignalHandle signal) { CloseHandle(static_cast<HANDLE>(signal)); }
+
+int processor_count() {
+    const DWORD n = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+void yield_processor() { SwitchToThread(); }

@@ -1,9 +1,6 @@
 // new_game() puts the engine in the start position with fresh keys and
 // empty hash tables. The search's limits and the front ends' modes are
 // theirs to reset.
-#include <algorithm>
-#include <cstdlib>
-
 #include "position/position.h"
 
 // clang-format off
@@ -48,9 +45,6 @@ void set_start_position(Position& pos) {
 }
 
 void new_game(Position& pos) {
-    for (int a = 0; a < 99; a++)
-        for (int b = 0; b < 99; b++)
-            distance[a][b] = std::max(std::abs(a % 10 - b % 10), std::abs(a / 10 - b / 10));
     place_start_position(pos);
     init_keys();
     compute_key(pos);

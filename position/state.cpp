@@ -1,8 +1,6 @@
 // Definitions of the process-wide tables; their meanings are in state.h.
 #include "position/state.h"
 
-int distance[99][100];
-
 TtEntry* tt;
 int tt_entries;
 EvalCacheEntry* eval_cache;

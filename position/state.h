@@ -95,8 +95,25 @@ struct Position {
     int8_t pin_step_at[120];
 };
 
-// King steps between two squares, indexed by squares 0..98.
-extern int distance[99][100];
+// King steps between two squares, indexed by squares 0..98 (the second
+// index runs to 99, which is 0 throughout).
+struct DistanceTable {
+    int steps[99][100];
+    constexpr const int* operator[](int from) const { return steps[from]; }
+};
+
+constexpr DistanceTable king_distances() {
+    DistanceTable t{};
+    for (int a = 0; a < 99; a++)
+        for (int b = 0; b < 99; b++) {
+            const int files = a % 10 > b % 10 ? a % 10 - b % 10 : b % 10 - a % 10;
+            const int ranks = a / 10 > b / 10 ? a / 10 - b / 10 : b / 10 - a / 10;
+            t.steps[a][b] = files > ranks ? files : ranks;
+        }
+    return t;
+}
+
+inline constexpr DistanceTable distance = king_distances();
 
 // Hash tables, allocated by the first new_game.
 extern TtEntry* tt;

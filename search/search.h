@@ -1,5 +1,5 @@
 // The search worker (a thread's position, ordering tables, evaluation
-// state, limits and counters), the stop flag that all threads share, the
+// state, limits and counters, and its way to what the threads share), the
 // poll, the move picker and the node procedures.
 #pragma once
 
@@ -13,12 +13,8 @@
 #include "search/limits.h"
 #include "search/report.h"
 #include "search/rootline.h"
+#include "search/shared.h"
 #include "search/tuning.h"
-
-// Set by the main thread's poll (or when it ends its search), or by any
-// thread's when the node limit is reached: every node of every thread
-// then returns at once.
-extern std::atomic<int> stop_search;
 
 // The poll. Every node counts towards it, full-width and quiescence alike,
 // those cut off by the table included, so that the clock is read every
@@ -94,12 +90,21 @@ struct Worker {
     // 0 for the main thread, which reports, polls and plays; 1 and up for
     // the helpers (search/threads.h), which only search.
     int thread_index = 0;
+    // What this worker shares with the other threads: the stop flag and
+    // the helper pool.
+    SharedState* shared = &shared_state;
     // The root list move_list[0 .. root_end) and its legal moves, as the
     // main thread made them for this search.
     int root_end = 0, root_legal_moves = 0;
     // A helper's nodes of this search so far, for the main thread to add
     // up: written at each of the helper's polls.
     std::atomic<int64_t> published_nodes{0};
+    // yield_at_poll: a helper's poll also hands its processor to another
+    // ready thread. Set while the search has more threads than the
+    // machine has processors: the system would otherwise run each thread
+    // for a whole time slice in turn, and the main thread would see its
+    // deadline, and the helpers the stop, only slices later.
+    uint8_t yield_at_poll = 0;
 
     Worker() { pos.order = &order; }
     Worker(const Worker&) = delete;
@@ -139,6 +144,7 @@ inline bool poll_says_stop(Worker& w) {
         // A helper's poll tells the main thread how far it got, and
         // watches the node limit.
         w.published_nodes.store(w.nodes + w.qnodes, std::memory_order_relaxed);
+        if (w.yield_at_poll) yield_processor();
         return w.limits.nodes > 0 && node_limit_reached(w);
     }
 #if VERDALO_FUZZ

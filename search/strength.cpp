@@ -28,7 +28,7 @@ static constexpr StrengthStep steps[] = {
     {  1400, {  4,   12000,    4,   100}},
     {  1600, {  8,   50000,    4,    45}},
     {  1800, { 12,  300000,    4,    25}},
-    {  1900, {MAX_PLY,   0,    1,     0}},
+    {  1940, {MAX_PLY,   0,    1,     0}},
 };
 // clang-format on
 static constexpr int STEP_COUNT = sizeof steps / sizeof steps[0];
@@ -44,15 +44,19 @@ static StrengthLevel full_width_depth(StrengthLevel level) {
     return level;
 }
 
+// Full strength has no limits to lead up to; the levels between the
+// strongest limited step and full strength lead up to what a full-strength
+// search does at the calibration's control instead: about four million
+// nodes a move (the median at 60 s + 0.6 s), with no push on the scores.
+// The depth is left to the nodes.
+static constexpr StrengthLevel FULL_STRENGTH_REACH = {MAX_PLY, 4000000, 4, 0};
+
 static StrengthLevel interpolated_level(int elo) {
     if (elo <= steps[0].elo) return steps[0].level;
     int i = 0;
     while (steps[i + 1].elo <= elo) i++;
     const StrengthLevel& low = steps[i].level;
-    const StrengthLevel& high = steps[i + 1].level;
-    // Up to full strength the last limited step holds: full strength has
-    // no limits to lead up to.
-    if (i + 1 == STEP_COUNT - 1) return low;
+    const StrengthLevel& high = i + 1 == STEP_COUNT - 1 ? FULL_STRENGTH_REACH : steps[i + 1].level;
     const double part = static_cast<double>(elo - steps[i].elo) / (steps[i + 1].elo - steps[i].elo);
     StrengthLevel l = low;
     l.depth = low.depth + static_cast<int>((high.depth - low.depth) * part);

@@ -13,9 +13,10 @@ struct Worker;  // search/search.h
 
 // The range of UCI_Elo, on the scale of the rating lists that Stockfish's
 // own UCI_Elo levels follow. The top is the engine's full strength,
-// measured against those levels at 60 s + 0.6 s a game.
+// measured against those levels at 60 s + 0.6 s a game; the Windows
+// program's full strength measured the same there, so both builds share it.
 inline constexpr int WEAKEST_ELO = 800;
-inline constexpr int FULL_STRENGTH_ELO = 1900;
+inline constexpr int FULL_STRENGTH_ELO = 1940;
 
 // What one level may do in a search.
 struct StrengthLevel {

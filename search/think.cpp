@@ -11,23 +11,15 @@
 #include "search/search.h"
 #include "search/threads.h"
 
-std::atomic<int> stop_search{0};
-
-// The count of a node limit: the nodes of all threads of the search as
-// each last added its own, and whether the main thread's first iteration
-// is over.
-static std::atomic<int64_t> counted_nodes{0};
-static std::atomic<int> main_past_first_iteration{0};
-
 bool node_limit_reached(Worker& w) {
     const int64_t own = w.nodes + w.qnodes;
     const int64_t total =
-        counted_nodes.fetch_add(own - w.nodes_counted, std::memory_order_relaxed) + own -
+        w.shared->counted_nodes.fetch_add(own - w.nodes_counted, std::memory_order_relaxed) + own -
         w.nodes_counted;
     w.nodes_counted = own;
     if (w.thread_index == 0) {
         // The main thread asks from its second iteration on only.
-        main_past_first_iteration.store(1, std::memory_order_relaxed);
+        w.shared->main_past_first_iteration.store(1, std::memory_order_relaxed);
         return total >= w.limits.nodes;
     }
     if (total < w.limits.nodes) return false;
@@ -35,7 +27,7 @@ bool node_limit_reached(Worker& w) {
     // yet (threads start one after the other, and a tiny limit is soon
     // spent): the helper waits for it rather than search on past the
     // limit. The main thread's end of the search sets the stop too.
-    while (!main_past_first_iteration.load(std::memory_order_relaxed) && !stop_search) {
+    while (!w.shared->main_past_first_iteration.load(std::memory_order_relaxed) && !stop_search) {
     }
     return true;
 }
@@ -262,7 +254,17 @@ static void helper_search(Worker& h) {
     h.history_max = 0;
     reset_counters(h);
     h.pos.ply = 0;
-    deepen(h, h.root_end, h.root_legal_moves);
+    // A helper searches until the main thread stops it. One that reached
+    // the main thread's depth first (helpers pass over iterations) would
+    // otherwise leave its core idle; it deepens again from the first
+    // iteration, on the table it filled, rather than beyond that depth:
+    // results deeper than the main thread's would take slots that its
+    // own could then no longer replace.
+    for (;;) {
+        const int64_t before = h.nodes + h.qnodes;
+        deepen(h, h.root_end, h.root_legal_moves);
+        if (stop_search || h.nodes + h.qnodes == before) break;
+    }
     h.published_nodes.store(h.nodes + h.qnodes, std::memory_order_relaxed);
 }
 
@@ -326,8 +328,8 @@ SearchResult search_position(Worker& w) {
     w.root_end = root_end;
     w.root_legal_moves = legal_moves;
     w.input_poll_every = thread_count() > 1 ? 1 : INPUT_POLL_EVERY;
-    counted_nodes.store(0, std::memory_order_relaxed);
-    main_past_first_iteration.store(0, std::memory_order_relaxed);
+    w.shared->counted_nodes.store(0, std::memory_order_relaxed);
+    w.shared->main_past_first_iteration.store(0, std::memory_order_relaxed);
     if (thread_count() > 1) start_helpers(w, helper_search);
     const int best_score =
         w.limits.multi_pv > 1 ? rank_root_lines(w, root_end) : deepen(w, root_end, legal_moves);

@@ -1,4 +1,7 @@
-// The helper workers and their threads.
+// The helper workers and their threads: a pool whose threads are started
+// with their workers and wait between searches, so that a search with
+// many threads does not begin by starting them all, nor end by waiting
+// for them all to end. The pool is the shared state's (search/shared.h).
 #include "search/threads.h"
 
 #include <new>
@@ -7,65 +10,103 @@
 #include "position/position.h"
 #include "search/search.h"
 
+SharedState shared_state;
+
 namespace {
 
-// helpers[0 .. count - 1) are the workers beside the main one; a worker
-// made stays made (its tables are large), and a lower count leaves the
-// rest idle.
-Worker* helpers[MAX_THREADS - 1];
-int made = 0;
-int count = 1;
-ThreadHandle running[MAX_THREADS - 1];
-int started = 0;
-void (*helper_job)(Worker&) = nullptr;
+struct HelperStart {
+    SharedState* shared;
+    HelperThread* helper;
+};
 
-void run_helper(void* worker) { helper_job(*static_cast<Worker*>(worker)); }
+void helper_loop(void* start) {
+    const HelperStart s = *static_cast<HelperStart*>(start);
+    delete static_cast<HelperStart*>(start);
+    HelperThread& h = *s.helper;
+    for (;;) {
+        wait_signal(h.go);
+        if (h.quit) return;
+        s.shared->helper_job(*h.worker);
+        raise_signal(h.done);
+    }
+}
+
+// Gives back what a helper that could not be made whole took.
+void release(HelperThread& h) {
+    if (h.go != nullptr) free_signal(h.go);
+    if (h.done != nullptr) free_signal(h.done);
+    delete h.worker;
+    h = HelperThread();
+}
 
 }  // namespace
 
 bool set_thread_count(int n) {
+    SharedState& shared = shared_state;
     if (n < 1 || n > MAX_THREADS) return false;
-    while (made < n - 1) {
-        Worker* w = new (std::nothrow) Worker();
-        if (w == nullptr) return false;
-        w->thread_index = made + 1;
-        helpers[made++] = w;
+    while (shared.made < n - 1) {
+        HelperThread& h = shared.helpers[shared.made];
+        h.worker = new (std::nothrow) Worker();
+        if (h.worker != nullptr) {
+            h.worker->thread_index = shared.made + 1;
+            h.worker->shared = &shared;
+            h.go = make_signal();
+            h.done = make_signal();
+        }
+        auto* start = new (std::nothrow) HelperStart{&shared, &h};
+        if (h.worker == nullptr || h.go == nullptr || h.done == nullptr || start == nullptr) {
+            delete start;
+            release(h);
+            return false;
+        }
+        // A helper that gets no thread stays idle in every search.
+        h.thread = start_thread(helper_loop, start);
+        if (h.thread == nullptr) delete start;
+        shared.made++;
     }
-    count = n;
+    shared.count = n;
     return true;
 }
 
-int thread_count() { return count; }
+int thread_count() { return shared_state.count; }
 
 void start_helpers(const Worker& main, void (*job)(Worker&)) {
-    helper_job = job;
-    for (int i = 0; i < count - 1; i++) {
-        Worker& h = *helpers[i];
+    SharedState& shared = *main.shared;
+    shared.helper_job = job;
+    const bool oversubscribed = shared.count > processor_count();
+    for (int i = 0; i < shared.count - 1; i++) {
+        Worker& h = *shared.helpers[i].worker;
         copy_root(h.pos, main.pos);
         h.limits = main.limits;
         h.root_end = main.root_end;
         h.root_legal_moves = main.root_legal_moves;
         h.published_nodes.store(0, std::memory_order_relaxed);
+        h.yield_at_poll = oversubscribed ? 1 : 0;
     }
-    for (int i = 0; i < count - 1; i++) {
-        running[started] = start_thread(run_helper, helpers[i]);
-        if (running[started] != nullptr) started++;
+    // The helpers with a thread are the first ones: the count of them
+    // started is where the waiting ends.
+    shared.started = 0;
+    for (int i = 0; i < shared.count - 1 && shared.helpers[i].thread != nullptr; i++) {
+        raise_signal(shared.helpers[i].go);
+        shared.started++;
     }
 }
 
 void stop_helpers() {
-    if (started == 0) return;
-    const int was = stop_search;
-    stop_search = 1;
-    for (int i = 0; i < started; i++) join_thread(running[i]);
-    started = 0;
-    stop_search = was;
+    SharedState& shared = shared_state;
+    if (shared.started == 0) return;
+    const int was = shared.stop;
+    shared.stop = 1;
+    for (int i = 0; i < shared.started; i++) wait_signal(shared.helpers[i].done);
+    shared.started = 0;
+    shared.stop = was;
 }
 
 int64_t helper_nodes() {
+    const SharedState& shared = shared_state;
     int64_t total = 0;
-    for (int i = 0; i < count - 1; i++)
-        total += helpers[i]->published_nodes.load(std::memory_order_relaxed);
+    for (int i = 0; i < shared.count - 1; i++)
+        total += shared.helpers[i].worker->published_nodes.load(std::memory_order_relaxed);
     return total;
 }
 

@@ -7,24 +7,23 @@
 
 #include <cstdint>
 
-struct Worker;  // search/search.h
-
-inline constexpr int MAX_THREADS = 256;
+#include "search/shared.h"
 
 // set_thread_count() makes the workers of count threads in all (1 to
-// MAX_THREADS), between searches only. It returns false, keeping the
-// count it had, when the memory for the workers cannot be had.
+// MAX_THREADS), and starts the helpers' threads, which wait for searches;
+// between searches only. It returns false, keeping the count it had, when
+// the memory for the workers cannot be had.
 bool set_thread_count(int count);
 int thread_count();
 
 // start_helpers() hands each helper a copy of the main worker's root (its
-// position, its root moves and their counts) and starts it on job(helper)
-// on a thread of its own. A helper that gets no thread stays idle.
+// position, its root moves and their counts) and wakes its thread to run
+// job(helper). A helper that got no thread stays idle.
 void start_helpers(const Worker& main, void (*job)(Worker& helper));
 
 // stop_helpers() stops the helpers' search (stop_search, which every node
-// reads) and waits for their threads to end; stop_search is left as it
-// was. Nothing happens when no helper runs.
+// reads) and waits until each has ended its job; stop_search is left as
+// it was. Nothing happens when no helper runs.
 void stop_helpers();
 
 // searched_nodes() is the nodes of the search so far on all threads: the

@@ -65,10 +65,11 @@ thread_sanitizer_tests() {
   cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDALO_TSAN=ON \
         -DVERDALO_WERROR=ON >/dev/null
   cmake --build build/tsan -j "$jobs" --target verdalo verdalo-bench
-  # The 256-thread case asks for answers within seconds, which the
-  # sanitizer's slowness on a small machine does not leave.
+  # The cases of 128 and 256 threads ask for answers within seconds, which
+  # the sanitizer's slowness on a small machine does not leave, and would
+  # take the cores from the timed cases beside them.
   ctest --test-dir build/tsan --output-on-failure -j 2 -R '^uci_protocol\.threads_' \
-        -E 'threads_most_and_stop_at_once' </dev/null
+        -E 'threads_most_' </dev/null
 }
 
 # Every input reader, both builds' rules (75 s). Each target starts from

@@ -40,6 +40,16 @@ foreach(case ${UCI_CASES})
     endif()
     set_tests_properties(uci_protocol.${case} PROPERTIES TIMEOUT 180 LABELS "${labels}")
   endif()
+  # The cases with a hundred threads and more take every core for a
+  # moment: run beside them, a timed case of another test would not be
+  # answered within its bound.
+  if(case MATCHES "^threads_most_")
+    if(VERDALO_WIN32)
+      set_tests_properties(uci_windows.${case} uci_wine.${case} PROPERTIES RUN_SERIAL TRUE)
+    else()
+      set_tests_properties(uci_protocol.${case} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+  endif()
 endforeach()
 
 # One short game under xboard with the engine in UCI mode behind polyglot,

@@ -3,6 +3,8 @@
 
     overrun.py [--engine build/release/verdalo] [--st 0.1,0.3,1] [--searches 200]
                [--load 0,4] [--trigger go|move] [--level 1]
+    overrun.py --uci --threads 1,128,256 [--st 0.5] [--clock 3000] [--searches 20]
+    overrun.py --uci --engine "wine build/win32/verdalo-win32.exe" --threads 128
 
 Each search is one position (tools/data/openings.fen and a few tactical
 and endgame positions, in turn) set up with "setboard" after "new", "st S"
@@ -24,6 +26,7 @@ time used is printed: median, 99th percentile, maximum).
 import argparse
 import math
 import os
+import shlex
 import statistics
 import sys
 import time
@@ -54,8 +57,8 @@ def percentile(values, p):
 class Searcher:
     """One engine process that runs search after search."""
 
-    def __init__(self, path, trigger):
-        self.engine = Engine([path], "verdalo")
+    def __init__(self, command, trigger):
+        self.engine = Engine(command, "verdalo")
         self.engine.handshake()
         self.trigger = trigger
         self.pings = 0
@@ -88,11 +91,46 @@ class Searcher:
         self.engine.quit()
 
 
+class UciSearcher:
+    """One engine process over UCI, with a thread count, that runs search
+    after search."""
+
+    def __init__(self, command, threads):
+        self.engine = Engine(command, "verdalo")
+        self.engine.send("uci")
+        if self.engine.wait_for(r"uciok", 10) is None:
+            raise SystemExit("%s does not answer uci" % command)
+        self.engine.send("setoption name Threads value %d" % threads)
+        self.ready(60)
+
+    def ready(self, timeout):
+        self.engine.send("isready")
+        return self.engine.wait_for(r"readyok", timeout) is not None
+
+    def search(self, fen, limit_lines):
+        e = self.engine
+        e.send("ucinewgame", "position fen " + fen)
+        if not self.ready(30):
+            return None
+        sent = e.send(*limit_lines)
+        got = e.wait_for(r"bestmove\s+\S+", 60)
+        if got is None:
+            return None
+        return (got[0] - sent) * 1000
+
+    def close(self):
+        self.engine.send("quit")
+        try:
+            self.engine.proc.wait(timeout=10)
+        except Exception:  # noqa: BLE001 - a program that hangs at quit is killed
+            self.engine.kill()
+
+
 def positions(args):
     with open(args.openings) as f:
         fens = [line.strip() for line in f if line.strip()]
     fens += EXTRA_POSITIONS
-    if args.trigger == "move":
+    if args.trigger == "move" and not args.uci:
         # The engine answers, so the set-up position has the other side to
         # move: the same men with the side flipped where that is legal.
         flipped = []
@@ -109,11 +147,17 @@ def positions(args):
     return fens
 
 
-def measure(args, fens, limit_lines, budget_ms, load):
+def measure(args, fens, limit_lines, budget_ms, load, threads=1):
     """Runs the searches under a load; gives [(value ms, fen)]."""
     results = []
+
+    def start():
+        if args.uci:
+            return UciSearcher(args.engine, threads)
+        return Searcher(args.engine, args.trigger)
+
     with CpuLoad(load):
-        searcher = Searcher(args.engine, args.trigger)
+        searcher = start()
         try:
             for i in range(args.searches):
                 fen = fens[i % len(fens)]
@@ -121,7 +165,7 @@ def measure(args, fens, limit_lines, budget_ms, load):
                 if took is None:
                     print("  no move in %s" % fen, flush=True)
                     searcher.close()
-                    searcher = Searcher(args.engine, args.trigger)
+                    searcher = start()
                     continue
                 results.append((took - budget_ms, fen))
         finally:
@@ -159,10 +203,19 @@ def main():
                         help="also searches on a clock of this many minutes")
     parser.add_argument("--worst", type=int, default=3, help="worst searches to show")
     parser.add_argument("--openings", default=os.path.join(HERE, "data", "openings.fen"))
+    parser.add_argument("--uci", action="store_true", help="drive the engine over UCI")
+    parser.add_argument("--threads", default="1", help="UCI Threads, e.g. 1,128")
+    parser.add_argument("--clock", type=int, default=0,
+                        help="UCI: also searches on go wtime MS btime MS")
     args = parser.parse_args()
-    if not os.access(args.engine, os.X_OK):
-        raise SystemExit("no engine at %s (build it first)" % args.engine)
+    program = shlex.split(args.engine)[0]
+    if not os.access(program, os.X_OK) and not any(
+            os.access(os.path.join(d, program), os.X_OK)
+            for d in os.environ.get("PATH", "").split(os.pathsep)):
+        raise SystemExit("no engine at %s (build it first)" % program)
     fens = positions(args)
+    if args.uci:
+        return main_uci(args, fens)
     loads = [int(x) for x in args.load.split(",")]
     sts = [float(x) for x in args.st.split(",") if x]
     print("overrun of %s: %d searches a setting, trigger %s, %d positions" % (
@@ -183,6 +236,31 @@ def main():
             results = measure(args, fens, lines, 0, load)
             report("level 0 %s, load %d" % (minutes, load), results, args.worst)
             print("%24s (time used: the budget is the engine's)" % "")
+    print("%.0f s in all" % (time.monotonic() - started))
+    return 0
+
+
+def main_uci(args, fens):
+    threads = [int(x) for x in args.threads.split(",")]
+    loads = [int(x) for x in args.load.split(",")]
+    sts = [float(x) for x in args.st.split(",") if x]
+    print("overrun of %s over UCI: %d searches a setting, %d positions, %d cores" % (
+        args.engine, args.searches, len(fens), os.cpu_count() or 0), flush=True)
+    print("%-24s %5s  (time from go to bestmove, minus the fixed time)" % ("setting", "n"))
+    started = time.monotonic()
+    for load in loads:
+        for t in threads:
+            for st in sts:
+                results = measure(args, fens, ["go movetime %d" % round(st * 1000)], st * 1000,
+                                  load, t)
+                report("movetime %g, %d thr, load %d" % (st, t, load), results, args.worst)
+                print("%24s (load average %.1f)" % ("", os.getloadavg()[0]), flush=True)
+            if args.clock:
+                line = "go wtime %d btime %d" % (args.clock, args.clock)
+                results = measure(args, fens, [line], 0, load, t)
+                report("clock %d, %d thr, load %d" % (args.clock, t, load), results, args.worst)
+                print("%24s (time used; load average %.1f)" % ("", os.getloadavg()[0]),
+                      flush=True)
     print("%.0f s in all" % (time.monotonic() - started))
     return 0
 

@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from pipe_engine import EngineEnded, PipeEngine  # noqa: E402
 
 PROMPT = "Su jugada: "
+TOP_ELO = 1940  # the top of UCI_Elo: full strength
 OPTIONS = [
     "option name Hash type spin default %(hash)d min 1 max 32768",
     "option name Clear Hash type button",
@@ -35,7 +36,7 @@ OPTIONS = [
     "option name Threads type spin default 1 min 1 max 256",
     "option name MultiPV type spin default 1 min 1 max 256",
     "option name UCI_LimitStrength type check default false",
-    "option name UCI_Elo type spin default 1900 min 800 max 1900",
+    "option name UCI_Elo type spin default %d min 800 max %d" % (TOP_ELO, TOP_ELO),
     "option name Seed type spin default 0 min 0 max 2147483647",
 ]
 
@@ -685,7 +686,7 @@ def every_option_value(e, args):
     settings += [("Threads", v) for v in [1, 2, 7, 256, 1]]
     settings += [("MultiPV", v) for v in [1, 2, 64, 256, 1]]
     settings += [("UCI_LimitStrength", "true")]
-    settings += [("UCI_Elo", v) for v in [800, 1000, 1350, 1700, 1900]]
+    settings += [("UCI_Elo", v) for v in [800, 1000, 1350, 1700, 1900, TOP_ELO - 1, TOP_ELO]]
     settings += [("Seed", v) for v in [0, 1, 2147483647]] + [("UCI_LimitStrength", "false")]
     settings += [("Clear Hash", None)]
     for name, value in settings:
@@ -790,6 +791,24 @@ def threads_most_and_stop_at_once(e, args):
     if status != 0:
         raise Failure("exit status %s after a quit during the search" % status)
     return True
+
+
+@case
+def threads_most_keep_the_clock(e, args):
+    # More threads than most machines have cores: timed searches still
+    # answer, the thread count goes up and down between searches, and one
+    # thread searches on as before. How soon they answer is measured by
+    # tools/overrun.py --uci --threads, not here.
+    for threads in (128, 256, 1):
+        e.send("setoption name Threads value %d\nisready\n" % threads)
+        e.wait_for("^readyok\n", 120, "readyok after Threads %d" % threads)
+        complaint_free(e, "Threads %d" % threads)
+        e.send("position startpos moves e2e4\ngo movetime 300\n")
+        bestmove(e, 30, AFTER_E4_MOVES, "the move of go movetime 300, %d threads" % threads)
+        e.send("position startpos\ngo wtime 2000 btime 2000\n")
+        bestmove(e, 30, START_MOVES, "the move of a clock search, %d threads" % threads)
+    e.send("position startpos moves e2e4\ngo depth 5\n")
+    bestmove(e, 30, AFTER_E4_MOVES, "the move of go depth 5 after 256 threads")
 
 
 @case
@@ -1248,6 +1267,7 @@ def strength_options(e, args):
     table = [
         ("setoption name UCI_LimitStrength value true", None),
         ("setoption name UCI_Elo value 800", None),
+        ("setoption name UCI_Elo value %d" % TOP_ELO, None),
         ("setoption name UCI_Elo value 1900", None),
         ("setoption name uci_elo value 1500", None),
         ("setoption name UCI_LimitStrength value false", None),
@@ -1256,7 +1276,7 @@ def strength_options(e, args):
         ("setoption name Seed value 2147483647", None),
         ("setoption name Seed value 12345", None),
         ("setoption name UCI_Elo value 799", "out of range"),
-        ("setoption name UCI_Elo value 1901", "out of range"),
+        ("setoption name UCI_Elo value %d" % (TOP_ELO + 1), "out of range"),
         ("setoption name UCI_Elo value strong", "whole number"),
         ("setoption name UCI_Elo", "whole number"),
         ("setoption name UCI_LimitStrength value yes", "true or false"),
@@ -1283,6 +1303,16 @@ def strength_options(e, args):
     depths = [int(d) for d in re.findall(r"^info depth (\d+) ", e.text()[first:], re.M)]
     if not depths or max(depths) >= 20:
         raise Failure("level 1500 searched depths %s" % depths)
+    # The levels between the strongest limited step and the top are
+    # limited too: their node limit ends the search.
+    for level in [1900, TOP_ELO - 1]:
+        first = e.mark = len(e.output)
+        e.send("setoption name UCI_Elo value %d\nucinewgame\nposition startpos\ngo depth 20\n" %
+               level)
+        bestmove(e, 120, START_MOVES)
+        depths = [int(d) for d in re.findall(r"^info depth (\d+) ", e.text()[first:], re.M)]
+        if not depths or max(depths) >= 20:
+            raise Failure("level %d searched depths %s" % (level, depths))
 
 
 @case
@@ -1291,7 +1321,8 @@ def full_strength_is_the_bench(e, args):
     # search is the ordinary one, node for node. Each setting gets an
     # engine of its own: the bench's count is that of a fresh program.
     for line in ["setoption name UCI_Elo value 800",
-                 "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value 1900",
+                 "setoption name UCI_LimitStrength value true\nsetoption name UCI_Elo value %d" %
+                 TOP_ELO,
                  "setoption name Seed value 99\nsetoption name UCI_LimitStrength value false"]:
         other = start(args.engine, args.host)
         try:

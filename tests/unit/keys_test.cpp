@@ -60,6 +60,10 @@ TEST(Keys, NewGameKeepsTheSameTables) {
     EXPECT_EQ(eval_cache, e);
 }
 
+// The table is known when the program is compiled: no start-up fills it.
+static_assert(distance[21][98] == 7 && distance[21][32] == 1 && distance[55][55] == 0,
+              "king distances at compile time");
+
 TEST(Distance, KingSteps) {
     const auto position = std::make_unique<Position>();
     Position& pos = *position;

@@ -472,6 +472,31 @@ def ponder_then_opponent_move(e):
 
 
 @case
+def gnome_chess_hard_with_st_5(e):
+    # What gnome-chess sends at "Hard" with the README's entry: no "new",
+    # no clock, the difficulty's options, then for each move "force", the
+    # player's move and, a moment later, "go". It gives up on an engine
+    # that has not moved within 30 s; "st 5" must hold every move to its
+    # 5 s, also after thinking on the player's time.
+    e.send("xboard\nrandom\nhard\nst 5\n")
+    time.sleep(0.3)
+    e.send("force\ne2e4\n")
+    time.sleep(0.5)
+    sent = e.send("go\n")
+    moved = e.wait_for("move ", 10, "the first move")
+    check_within("the first move", sent, moved, 0, 5.5)
+    time.sleep(1.0)
+    # After 1.e4 no reply of Black's checks, so Ng1-h3 stays legal.
+    e.send("force\ng1h3\n")
+    time.sleep(0.5)
+    sent = e.send("go\n")
+    moved = e.wait_for("move .*\n(?:.*\n)*?move ", 10, "the second move")
+    check_within("the second move", sent, moved, 0, 5.5)
+    return [ENTERED, "Error (unknown command): RANDOM\n", thinking(), move(AFTER_E4_MOVES),
+            thinking(), PONDER_END, thinking(), move(), thinking(), PONDER_END, PROMPT]
+
+
+@case
 def ponder_then_reply_within_budget(e):
     # The reply to a move that ended a ponder search is a search of the
     # engine's own: the deadline holds again.
