@@ -41,22 +41,22 @@ static const char* const bench_positions[] = {
     "8/8/4k3/3p4/3P4/4K3/6P1/8 w - - 0 1",
 };
 
-BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
+BenchTotals run_bench(Session& s, Worker& w, int depth, const SearchReport& report,
                       void (*print_line)(const std::string& line)) {
-    const int mode_before = xboard_mode;
+    const int mode_before = s.xboard_mode;
     const SearchReport* report_before = search_report;
     const int poll_before = w.poll_input;
     // The keys of the program's first game, which every run of the bench
     // must have: other keys collide elsewhere in the tables, and the node
     // counts change with them.
     restart_random();
-    start_new_game(w);
+    start_new_game(s, w);
     engine_forget_lines(w);
     // The searches run in the protocol's mode in both builds (the Windows
     // program starts on the console), and nothing on standard input may
     // end one: the input stays for whoever reads it next.
     w.poll_input = 0;
-    set_xboard_mode(1);
+    set_xboard_mode(s, 1);
     set_search_report(report);
 
     BenchTotals totals;
@@ -86,7 +86,7 @@ BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
     engine_start_position(w);
     engine_clear_tables();
     reset_search_limits(w.limits);
-    set_xboard_mode(mode_before);
+    set_xboard_mode(s, mode_before);
     set_search_report(*report_before);
     w.poll_input = poll_before;
     return totals;

@@ -4,7 +4,8 @@
 // search or the evaluation does changes.
 #pragma once
 
-struct Worker;  // search/search.h
+struct Session;  // interface/session.h
+struct Worker;   // search/search.h
 
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ struct BenchTotals {
 // hash tables keep their size. Afterwards the mode, the report and the
 // input poll are as they were, and the board holds the start position
 // with those keys, empty tables and a new game's limits.
-BenchTotals run_bench(Worker& w, int depth, const SearchReport& report,
+BenchTotals run_bench(Session& s, Worker& w, int depth, const SearchReport& report,
                       void (*print_line)(const std::string& line));
 
 // bench_depth_from_text() reads the depth of a bench as the command line

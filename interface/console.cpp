@@ -54,7 +54,7 @@ static void play_itself(Worker& w) {
 
 static void refuse_line() { std::printf("Jugada ilegal o Comando no reconocido\n"); }
 
-Protocol console_command(Worker& w, char* line) {
+Protocol console_command(Session& s, Worker& w, char* line) {
     if (std::strcmp(line, "XBOARD") == 0) return Protocol::xboard;
     if (std::strcmp(line, "UCI") == 0) return Protocol::uci;
     if (std::strcmp(line, "Q") == 0 || std::strcmp(line, "QUIT") == 0 ||
@@ -63,42 +63,42 @@ Protocol console_command(Worker& w, char* line) {
     } else if (std::strcmp(line, "HELP") == 0 || std::strcmp(line, "AYUDA") == 0) {
         print_help();
     } else if (std::strcmp(line, "TEST") == 0) {
-        run_tests(w);
+        run_tests(s, w);
     } else if (std::strcmp(line, "NEW") == 0) {
-        start_new_game(w);
+        start_new_game(s, w);
     } else if (interface_tuning.console_has_edit && std::strcmp(line, "EDIT") == 0) {
-        limits_after_setup(w, edit_position(w));
+        limits_after_setup(s, w, edit_position(w));
     } else if (std::strcmp(line, "EVAL") == 0) {
         w.pos.ply = 0;
         std::printf("Evaluacion: %d\n", evaluate(w.pos, w.eval, -INFINITE_SCORE, INFINITE_SCORE));
     } else if (std::strcmp(line, "D") == 0) {
-        show_position(w);
+        show_position(s, w);
     } else if (std::strcmp(line, "R") == 0) {
         if (w.pos.game_ply >= 1) engine_take_back(w, 1);
-        show_position(w);
+        show_position(s, w);
     } else if (std::strcmp(line, "C") == 0) {
         engine_set_side_to_move(w, w.pos.side == WHITE ? BLACK : WHITE);
     } else if (std::strcmp(line, "GO") == 0) {
-        two_player = 0;
+        s.two_player = 0;
         engine_play(w);
     } else if (std::strcmp(line, "AUTO") == 0) {
-        two_player = 0;
+        s.two_player = 0;
         play_itself(w);
     } else if (std::strcmp(line, "DOS") == 0) {
-        two_player = !two_player;
-        std::printf(two_player ? " Jugador-Jugador SI" : " Jugador-Jugador NO");
+        s.two_player = !s.two_player;
+        std::printf(s.two_player ? " Jugador-Jugador SI" : " Jugador-Jugador NO");
     } else if (std::strcmp(line, "N") == 0) {
         set_level(w);
     } else if (!enter_move(w, line)) {
         refuse_line();
-    } else if (!two_player) {
-        show_position(w);
+    } else if (!s.two_player) {
+        show_position(s, w);
         engine_play(w);
     }
     return Protocol::none;
 }
 
-Protocol console_loop(Worker& w) {
+Protocol console_loop(Session& s, Worker& w) {
     char line[CONSOLE_LINE_SIZE];
     for (;;) {
         bool cut = false;
@@ -109,7 +109,7 @@ Protocol console_loop(Worker& w) {
             refuse_line();
             continue;
         }
-        const Protocol chosen = console_command(w, line);
+        const Protocol chosen = console_command(s, w, line);
         if (chosen != Protocol::none) return chosen;
     }
 }

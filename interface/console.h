@@ -1,7 +1,8 @@
 // The console: the loop that obeys the commands a human types.
 #pragma once
 
-struct Worker;  // search/search.h
+struct Session;  // interface/session.h
+struct Worker;   // search/search.h
 
 // The console line buffer, terminating zero included.
 inline constexpr int CONSOLE_LINE_SIZE = 80;
@@ -13,9 +14,9 @@ enum class Protocol { none, xboard, uci };
 // console_command() obeys one upper-cased console line: a command word of
 // the console or else a move. "Q", "QUIT" and "EXIT" do not return;
 // "XBOARD" and "UCI" only name their protocol, for the caller to start.
-Protocol console_command(Worker& w, char* line);
+Protocol console_command(Session& s, Worker& w, char* line);
 
 // console_loop() reads and obeys console commands until a line names a
 // protocol, which it returns. The end of standard input ends the program
 // like "QUIT".
-Protocol console_loop(Worker& w);
+Protocol console_loop(Session& s, Worker& w);

@@ -151,7 +151,8 @@ static void chosen_move(Worker& w, int index, bool) {
 }
 
 static void position_after_move(Worker& w) {
-    if (test_mode == 0) show_position(w);
+    const Session& s = session_of_report();
+    if (s.test_mode == 0) show_position(s, w);
 }
 
 static void mate_announcement(Worker& w, int moves, bool) {

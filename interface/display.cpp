@@ -12,8 +12,8 @@
 #include "position/state.h"
 #include "search/search.h"
 
-void print_side_banner(Worker& w) {
-    if (xboard_mode) return;
+void print_side_banner(const Session& s, Worker& w) {
+    if (s.xboard_mode) return;
     std::printf(w.pos.side == WHITE ? " BLANCAS JUEGAN \n\n" : " NEGRAS JUEGAN  \n\n");
 }
 
@@ -51,7 +51,7 @@ static void row_tail() {
     std::printf("\n");
 }
 
-void print_board(Worker& w) {
+void print_board(const Session& s, Worker& w) {
     std::printf("\n\n");
     for (int rank = 7; rank >= 0; rank--) {
         set_text_colour(MARGIN);
@@ -75,12 +75,12 @@ void print_board(Worker& w) {
     std::printf("\n");
     std::printf("     a    b    c    d    e    f    g    h \n");
     std::printf("\n");
-    print_side_banner(w);
+    print_side_banner(s, w);
 }
 
-void show_position(Worker& w) {
-    if (interface_tuning.console_shows_board) print_board(w);
-    else print_side_banner(w);
+void show_position(const Session& s, Worker& w) {
+    if (interface_tuning.console_shows_board) print_board(s, w);
+    else print_side_banner(s, w);
 }
 
 // The FEN letters of White's men by type; Black's are the small ones.

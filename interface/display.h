@@ -2,21 +2,22 @@
 // and the board and FEN text of the UCI "d" command.
 #pragma once
 
-struct Worker;  // search/search.h
+struct Session;  // interface/session.h
+struct Worker;   // search/search.h
 
 #include <string>
 #include <vector>
 
 // print_side_banner() names the side to move; silent in protocol mode.
-void print_side_banner(Worker& w);
+void print_side_banner(const Session& s, Worker& w);
 
 // print_board() draws the coloured board, then the side banner. Only the
 // Windows build shows it; the Linux console shows the banner alone.
-void print_board(Worker& w);
+void print_board(const Session& s, Worker& w);
 
 // show_position() shows the position as this build's console does: the
 // coloured board on Windows, the side banner alone on Linux.
-void show_position(Worker& w);
+void show_position(const Session& s, Worker& w);
 
 // board_text() draws the board in plain text, laid out as the console
 // board is (rank 8 on top with its number on the left, the files below):

@@ -26,7 +26,7 @@ static void print_line(const std::string& line) { std::printf("%s\n", line.c_str
 // "bench [DEPTH]": the bench's lines, then the figures that testing
 // frameworks read, last. A depth it cannot use is refused on standard
 // error.
-static int run_bench_command(Worker& w, int argc, char** argv) {
+static int run_bench_command(Session& s, Worker& w, int argc, char** argv) {
     int depth = BENCH_DEPTH;
     std::string refusal;
     if (argc > 3) refusal = std::string("one depth at most after bench, not '") + argv[3] + "'";
@@ -38,7 +38,7 @@ static int run_bench_command(Worker& w, int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    const BenchTotals totals = run_bench(w, depth, xboard_report, print_line);
+    const BenchTotals totals = run_bench(s, w, depth, xboard_report, print_line);
     std::printf("\n");
     print_bench_summary(totals, print_line);
     std::fflush(stdout);
@@ -56,23 +56,27 @@ int main(int argc, char** argv) {
     // It lives until the program ends, which every loop does itself.
     const auto worker = std::make_unique<Worker>();
     Worker& w = *worker;
+    // The session's flags: the mode the program starts in, force mode
+    // and the test-positions run; the loops share them.
+    Session session;
     // Other words on the command line are passed over, as they always
     // were: an interface may start the engine with words of its own.
-    if (argc > 1 && std::strcmp(argv[1], "bench") == 0) return run_bench_command(w, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "bench") == 0)
+        return run_bench_command(session, w, argc, argv);
     prepare_standard_input();
     // The active report follows the mode the program starts in.
-    set_xboard_mode(xboard_mode);
+    set_xboard_mode(session, session.xboard_mode);
     // The line readers take standard input in blocks through the stdin
     // stream. What a block brought beyond the line being read stays in the
     // stream's buffer, where the system's check cannot see it, so the
     // search's input checks count that buffer as waiting input too
     // (input_buffered()).
     std::setvbuf(stdin, nullptr, _IOFBF, INPUT_BLOCK);
-    start_new_game(w);
-    show_position(w);
+    start_new_game(session, w);
+    show_position(session, w);
     for (;;) {
-        if (console_loop(w) == Protocol::uci) uci_loop(w);
-        set_xboard_mode(1);
-        xboard_loop(w);
+        if (console_loop(session, w) == Protocol::uci) uci_loop(session, w);
+        set_xboard_mode(session, 1);
+        xboard_loop(session, w);
     }
 }

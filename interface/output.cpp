@@ -4,12 +4,12 @@
 #include "interface/session.h"
 #include "search/search.h"
 
-void print_thinking(Worker& w, int depth, int score) {
-    if (xboard_mode) print_protocol_thinking(w, depth, score);
+void print_thinking(const Session& s, Worker& w, int depth, int score) {
+    if (s.xboard_mode) print_protocol_thinking(w, depth, score);
     else print_console_thinking(w, depth, score);
 }
 
-void print_move(Worker& w, int index) {
-    if (xboard_mode) print_protocol_move(w, index);
+void print_move(const Session& s, Worker& w, int index) {
+    if (s.xboard_mode) print_protocol_move(w, index);
     else print_console_move(w, index);
 }

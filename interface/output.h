@@ -3,7 +3,8 @@
 // reports (search/report.h) that the console and the protocol install.
 #pragma once
 
-struct Worker;  // search/search.h
+struct Session;  // interface/session.h
+struct Worker;   // search/search.h
 
 #include <cstdint>
 
@@ -24,10 +25,11 @@ void print_console_statistics(Worker& w);
 void print_protocol_thinking(Worker& w, int depth, int score);
 void print_protocol_move(Worker& w, int index);
 
-// print_thinking() and print_move() print in the form of xboard_mode.
+// print_thinking() and print_move() print in the form of the session's
+// xboard_mode.
 // A thinking line of a stopped search is a line end alone in both forms.
-void print_thinking(Worker& w, int depth, int score);
-void print_move(Worker& w, int index);
+void print_thinking(const Session& s, Worker& w, int depth, int score);
+void print_move(const Session& s, Worker& w, int index);
 
 extern const SearchReport console_report;
 extern const SearchReport xboard_report;

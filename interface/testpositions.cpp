@@ -114,14 +114,14 @@ const int test_position_count =
                       static_cast<int>(std::size(windows_test_positions)));
 const int TEST_TIME_MS = interface_tuning.test_time_ms;
 
-void run_tests(Worker& w) {
+void run_tests(Session& s, Worker& w) {
     w.limits.time_per_move = TEST_TIME_MS;
     w.limits.depth_limit = DEFAULT_DEPTH_LIMIT;
-    test_mode = 1;
+    s.test_mode = 1;
     for (int i = 0; i < test_position_count; i++) {
         std::printf("%s", test_positions[i].title);
         load_fen(w, test_positions[i].fen);
-        show_position(w);
+        show_position(s, w);
         engine_play(w);
     }
 }

@@ -1,7 +1,8 @@
 // The built-in test positions of the console command "TEST".
 #pragma once
 
-struct Worker;  // search/search.h
+struct Session;  // interface/session.h
+struct Worker;   // search/search.h
 
 struct TestPosition {
     const char* title;  // printed before the search; names the expected move
@@ -17,4 +18,4 @@ extern const int TEST_TIME_MS;
 
 // run_tests() sets up every test position in turn and lets the engine
 // think and play in each, with the usual output of the search.
-void run_tests(Worker& w);
+void run_tests(Session& s, Worker& w);

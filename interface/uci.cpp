@@ -271,7 +271,7 @@ static void serve(UciSession& s, const std::string& line) {
 // Everything a session starts from: the settings, the start position,
 // empty tables and an empty input.
 static void start_session(UciSession& s) {
-    set_xboard_mode(1);
+    set_xboard_mode(s.session, 1);
     s.report = report_of(s);
     set_search_report(s.report);
     s.settings = default_uci_settings();
@@ -282,8 +282,8 @@ static void start_session(UciSession& s) {
     new_uci_game(s);
 }
 
-void uci_serve_until_end(Worker& w) {
-    UciSession s(w);
+void uci_serve_until_end(Session& session, Worker& w) {
+    UciSession s(session, w);
     start_session(s);
     std::string line;
     for (;;) {
@@ -294,11 +294,11 @@ void uci_serve_until_end(Worker& w) {
     set_search_report(silent_report);
 }
 
-void uci_loop(Worker& w) {
+void uci_loop(Session& session, Worker& w) {
     // The console's prompt came before "uci" and is still open: end it,
     // so that the interface reads the engine's name as a line of its own.
     std::printf("\n");
     handshake();
-    uci_serve_until_end(w);
+    uci_serve_until_end(session, w);
     quit();
 }

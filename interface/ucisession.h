@@ -11,13 +11,15 @@
 #include "interface/ucireport.h"
 #include "search/report.h"
 
-struct Worker;  // search/search.h
+struct Session;  // interface/session.h
+struct Worker;   // search/search.h
 
 struct UciSession {
-    explicit UciSession(Worker& worker) : w(worker) {}
+    UciSession(Session& console_session, Worker& worker) : session(console_session), w(worker) {}
     UciSession(const UciSession&) = delete;
     UciSession& operator=(const UciSession&) = delete;
 
+    Session& session;         // the program's session: its mode flag
     Worker& w;                // the game's worker: its position is the interface's
     UciSettings settings{};   // the options' values
     UciPosition position;     // the position the interface gave last

@@ -65,7 +65,7 @@ void run_bench_command(UciSession& s, const std::vector<std::string>& words) {
     // One thread, whatever Threads says: the bench's nodes are the build's
     // signature.
     engine_set_threads(1);
-    const BenchTotals totals = run_bench(s.w, depth, silent_report, uci_say);
+    const BenchTotals totals = run_bench(s.session, s.w, depth, silent_report, uci_say);
     engine_set_threads(s.settings.threads);
     print_bench_summary(totals, uci_say);
     restore_position(s.w, s.position);

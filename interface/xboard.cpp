@@ -91,7 +91,7 @@ static void engine_moves(Worker& w, ClockSettings& clock) {
 
 // serve_command() obeys one command word; it returns false when the word is
 // none of the protocol's and should be read as a move.
-static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& clock) {
+static bool serve_command(Session& s, Worker& w, const CommandLine& cmd, ClockSettings& clock) {
     const char* word = cmd.fields[0];
     auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
 
@@ -101,9 +101,9 @@ static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& cloc
     } else if (is("ping")) {
         std::printf("pong %d\n", clamp_int(field_number(cmd, 1, 0)));
     } else if (is("setboard")) {
-        limits_after_setup(w, load_fen(w, cmd.after_word));
+        limits_after_setup(s, w, load_fen(w, cmd.after_word));
     } else if (is("edit")) {
-        limits_after_setup(w, edit_position(w));
+        limits_after_setup(s, w, edit_position(w));
     } else if (is("quit")) {
         engine_quit();
     } else if (is("undo")) {
@@ -119,12 +119,12 @@ static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& cloc
     } else if (is("playother")) {
         // The engine takes the side not on move and answers the next move
         // the interface sends.
-        two_player = 0;
+        s.two_player = 0;
     } else if (is("new")) {
         clock.control_latch = 0;
         clock.fixed_time_ms = -1;
         clock.own_time_waiting = false;
-        start_new_game(w);
+        start_new_game(s, w);
     } else if (is("easy")) {
         w.limits.ponder_enabled = 0;
     } else if (is("hard")) {
@@ -132,9 +132,9 @@ static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& cloc
     } else if (is("force")) {
         // The interface sends "force" whenever it wants the engine quiet,
         // several times in a row too: it never means "leave force mode".
-        two_player = 1;
+        s.two_player = 1;
     } else if (is("go")) {
-        two_player = 0;
+        s.two_player = 0;
         engine_moves(w, clock);
     } else if (is("sd")) {
         if (cmd.count > 1) {
@@ -168,7 +168,7 @@ static bool serve_command(Worker& w, const CommandLine& cmd, ClockSettings& cloc
     return true;
 }
 
-void xboard_loop(Worker& w) {
+void xboard_loop(Session& s, Worker& w) {
     ClockSettings clock;
     char line[XBOARD_LINE_SIZE] = {};
     CommandLine cmd{};
@@ -181,12 +181,12 @@ void xboard_loop(Worker& w) {
         if (!std::fgets(line, sizeof line, stdin)) return;
         split_line(line, cmd);
         if (cmd.count == 0) continue;
-        if (serve_command(w, cmd, clock)) continue;
+        if (serve_command(s, w, cmd, clock)) continue;
 
         char* word = cmd.fields[0];
         if (!enter_move(w, word, true)) {
             std::printf("Error (unknown command): %s\n", word);
-        } else if (two_player == 0) {
+        } else if (s.two_player == 0) {
             engine_moves(w, clock);
         }
     }

@@ -14,6 +14,7 @@
 
 #include "interface/mode.h"
 #include "interface/output.h"
+#include "interface/session.h"
 #include "position/position.h"
 #include "search/search.h"
 #include "search/threads.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     // The searches report in the protocol's terse form in both builds.
     const auto worker = std::make_unique<Worker>();
     Worker& w = *worker;
-    const BenchTotals totals = run_bench(w, depth, xboard_report, print_line);
+    Session session;
+    const BenchTotals totals = run_bench(session, w, depth, xboard_report, print_line);
     std::printf("\nTotal nodes: %lld\n", static_cast<long long>(totals.nodes));
     std::printf("Time: %d ms\n", static_cast<int>(totals.ms));
     std::printf("Nodes/second: %lld\n", static_cast<long long>(totals.nodes_per_second()));

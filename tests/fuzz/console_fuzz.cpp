@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text = fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES) + "\n\n";
     fuzz::begin_input(w, text);
     fuzz::choose_budget(data, size);
-    set_xboard_mode(0);
+    set_xboard_mode(fuzz::session(), 0);
     // The bits that choose the budget are not those that choose AUTO.
     bool auto_played = (fuzz::input_hash(data, size) >> 8) % 4 != 0;
     char line[CONSOLE_LINE_SIZE];
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (auto_played) continue;
             auto_played = true;
         }
-        console_command(w, line);
+        console_command(fuzz::session(), w, line);
     }
     fuzz::end_input(w);
     return 0;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_input(w, fuzz::keep_lines(text, 4 * fuzz::MAX_SESSION_LINES), false);
 
     fuzz::choose_budget(data, size);
-    set_xboard_mode(flags & 1);
+    set_xboard_mode(fuzz::session(), flags & 1);
     if (flags & 2) {
         // Edit mode without "#" adds men to the position on the board.
         static const char* const opening[] = {"e2e4", "d7d5", "e4d5", "g8f6"};

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_input(w, "");
 
     fuzz::choose_budget(data, size);
-    set_xboard_mode(flags & 1);
+    set_xboard_mode(fuzz::session(), flags & 1);
     load_fen(w, text.c_str());
     // A set-up that the reader lets through must be one the engine can
     // search: the side not to move is never in check.

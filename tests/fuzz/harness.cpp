@@ -424,6 +424,11 @@ void init() {
 
 Worker& worker() { return *engine; }
 
+Session& session() {
+    static Session the_session;
+    return the_session;
+}
+
 void begin_input(Worker& w, const std::string& text, bool check_between_lines) {
     std::fflush(stdout);
     line_checks = check_between_lines;
@@ -437,9 +442,9 @@ void begin_input(Worker& w, const std::string& text, bool check_between_lines) {
     stdin = fopencookie(&w, "r", in);
     if (!stdin) std::abort();
 
-    start_new_game(w);
-    set_xboard_mode(1);
-    two_player = 0;
+    start_new_game(fuzz::session(), w);
+    set_xboard_mode(fuzz::session(), 1);
+    fuzz::session().two_player = 0;
     w.limits.pondering = 0;
     w.limits.ponder_enabled = 0;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "interface/session.h"
 #include "search/search.h"
 
 namespace fuzz {
@@ -35,6 +36,10 @@ void init();
 // the whole run as the engine has one for its whole session: each input
 // starts a new game in it.
 Worker& worker();
+
+// session() is the session the inputs are served in, one for the whole
+// run as the program has one from start to end.
+Session& session();
 
 // begin_input() starts a fresh game and serves text as standard input;
 // with check_between_lines the position is checked whenever the engine

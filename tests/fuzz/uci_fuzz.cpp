@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text = fuzz::without_word(text, "quit");
     fuzz::begin_uci_input(w, with_small_tables(fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES)));
     fuzz::choose_budget(data, size);
-    uci_serve_until_end(w);
+    uci_serve_until_end(fuzz::session(), w);
     fuzz::end_uci_input(w);
     return 0;
 }

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text = fuzz::without_word(text, "quit");
     fuzz::begin_input(w, fuzz::keep_lines(text, fuzz::MAX_SESSION_LINES));
     fuzz::choose_budget(data, size);
-    xboard_loop(w);
+    xboard_loop(fuzz::session(), w);
     fuzz::end_input(w);
     return 0;
 }

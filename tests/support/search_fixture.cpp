@@ -13,9 +13,10 @@
 #include "position/setup.h"
 #include "search/search.h"
 #include "search/think.h"
+#include "support/session.h"
 
 void set_up_node_search(Worker& w, const char* fen) {
-    start_new_game(w);
+    start_new_game(test_session(), w);
     load_fen(w, fen);
     w.poll_input = 0;
     w.limits.pondering = 0;
@@ -29,13 +30,13 @@ void set_up_node_search(Worker& w, const char* fen) {
 }
 
 void set_up_think(Worker& w, const char* fen, int mode) {
-    start_new_game(w);
+    start_new_game(test_session(), w);
     load_fen(w, fen);
-    set_xboard_mode(mode);
+    set_xboard_mode(test_session(), mode);
     w.poll_input = 0;
     w.limits.pondering = 0;
     w.limits.ponder_enabled = 0;
-    test_mode = 0;
+    test_session().test_mode = 0;
     thinking_clock = now_ms;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string drawn_board(Worker& w) {
     text_colour_hook = mark;
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    print_board(w);
+    print_board(test_session(), w);
     std::fflush(stdout);
     text_colour_hook = nullptr;
     return ::testing::internal::GetCapturedStdout();
@@ -33,8 +34,8 @@ TEST(BoardDisplay, InitialPosition) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
-    set_xboard_mode(0);
+    start_new_game(test_session(), w);
+    set_xboard_mode(test_session(), 0);
     const std::string out = drawn_board(w);
     const std::string light_dark = "{BE}     {9E}     ";
     const std::string dark_light = "{9E}     {BE}     ";
@@ -66,26 +67,26 @@ TEST(BoardDisplay, InitialPosition) {
         "\n";
     expected += "{0A}\n     a    b    c    d    e    f    g    h \n\n BLANCAS JUEGAN \n\n";
     EXPECT_EQ(out, expected);
-    set_xboard_mode(windows_build ? 0 : 1);
+    set_xboard_mode(test_session(), windows_build ? 0 : 1);
 }
 
 TEST(BoardDisplay, BannerFollowsTheSideAndIsSilentInProtocolMode) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     w.pos.side = BLACK;
-    set_xboard_mode(0);
+    set_xboard_mode(test_session(), 0);
     EXPECT_NE(drawn_board(w).find(
                   "{0A}\n     a    b    c    d    e    f    g    h \n\n NEGRAS JUEGAN  \n\n"),
               std::string::npos);
-    set_xboard_mode(1);
+    set_xboard_mode(test_session(), 1);
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
-    print_side_banner(w);
+    print_side_banner(test_session(), w);
     std::fflush(stdout);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    set_xboard_mode(windows_build ? 0 : 1);
+    set_xboard_mode(test_session(), windows_build ? 0 : 1);
 }
 
 }  // namespace

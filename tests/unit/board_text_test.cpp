@@ -14,6 +14,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/search.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // The start position, then the moves given in UCI text; a refused move
 // fails the test.
 void play_from_start(Worker& w, const std::string& moves) {
-    start_new_game(w);
+    start_new_game(test_session(), w);
     std::istringstream words(moves);
     std::string move, why;
     while (words >> move) ASSERT_TRUE(play_uci_move(w, move, why)) << move << ": " << why;
@@ -31,7 +32,7 @@ TEST(BoardText, StartPositionRankEightOnTopFilesBelow) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     // clang-format off
     const std::vector<std::string> expected = {
         "8  r n b q k b n r",

@@ -19,6 +19,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -26,12 +27,12 @@ namespace {
 std::string command(Worker& w, const char* line) {
     char buffer[CONSOLE_LINE_SIZE];
     std::snprintf(buffer, sizeof buffer, "%s", line);
-    return captured_output([&] { console_command(w, buffer); });
+    return captured_output([&] { console_command(test_session(), w, buffer); });
 }
 
 // Moves made by hand, with the engine kept out of it.
 void play(Worker& w, std::initializer_list<const char*> moves) {
-    two_player = 1;
+    test_session().two_player = 1;
     for (const char* m : moves) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%s", m);
@@ -44,10 +45,10 @@ void play(Worker& w, std::initializer_list<const char*> moves) {
 // more on Linux.
 std::string board_before_banner(Worker& w) {
     if (!windows_build) return "";
-    const int mode = xboard_mode;
-    set_xboard_mode(1);  // the grid alone, without its banner
-    std::string grid = captured_output([&] { print_board(w); });
-    set_xboard_mode(mode);
+    const int mode = test_session().xboard_mode;
+    set_xboard_mode(test_session(), 1);  // the grid alone, without its banner
+    std::string grid = captured_output([&] { print_board(test_session(), w); });
+    set_xboard_mode(test_session(), mode);
     return grid;
 }
 
@@ -63,11 +64,11 @@ protected:
     Worker& w = *worker_;
 
     void SetUp() override {
-        start_new_game(w);
-        set_xboard_mode(1);
-        two_player = 1;
+        start_new_game(test_session(), w);
+        set_xboard_mode(test_session(), 1);
+        test_session().two_player = 1;
     }
-    void TearDown() override { set_xboard_mode(1); }
+    void TearDown() override { set_xboard_mode(test_session(), 1); }
 };
 
 TEST_F(ConsoleCommands, SwitchingSidesPrintsNothingAndKeepsTheKeyTrue) {
@@ -128,14 +129,14 @@ TEST_F(ConsoleCommands, TakeBackAfterASideSwitchRestoresTheRightColours) {
 }
 
 TEST_F(ConsoleCommands, TwoPlayerModeToggles) {
-    two_player = 0;
+    test_session().two_player = 0;
     EXPECT_EQ(command(w, "DOS"), " Jugador-Jugador SI");
-    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(test_session().two_player, 1);
     EXPECT_EQ(command(w, "DOS"), " Jugador-Jugador NO");
-    EXPECT_EQ(two_player, 0);
-    two_player = 1;
+    EXPECT_EQ(test_session().two_player, 0);
+    test_session().two_player = 1;
     command(w, "NEW");
-    EXPECT_EQ(two_player, 1) << "a new game keeps the mode";
+    EXPECT_EQ(test_session().two_player, 1) << "a new game keeps the mode";
 }
 
 TEST_F(ConsoleCommands, NewGameRestoresTheLimits) {
@@ -169,7 +170,7 @@ TEST_F(ConsoleCommands, AutoStopsWhenTheGameIsOver) {
         const std::string out = command(w, "AUTO");
         EXPECT_EQ(out, c.output) << c.what;
         EXPECT_EQ(w.pos.game_ply, c.plies) << c.what;
-        EXPECT_EQ(two_player, 0) << c.what;
+        EXPECT_EQ(test_session().two_player, 0) << c.what;
     }
 }
 
@@ -181,9 +182,9 @@ TEST_F(ConsoleCommands, RefusedLinesAndMoves) {
 }
 
 TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
-    set_xboard_mode(1);
+    set_xboard_mode(test_session(), 1);
     EXPECT_EQ(command(w, "D"), board_before_banner(w));
-    set_xboard_mode(0);
+    set_xboard_mode(test_session(), 0);
     EXPECT_EQ(command(w, "D"), board_before_banner(w) + " BLANCAS JUEGAN \n\n");
     command(w, "C");
     EXPECT_EQ(command(w, "D"), board_before_banner(w) + " NEGRAS JUEGAN  \n\n");
@@ -193,15 +194,15 @@ TEST_F(ConsoleCommands, TheBannerNamesTheSideToMoveOnlyInConsoleMode) {
 }
 
 TEST_F(ConsoleCommands, AMoveAgainstTheEngineShowsTheBannerFirst) {
-    set_xboard_mode(0);
-    two_player = 0;
+    set_xboard_mode(test_session(), 0);
+    test_session().two_player = 0;
     w.limits.time_per_move = 100;  // the engine's reply is not what is tested here
     w.limits.depth_limit = 1;
     feed_stdin("");
     play(w, {"e2e4"});  // the position the board must show
     const std::string after_e4 = board_before_banner(w);
     unmake_move(w.pos);
-    two_player = 0;
+    test_session().two_player = 0;
     const std::string out = command(w, "E2E4");
     EXPECT_EQ(out.rfind(after_e4 + " NEGRAS JUEGAN  \n\n", 0), 0u) << out;
 }
@@ -212,10 +213,11 @@ TEST_F(ConsoleCommands, TheWaysOutEndWithStatusZero) {
     for (const char* word : {"Q", "QUIT", "EXIT"}) {
         char line[CONSOLE_LINE_SIZE];
         std::snprintf(line, sizeof line, "%s", word);
-        EXPECT_EXIT(console_command(w, line), ::testing::ExitedWithCode(0), "") << word;
+        EXPECT_EXIT(console_command(test_session(), w, line), ::testing::ExitedWithCode(0), "")
+            << word;
     }
     feed_stdin("DOS\n");
-    EXPECT_EXIT(console_loop(w), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(console_loop(test_session(), w), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(engine_quit(), ::testing::ExitedWithCode(0), "");
 }
 
@@ -261,7 +263,7 @@ TEST_F(ConsoleCommands, NoMemoryForTheTablesEndsWithStatusOne) {
 TEST_F(ConsoleCommands, LowerCaseWordsAreNoCommands) {
     // The loop upper-cases every line first; console_command sees capitals.
     EXPECT_EQ(command(w, "dos"), "Jugada ilegal o Comando no reconocido\n");
-    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(test_session().two_player, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(SetLevel, SecondsPerMove) {
         {"-99999999999999999999999\n", " Nivel: Nivel= -2147483647 segundos\n", 0},
     };
     for (const auto& c : cases) {
-        start_new_game(w);
+        start_new_game(test_session(), w);
         w.limits.depth_limit = 9;
         const std::string printed = level(w, c.answer);
         EXPECT_EQ(printed, c.printed) << c.answer;
@@ -72,7 +73,7 @@ TEST(SetLevel, LevelThirteenAsksForTheDepth) {
         {"13\nx\n", 0},
     };
     for (const auto& c : cases) {
-        start_new_game(w);
+        start_new_game(test_session(), w);
         EXPECT_EQ(level(w, c.answers), " Nivel:  Ply: ") << c.answers;
         EXPECT_EQ(w.limits.depth_limit, c.depth) << c.answers;
         EXPECT_EQ(w.limits.time_per_move, DEPTH_ONLY_BUDGET_MS);
@@ -83,12 +84,12 @@ TEST(SetLevel, TheDepthOfLevelThirteenStaysUntilNewGame) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     level(w, "13\n6\n");
     level(w, "3\n");
     EXPECT_EQ(w.limits.time_per_move, 3000);
     EXPECT_EQ(w.limits.depth_limit, 6);
-    start_new_game(w);
+    start_new_game(test_session(), w);
     EXPECT_EQ(w.limits.time_per_move, 40000);
     EXPECT_EQ(w.limits.depth_limit, 64);
 }
@@ -97,7 +98,7 @@ TEST(SetLevel, OnlyTheLeadingDigitsOfALongAnswerCount) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     EXPECT_EQ(level(w, "7" + std::string(200, ' ') + "9\nnext\n"), " Nivel: Nivel= 7 segundos\n");
     EXPECT_EQ(remaining_stdin(), "next\n");
 }
@@ -106,7 +107,7 @@ TEST(SetLevel, TheEndOfInputEndsTheProgram) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     feed_stdin("");
     EXPECT_EXIT(set_level(w), ::testing::ExitedWithCode(0), "");
     feed_stdin("13\n");

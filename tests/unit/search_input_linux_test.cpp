@@ -17,6 +17,7 @@
 #include "search/search.h"
 #include "search/think.h"
 #include "support/search_fixture.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -25,9 +26,9 @@ TEST(Think, InputArrivingInProtocolModeStopsTheSearch) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     load_fen(w, "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1");
-    set_xboard_mode(1);
+    set_xboard_mode(test_session(), 1);
     w.limits.pondering = 0;
     w.limits.ponder_enabled = 0;
     w.poll_input = 1;

@@ -17,6 +17,7 @@
 #include "search/search.h"
 #include "search/think.h"
 #include "support/search_fixture.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
     Worker& w = *worker;
 
     void SetUp() override {
-        start_new_game(w);
+        start_new_game(test_session(), w);
         stop_search = 0;
         w.search_start_ms = 1000;
         clock_worker = &w;
@@ -66,7 +67,7 @@ protected:
     }
     void TearDown() override {
         thinking_clock = now_ms;
-        set_xboard_mode(1);
+        set_xboard_mode(test_session(), 1);
     }
 };
 
@@ -76,18 +77,18 @@ const std::string pairs8 = "e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 e2-e4 e7-e5 ";
 const std::string blank = std::string(52, ' ') + "\r";
 
 TEST_F(Thinking, ProtocolLine) {
-    set_xboard_mode(1);
+    set_xboard_mode(test_session(), 1);
     fake_elapsed_ms = 75430;
-    EXPECT_EQ(output_of([&] { print_thinking(w, 7, -35); }),
+    EXPECT_EQ(output_of([&] { print_thinking(test_session(), w, 7, -35); }),
               "7 -35 7543 1234    " + pairs12 + "\n");
     w.order.pv_table[0][2].from = 0;
     fake_elapsed_ms = 9;
-    EXPECT_EQ(output_of([&] { print_thinking(w, 12, 31996); }),
+    EXPECT_EQ(output_of([&] { print_thinking(test_session(), w, 12, 31996); }),
               "12 31996 0 1234    e2-e4 e7-e5 \n");
 }
 
 TEST_F(Thinking, ConsoleLine) {
-    set_xboard_mode(0);
+    set_xboard_mode(test_session(), 0);
     struct Case {
         int elapsed_ms;
         int score;
@@ -101,7 +102,7 @@ TEST_F(Thinking, ConsoleLine) {
     };
     for (const Case& c : cases) {
         fake_elapsed_ms = c.elapsed_ms;
-        EXPECT_EQ(output_of([&] { print_thinking(w, 7, c.score); }),
+        EXPECT_EQ(output_of([&] { print_thinking(test_session(), w, 7, c.score); }),
                   blank + c.fields + pairs8 + "\n")
             << c.elapsed_ms;
     }
@@ -110,8 +111,8 @@ TEST_F(Thinking, ConsoleLine) {
 TEST_F(Thinking, AfterAStopOnlyALineEnd) {
     stop_search = 1;
     for (int mode : {0, 1}) {
-        set_xboard_mode(mode);
-        EXPECT_EQ(output_of([&] { print_thinking(w, 9, 50); }), "\n");
+        set_xboard_mode(test_session(), mode);
+        EXPECT_EQ(output_of([&] { print_thinking(test_session(), w, 9, 50); }), "\n");
     }
 }
 
@@ -150,17 +151,17 @@ TEST(PrintMove, BothForms) {
         {"r3k3/8/8/8/8/8/8/R2QK3 w - - 0 1", 24, 84, 0, "move d1d7  \n", "Dd1-d7"},
         {"r3k3/8/8/8/8/8/8/R2BK3 w - - 0 1", 24, 57, 0, "move d1g4  \n", "Ad1-g4"},
     };
-    start_new_game(w);
+    start_new_game(test_session(), w);
     for (const Case& c : cases) {
         load_fen(w, c.fen);
         const int index = find_move(w, c.from, c.to, c.promotion);
         ASSERT_GE(index, 0) << c.fen;
-        set_xboard_mode(1);
-        EXPECT_EQ(output_of([&] { print_move(w, index); }), c.protocol);
-        set_xboard_mode(0);
-        EXPECT_EQ(output_of([&] { print_move(w, index); }), c.console);
+        set_xboard_mode(test_session(), 1);
+        EXPECT_EQ(output_of([&] { print_move(test_session(), w, index); }), c.protocol);
+        set_xboard_mode(test_session(), 0);
+        EXPECT_EQ(output_of([&] { print_move(test_session(), w, index); }), c.console);
     }
-    set_xboard_mode(1);
+    set_xboard_mode(test_session(), 1);
 }
 
 // The console's closing statistics read the clock twice: once for the
@@ -176,9 +177,9 @@ int32_t two_readings() {
 // The console's statistics block, from its blank line up to the position
 // shown after the move, which must follow it.
 std::string statistics(Worker& w, int32_t first_ms, int32_t second_ms) {
-    start_new_game(w);
+    start_new_game(test_session(), w);
     load_fen(w, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    set_xboard_mode(0);
+    set_xboard_mode(test_session(), 0);
     w.poll_input = 0;
     w.limits.depth_limit = 2;
     readings[0] = first_ms;
@@ -188,8 +189,8 @@ std::string statistics(Worker& w, int32_t first_ms, int32_t second_ms) {
     thinking_clock = two_readings;
     const std::string out = output_of([&] { think(w); });
     thinking_clock = now_ms;
-    const std::string position = output_of([&] { show_position(w); });
-    set_xboard_mode(1);
+    const std::string position = output_of([&] { show_position(test_session(), w); });
+    set_xboard_mode(test_session(), 1);
     const size_t begin = out.find("\n H-Almacenadas");
     if (begin == std::string::npos) return "no statistics: " + out;
     if (!ends_with(out, position)) return "no position after them: " + out;

@@ -20,6 +20,7 @@
 #include "search/tt.h"
 #include "support/console_io.h"
 #include "support/search_fixture.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST(Think, ConsoleAnnouncementAndStatistics) {
     if (windows_build) {
         std::fflush(stdout);
         ::testing::internal::CaptureStdout();
-        print_board(w);
+        print_board(test_session(), w);
         whole += ::testing::internal::GetCapturedStdout();
     } else {
         whole += " NEGRAS JUEGAN  \n\n";
@@ -145,7 +146,7 @@ TEST(Think, TestModeOmitsTheBanner) {
     Worker& w = *worker;
 
     set_up_think(w, "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", CONSOLE);
-    test_mode = 1;
+    test_session().test_mode = 1;
     const std::string out = think_output(w);
     EXPECT_EQ(out.find("JUEGAN"), std::string::npos);
     EXPECT_TRUE(ends_with(out, "  \n\n blancas ganan JAQUE MATE   ")) << out;

@@ -15,6 +15,7 @@
 #include "search/limits.h"
 #include "search/search.h"
 #include "support/console_io.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -25,10 +26,10 @@ protected:
     Worker& w = *worker_;
 
     void SetUp() override {
-        set_xboard_mode(1);
-        two_player = 0;
+        set_xboard_mode(test_session(), 1);
+        test_session().two_player = 0;
         w.limits.pondering = 0;
-        start_new_game(w);
+        start_new_game(test_session(), w);
     }
 
     // Runs the loop over the script until its end of input and gives what
@@ -36,7 +37,7 @@ protected:
     std::string run(const std::string& script) {
         feed_stdin(script);
         ::testing::internal::CaptureStdout();
-        xboard_loop(w);
+        xboard_loop(test_session(), w);
         std::fflush(stdout);
         const std::string out = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(out.substr(0, 1), "\n");
@@ -90,26 +91,26 @@ TEST_F(XboardLoop, ForceModeMakesMovesWithoutReply) {
     EXPECT_EQ(w.pos.game_ply, 3);
     EXPECT_EQ(w.pos.side, BLACK);
     EXPECT_EQ(w.pos.board[46], KNIGHT);  // f3
-    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(test_session().two_player, 1);
 }
 
 TEST_F(XboardLoop, ForceSentTwiceStaysInForceMode) {
     // The interface sends "force" whenever it wants the engine quiet.
     run("force\nnew\nforce\nforce\ne2e4\n");
-    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(test_session().two_player, 1);
     EXPECT_EQ(w.pos.game_ply, 1);
 }
 
 TEST_F(XboardLoop, NewKeepsForceMode) {
     run("force\ne2e4\nnew\n");
-    EXPECT_EQ(two_player, 1);
+    EXPECT_EQ(test_session().two_player, 1);
     EXPECT_EQ(w.pos.game_ply, 0);
     EXPECT_EQ(w.pos.side, WHITE);
 }
 
 TEST_F(XboardLoop, PlayotherLeavesForceModeAndKeepsTheSideToMove) {
     run("force\ne2e4\nplayother\n");
-    EXPECT_EQ(two_player, 0);
+    EXPECT_EQ(test_session().two_player, 0);
     EXPECT_EQ(w.pos.side, BLACK);
     EXPECT_EQ(w.pos.game_ply, 1);
 }
@@ -150,7 +151,7 @@ TEST_F(XboardLoop, UndoTakesBackOneMoveAndRemoveTwoWhenTheyAreThere) {
         {"e2e4\ne7e5\ng1f3\nb8c6\n", "remove", 2},
     };
     for (const Case& c : cases) {
-        start_new_game(w);
+        start_new_game(test_session(), w);
         EXPECT_EQ(run(std::string("force\n") + c.moves + c.command + "\n"), "")
             << c.moves << c.command;
         EXPECT_EQ(w.pos.game_ply, c.plies_after) << c.moves << c.command;
@@ -232,7 +233,7 @@ TEST_F(XboardLoop, SetUpKeepsTheLimitsAndARefusedOneIsANewGame) {
         {"new\nsd 4\nforce\nsetboard 4k3/8/8/8/8/8/4P3/4K3 w - -\nnew\n", 40000, 64, 0},
     };
     for (const auto& c : cases) {
-        start_new_game(w);
+        start_new_game(test_session(), w);
         run(c.script);
         EXPECT_EQ(w.limits.depth_limit, c.depth) << c.script;
         EXPECT_EQ(w.limits.time_per_move, c.time_ms) << c.script;
@@ -385,7 +386,7 @@ TEST_F(XboardLoop, QuitEndsTheProgramWithStatusZero) {
     // Not through run(): output captured when the program ends would
     // leave the capture's file behind.
     feed_stdin("quit\n");
-    EXPECT_EXIT(xboard_loop(w), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(xboard_loop(test_session(), w), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(XboardLoop, EndOfInputReturns) {

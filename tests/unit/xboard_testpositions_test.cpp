@@ -12,6 +12,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/search.h"
+#include "support/session.h"
 #include "support/worker.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(TestPositions, EveryFenSetsUpWithBothKings) {
     TestWorker worker;
     Worker& w = *worker;
 
-    start_new_game(w);
+    start_new_game(test_session(), w);
     for (int i = 0; i < test_position_count; i++) {
         const TestPosition& p = test_positions[i];
         ::testing::internal::CaptureStdout();

@@ -1,0 +1,6 @@
+#include "support/session.h"
+
+Session& test_session() {
+    static Session session;
+    return session;
+}
