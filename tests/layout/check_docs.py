@@ -38,12 +38,19 @@ class Checker:
                                for d in ("interface", "tools", "tests/windows")
                                for f in glob.glob(os.path.join(root, d, "*.cpp")))
 
+    def build_files(self):
+        """The CMake files of the source tree. The walk leaves out the build
+        folders (a wine prefix and fuzz corpora hold many thousands of
+        files), the npm packages and git's own folder."""
+        for top, dirs, files in os.walk(self.root):
+            dirs[:] = [d for d in dirs if d not in ("build", "node_modules", ".git")]
+            for name in files:
+                if name == "CMakeLists.txt" or name.endswith(".cmake"):
+                    yield os.path.join(top, name)
+
     def build_targets(self):
         names = {"verdalo", "verdalo-win32"}
-        for f in glob.glob(os.path.join(self.root, "**", "*.cmake"), recursive=True) + \
-                glob.glob(os.path.join(self.root, "**", "CMakeLists.txt"), recursive=True):
-            if "/build/" in f:
-                continue
+        for f in self.build_files():
             names.update(re.findall(r"(?:add_executable|verdalo_program)\(([\w-]+)", open(f).read()))
         for f in glob.glob(os.path.join(self.root, "tests", "unit", "*_test.cpp")):
             names.add(os.path.basename(f)[:-4])
