@@ -15,6 +15,7 @@
 #include "interface/mode.h"
 #include "interface/output.h"
 #include "position/position.h"
+#include "search/hashtables.h"
 #include "search/search.h"
 #include "search/threads.h"
 
