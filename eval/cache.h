@@ -6,8 +6,37 @@
 #include <cstdint>
 
 #include "eval/state.h"
+#include "platform/build.h"
 #include "position/slots.h"
 #include "position/state.h"
+
+// An evaluation-cache entry: the data word is the score (low half) and the
+// side it is seen from (high half).
+struct EvalCacheEntry {
+    SharedSlot slot;
+};
+
+// The cache's size at the start, by build; an interface's "Hash" gives it
+// another. The fuzz build clears its tables for every input: a small
+// cache keeps that cheap, and its searches are a few dozen nodes long.
+inline constexpr int linux_eval_cache_entries = 65536;
+inline constexpr int windows_eval_cache_entries = 524288;
+#if VERDALO_FUZZ
+inline constexpr int DEFAULT_EVAL_CACHE_ENTRIES = 1024;
+#else
+inline constexpr int DEFAULT_EVAL_CACHE_ENTRIES =
+    build_choice(linux_eval_cache_entries, windows_eval_cache_entries);
+#endif
+
+// The cache every search thread shares, eval_cache_entries long; null
+// until the first new game (search/hashtables.h allocates it).
+extern EvalCacheEntry* eval_cache;
+extern int eval_cache_entries;
+
+inline uint64_t eval_cache_slot(uint64_t key) {
+    return slot_of(key, static_cast<uint64_t>(eval_cache_entries),
+                   static_cast<uint64_t>(DEFAULT_EVAL_CACHE_ENTRIES));
+}
 
 // A cache entry whose score is this counts as empty.
 inline constexpr int EMPTY_EVAL_SCORE = -32000;

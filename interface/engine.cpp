@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/hashtables.h"
 #include "search/limits.h"
 #include "search/search.h"
 #include "search/threads.h"
@@ -16,8 +17,17 @@
 
 // ---- The game ------------------------------------------------------------
 
+// A new game allocates the hash tables the first time and empties them
+// every time; a finished set-up empties them too (a FEN set-up keeps
+// them).
+static void new_game_and_tables(Position& pos) {
+    new_game(pos);
+    allocate_hash_tables();
+    clear_hash_tables();
+}
+
 void engine_new_game(Worker& w) {
-    new_game(w.pos);
+    new_game_and_tables(w.pos);
     reset_search_limits(w.limits);
 }
 
@@ -26,7 +36,7 @@ void engine_start_position(Worker& w) { set_start_position(w.pos); }
 bool engine_set_up(Worker& w, const char* fen) { return setup_fen(w.pos, fen); }
 
 void engine_initial_position(Worker& w) {
-    new_game(w.pos);
+    new_game_and_tables(w.pos);
     finish_setup(w.pos);
 }
 
@@ -46,13 +56,14 @@ bool engine_finish_edit(Worker& w) {
     // move switches sides afterwards, and the search itself refuses a
     // position whose side not to move is in check.
     const bool playable = setup_playable(w.pos, false);
-    if (!playable) new_game(w.pos);
+    if (!playable) new_game_and_tables(w.pos);
     w.pos.castled_white = w.pos.castled_black = 1;
     for (int s = 21; s <= 98; s++)
         if (on_board(s)) w.pos.touched[s] = 1;
     w.pos.ep_square = 0;
     w.pos.side = WHITE;
     finish_setup(w.pos);
+    clear_hash_tables();
     return playable;
 }
 

@@ -11,6 +11,7 @@
 
 #include "position/ordering.h"
 #include "position/position.h"
+#include "search/hashtables.h"
 #include "search/think.h"
 
 struct Worker;  // search/search.h

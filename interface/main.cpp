@@ -19,6 +19,7 @@
 #include "interface/xboard.h"
 #include "platform/platform.h"
 #include "position/position.h"
+#include "search/hashtables.h"
 #include "search/search.h"
 
 static void print_line(const std::string& line) { std::printf("%s\n", line.c_str()); }

@@ -1,6 +1,6 @@
-// new_game() puts the engine in the start position with fresh keys and
-// empty hash tables. The search's limits and the front ends' modes are
-// theirs to reset.
+// new_game() puts the engine in the start position with fresh keys. The
+// hash tables, the search's limits and the front ends' modes are theirs
+// to empty and reset.
 #include "position/position.h"
 
 // clang-format off
@@ -48,6 +48,4 @@ void new_game(Position& pos) {
     place_start_position(pos);
     init_keys();
     compute_key(pos);
-    allocate_hash_tables();
-    clear_hash_tables();
 }

@@ -17,25 +17,13 @@ void restart_random();
 void init_keys();
 void compute_key(Position& pos);
 
-// newgame.cpp: new_game() sets up the start position with fresh keys and
-// empty hash tables; the search limits and the front ends' state are
-// reset by the front ends themselves.
+// newgame.cpp: new_game() sets up the start position with fresh keys; the
+// hash tables, the search limits and the front ends' state are the front
+// ends' to empty and reset.
 void new_game(Position& pos);
 // set_start_position() puts the men of the start position on the board
 // with an empty game record, keeping the keys, the tables and the limits.
 void set_start_position(Position& pos);
-
-// hashtables.cpp
-// The table sizes that the first new game allocates.
-inline constexpr int DEFAULT_TT_ENTRIES = position_tuning.tt_entries;
-inline constexpr int DEFAULT_EVAL_CACHE_ENTRIES = position_tuning.eval_cache_entries;
-void allocate_hash_tables();
-void clear_hash_tables();
-void free_hash_tables();
-// resize_hash_tables() gives both tables the numbers of entries asked for,
-// empty. When the memory cannot be had it returns false and the old
-// tables stay as they were, contents included.
-bool resize_hash_tables(int tt_count, int eval_cache_count);
 
 // copy.cpp: copy_root() makes `to` the position `from` stands in, with its
 // game record and its root moves (the list of ply 0), for a search of the

@@ -82,10 +82,7 @@ static void start_record(Position& pos) {
     compute_key(pos);
 }
 
-void finish_setup(Position& pos) {
-    start_record(pos);
-    clear_hash_tables();
-}
+void finish_setup(Position& pos) { start_record(pos); }
 
 // Grants a castling right only where the king and that rook stand on
 // their home squares, so that every castling move generated is legal chess.

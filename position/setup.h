@@ -27,9 +27,10 @@ void recount_material(Position& pos);
 // side not to move not in check.
 bool setup_playable(Position& pos, bool require_side_not_to_move_safe);
 
-// finish_setup() is the common end of every set-up: empty history, a fresh
-// key and empty hash tables. The search limits are no part of a position:
-// interfaces send "sd" before the position, so a set-up keeps them.
+// finish_setup() is the common end of every set-up: empty history and a
+// fresh key (the front ends empty the hash tables). The search limits are
+// no part of a position: interfaces send "sd" before the position, so a
+// set-up keeps them.
 void finish_setup(Position& pos);
 
 // set_side_to_move() gives the move to the other side without a move being

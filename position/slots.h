@@ -1,5 +1,5 @@
-// Where a position's key lives in the two hash tables, for whatever size
-// they were given.
+// Where a position's key lives in a hash table (the transposition table,
+// the evaluation cache), for whatever size it was given.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +20,4 @@ inline uint64_t position_key(const Position& pos) {
 inline uint64_t slot_of(uint64_t key, uint64_t entries, uint64_t usual_entries) {
     if (entries == usual_entries) return key % usual_entries;
     return static_cast<uint64_t>((static_cast<unsigned __int128>(key) * entries) >> 64);
-}
-
-inline uint64_t tt_slot(uint64_t key) {
-    return slot_of(key, static_cast<uint64_t>(tt_entries),
-                   static_cast<uint64_t>(position_tuning.tt_entries));
-}
-
-inline uint64_t eval_cache_slot(uint64_t key) {
-    return slot_of(key, static_cast<uint64_t>(eval_cache_entries),
-                   static_cast<uint64_t>(position_tuning.eval_cache_entries));
 }

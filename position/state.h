@@ -1,6 +1,5 @@
-// The position, the capacities of its lists, and the process-wide tables
-// beside it: the king distances and the two hash tables that every search
-// shares. The ordering tables that a search keeps for the generators are
+// The position, the capacities of its lists, and the process-wide table
+// beside it: the king distances. The ordering tables that a search keeps for the generators are
 // in position/ordering.h; the search's limits in search/limits.h; the
 // front ends' modes in interface/session.h.
 #pragma once
@@ -114,12 +113,6 @@ constexpr DistanceTable king_distances() {
 }
 
 inline constexpr DistanceTable distance = king_distances();
-
-// Hash tables, allocated by the first new_game.
-extern TtEntry* tt;
-extern int tt_entries;
-extern EvalCacheEntry* eval_cache;
-extern int eval_cache_entries;
 
 inline bool on_board(int sq) { return sq >= 21 && sq <= 98 && sq % 10 != 0 && sq % 10 != 9; }
 inline int type_of(int code) { return code < 0 ? -code : code; }

@@ -1,5 +1,5 @@
 // Records shared by the whole engine: moves, history records, keys and the
-// entries of the two hash tables.
+// slot that the hash tables' entries are made of.
 #pragma once
 
 #include <atomic>
@@ -86,45 +86,6 @@ struct SharedSlot {
         return (check.load(std::memory_order_relaxed) ^ d) == key;
     }
     uint64_t raw_data() const { return data.load(std::memory_order_relaxed); }
-};
-
-// A transposition-table entry. The data word packs, low to high, the score
-// and the depth (16 bits each: both stay below 32064 either way), the bound
-// (0..3) and the move's squares (8 bits each).
-template <class Rules>
-struct TtEntryFor {
-    SharedSlot slot;
-};
-template <>
-struct TtEntryFor<WindowsRules> {
-    SharedSlot slot;
-    uint64_t unused[2];  // the Windows table keeps 32-byte entries
-};
-using TtEntry = TtEntryFor<BuildRules>;
-
-// What a transposition-table entry holds, unpacked.
-struct TtData {
-    int score, depth, bound, move_from, move_to;
-};
-
-inline uint64_t pack_tt_data(const TtData& d) {
-    return static_cast<uint64_t>(static_cast<uint16_t>(d.score)) |
-           static_cast<uint64_t>(static_cast<uint16_t>(d.depth)) << 16 |
-           static_cast<uint64_t>(static_cast<uint8_t>(d.bound)) << 32 |
-           static_cast<uint64_t>(static_cast<uint8_t>(d.move_from)) << 40 |
-           static_cast<uint64_t>(static_cast<uint8_t>(d.move_to)) << 48;
-}
-
-inline TtData unpack_tt_data(uint64_t w) {
-    return {static_cast<int16_t>(w & 0xFFFF), static_cast<int16_t>(w >> 16 & 0xFFFF),
-            static_cast<int>(w >> 32 & 0xFF), static_cast<int>(w >> 40 & 0xFF),
-            static_cast<int>(w >> 48 & 0xFF)};
-}
-
-// An evaluation-cache entry: the data word is the score (low half) and the
-// side it is seen from (high half).
-struct EvalCacheEntry {
-    SharedSlot slot;
 };
 
 // Scores. A side mated at ply p scores p - MATE_SCORE; every score beyond

@@ -3,7 +3,9 @@
 // workers (search/threads.h works it). There is one, shared_state, which
 // each worker reaches through its `shared` pointer; it is made when the
 // program is compiled (nothing runs at start-up to build it). The hash
-// tables are position/'s still: a new game and every set-up empty them.
+// tables are module globals of their own: the transposition table in
+// search/tt.h, the evaluation cache in eval/cache.h (which the
+// evaluation, a layer below, reads), both handled in search/hashtables.h.
 #pragma once
 
 #include <atomic>

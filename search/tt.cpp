@@ -3,6 +3,9 @@
 
 #include "search/search.h"
 
+TtEntry* tt;
+int tt_entries;
+
 bool tt_probe(const Position& pos, TtData& found) {
     uint64_t d;
     if (!tt[tt_index(pos)].slot.load(position_key(pos), d)) return false;

@@ -16,6 +16,7 @@
 #include "interface/output.h"
 #include "interface/session.h"
 #include "position/position.h"
+#include "search/hashtables.h"
 #include "search/search.h"
 #include "search/threads.h"
 

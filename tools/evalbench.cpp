@@ -17,6 +17,7 @@
 #include "interface/setboard.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/hashtables.h"
 #include "search/search.h"
 
 namespace {
@@ -48,6 +49,8 @@ void set_up(Worker& w, int index) {
     static bool started = false;
     if (!started) {
         new_game(w.pos);
+        allocate_hash_tables();
+        clear_hash_tables();
         started = true;
     }
     load_fen(w, positions[index].fen);

@@ -65,6 +65,5 @@ int main(int argc, char** argv) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("total: %llu\n", static_cast<unsigned long long>(total));
     std::printf("time: %.3f s, %.0f nodes per second\n", secs, secs > 0 ? total / secs : 0.0);
-    free_hash_tables();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "interface/ucicommand.h"
 #include "position/position.h"
 #include "position/setup.h"
+#include "search/hashtables.h"
 #include "search/limits.h"
 #include "search/search.h"
 
@@ -420,6 +421,8 @@ void init() {
     stdout = caught;
     stdin = nullptr;
     new_game(w.pos);
+    allocate_hash_tables();
+    clear_hash_tables();
 }
 
 Worker& worker() { return *engine; }

@@ -5,7 +5,18 @@
 
 #include <memory>
 
+#include "position/position.h"
+#include "search/hashtables.h"
 #include "search/search.h"
+
+// new_game_with_tables() is a new game as the front ends make it, without
+// their limits and modes: the start position with fresh keys, and the hash
+// tables allocated the first time and emptied.
+inline void new_game_with_tables(Position& pos) {
+    new_game(pos);
+    allocate_hash_tables();
+    clear_hash_tables();
+}
 
 class TestWorker {
 public:

@@ -252,7 +252,7 @@ void new_game_without_memory(Position& pos) {
     limit.rlim_cur = limit.rlim_max =
         static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4u << 20);
     setrlimit(RLIMIT_AS, &limit);
-    new_game(pos);
+    new_game_with_tables(pos);
 }
 
 TEST_F(ConsoleCommands, NoMemoryForTheTablesEndsWithStatusOne) {

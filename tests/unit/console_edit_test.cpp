@@ -30,7 +30,7 @@ bool key_is_fresh(Position& pos) {
 bool is_initial_board(Position& pos) {
     int b[120];
     for (int s = 0; s < 120; s++) b[s] = pos.board[s];
-    new_game(pos);
+    new_game_with_tables(pos);
     for (int s = 0; s < 120; s++)
         if (b[s] != pos.board[s]) return false;
     return true;
@@ -40,7 +40,7 @@ TEST(EditPosition, KingsAndAPawn) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     w.limits.time_per_move = 7000;
     w.limits.depth_limit = 5;
     EXPECT_EQ(edit(w, "#\nKe1\nPe2\nc\nKe8\n.\n"), "");
@@ -71,7 +71,7 @@ TEST(EditPosition, WordsOnOneLineAndSmallLetters) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "# ke1 qd1 C Ke8 rh8 .\n"), "");
     EXPECT_EQ(w.pos.board[D1], QUEEN);
     EXPECT_EQ(w.pos.board[H8], -ROOK);
@@ -83,7 +83,7 @@ TEST(EditPosition, AReplacedManIsNoLongerCounted) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "# Ke1 Qd1 Pd2 Nd2 Rd1 c Ke8 Qd1 .\n"), "");
     EXPECT_EQ(w.pos.board[D1], -QUEEN);
     EXPECT_EQ(w.pos.board[34], KNIGHT);
@@ -98,7 +98,7 @@ TEST(EditPosition, WithoutClearingTheMenAreAddedToThePosition) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "Qe2\n.\n"), "");
     EXPECT_EQ(w.pos.board[35], QUEEN);
     EXPECT_EQ(w.pos.board[D1], QUEEN);
@@ -112,7 +112,7 @@ TEST(EditPosition, UnknownWordsChangeNothing) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "# Ke1 Xe4 P9e e 4e P Pe Pi2 Pe0 c Ke8 .\n"), "");
     int men = 0;
     for (int s = 21; s <= 98; s++)
@@ -135,13 +135,13 @@ TEST(EditPosition, UnplayablePositionsAreRefused) {
         "# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 Qa3 c Ke8 .",
     };
     for (const char* input : inputs) {
-        new_game(w.pos);
+        new_game_with_tables(w.pos);
         w.limits.time_per_move = 5000;
         EXPECT_EQ(edit(w, std::string(input) + "\n"), "ERROR, POSICION ILEGAL \n") << input;
         EXPECT_TRUE(is_initial_board(w.pos)) << input;
     }
     // The initial position that replaces it has no castling either.
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     edit(w, "# Ke1 .\n");
     EXPECT_EQ(w.pos.touched[E1], 1);
     EXPECT_EQ(w.pos.touched[E8], 1);
@@ -155,7 +155,7 @@ TEST(EditPosition, SixteenMenAreEnough) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(
         edit(w, "# Ke1 Qa1 Qb1 Qc1 Qd1 Qf1 Qg1 Qh1 Qa2 Qb2 Qc2 Qd2 Qe2 Qf2 Qg2 Qh2 c Ke8 .\n"), "");
     EXPECT_EQ(w.pos.white_pieces, 15);
@@ -166,7 +166,7 @@ TEST(EditPosition, TheSideNotToMoveMayBeInCheck) {
     Worker& w = *worker;
 
     // Set up for Black to move; the user switches with "C" afterwards.
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "# Ke1 Re2 c Ke8 .\n"), "");
     EXPECT_EQ(w.pos.board[E8], -KING);
     EXPECT_EQ(w.pos.side, WHITE);
@@ -176,7 +176,7 @@ TEST(EditPosition, WhiteIsToMoveAndTheKeySaysSo) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     edit(w, "# Ke1 c Ke8 .\n");
     EXPECT_EQ(w.pos.side, WHITE);
     EXPECT_TRUE(key_is_fresh(w.pos));
@@ -186,12 +186,12 @@ TEST(EditPosition, TheEndOfInputClosesTheEdit) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "#\nKe1\nc\nKe8"), "");
     EXPECT_EQ(w.pos.board[E8], -KING);
     EXPECT_EQ(w.pos.game_ply, 0);
     EXPECT_TRUE(key_is_fresh(w.pos));
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, ""), "");
     EXPECT_TRUE(is_initial_board(w.pos));
 }
@@ -200,7 +200,7 @@ TEST(EditPosition, TheRestOfTheClosingLineIsConsumed) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     edit(w, "# Ke1 c Ke8 . anything\nnext line\n");
     EXPECT_EQ(remaining_stdin(), "next line\n");
     edit(w, "# Ke1 c Ke8 .\n\nd\n");
@@ -211,7 +211,7 @@ TEST(EditPosition, LongWordsStayInTheirBuffer) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(edit(w, "# Ke1 c Ke8 Qd8" + std::string(500, 'x') + " .\nrest\n"), "");
     EXPECT_EQ(w.pos.board[D8], -QUEEN);
     EXPECT_EQ(remaining_stdin(), "rest\n");

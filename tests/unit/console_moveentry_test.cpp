@@ -59,7 +59,7 @@ TEST(EnterMove, PlainMovesInEitherCase) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     std::string out;
     EXPECT_EQ(enter(w, "e2e4", &out), 1);
     EXPECT_EQ(out, "");
@@ -76,7 +76,7 @@ TEST(EnterMove, UpperCasesTheTextInPlace) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     char text[] = "e2e5x";
     captured_output([&] { enter_move(w, text); });
     EXPECT_STREQ(text, "E2E5X");
@@ -88,7 +88,7 @@ TEST(EnterMove, RefusedTextsLeaveThePositionAndPrintNothing) {
 
     for (const char* text :
          {"e2e5", "e2", "", "e2e", "i2i4", "e9e4", "e7e5", "e1e2", "e2 e4", "  e2e4"}) {
-        new_game(w.pos);
+        new_game_with_tables(w.pos);
         const Snapshot before(w.pos);
         std::string out;
         EXPECT_EQ(enter(w, text, &out), 0) << text;
@@ -102,7 +102,7 @@ TEST(EnterMove, AFifthCharacterOfAnOrdinaryMoveIsIgnored) {
     Worker& w = *worker;
 
     for (const char* text : {"e2e4q", "e2e4-", "e2e4 and more"}) {
-        new_game(w.pos);
+        new_game_with_tables(w.pos);
         EXPECT_EQ(enter(w, text), 1) << text;
         EXPECT_EQ(w.pos.board[55], PAWN) << text;
     }
@@ -112,7 +112,7 @@ TEST(EnterMove, CastlingAndEnPassantAreEnteredAsTheKingsAndThePawnsMove) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);  // the hash tables a set-up clears
+    new_game_with_tables(w.pos);  // the hash tables a set-up clears
     load_fen(w, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     EXPECT_EQ(enter(w, "e1g1"), 1);
     EXPECT_EQ(w.pos.board[G1], KING);
@@ -140,7 +140,7 @@ TEST(EnterMove, PromotionLetters) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);  // the hash tables a set-up clears
+    new_game_with_tables(w.pos);  // the hash tables a set-up clears
     const PromotionCase cases[] = {
         {"a7a8", false, QUEEN},  {"a7a8c", false, KNIGHT}, {"a7a8a", false, BISHOP},
         {"a7a8t", false, ROOK},  {"a7a8d", false, QUEEN},  {"a7a8q", false, QUEEN},
@@ -166,7 +166,7 @@ TEST(EnterMove, AMoveThatLeavesTheKingAttackedIsAnnouncedAndTakenBack) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);  // the hash tables a set-up clears
+    new_game_with_tables(w.pos);  // the hash tables a set-up clears
     // The knight on c3 is pinned by the bishop on b4 against the king on e1.
     load_fen(w, "rnbqk1nr/pppp1ppp/4p3/8/1b1PP3/2N5/PPP2PPP/R1BQKBNR w KQkq - 0 1");
     const Snapshot before(w.pos);
@@ -194,7 +194,7 @@ TEST(EnterMove, AKingIsNeverTaken) {
     // Black is in check; with the move handed to White, as the console's
     // "C", the protocol's "white" or edit mode leave it, the rook could
     // take the king.
-    new_game(w.pos);  // the hash tables a set-up clears
+    new_game_with_tables(w.pos);  // the hash tables a set-up clears
     for (bool protocol : {false, true}) {
         load_fen(w, "4k3/8/8/8/8/8/4R3/4K3 b - - 0 1");
         set_side_to_move(w.pos, WHITE);
@@ -212,7 +212,7 @@ TEST(EnterMove, GeneratesAtTheRootWhateverPlyWasLeft) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     w.pos.ply = -1;  // as an unmake without its make would leave it
     EXPECT_EQ(enter(w, "e2e4"), 1);
     EXPECT_EQ(w.pos.ply, 0);
@@ -227,7 +227,7 @@ TEST(EnterMove, AGameLongerThanTheRecordGoesOn) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     constexpr int PLIES = 12004;
     constexpr int E4 = 55, F3 = 46;
@@ -242,7 +242,7 @@ TEST(EnterMove, AGameLongerThanTheRecordGoesOn) {
     take_back_move(w.pos);
     EXPECT_EQ(w.pos.board[F3], 0);
     EXPECT_EQ(w.pos.board[G1], KNIGHT);
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(w.pos.plies_before_record, 0);
 }
 

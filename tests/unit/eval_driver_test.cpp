@@ -32,7 +32,7 @@ TEST(EvalDriver, InitialPosition) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     const Counters before(w.eval);
     EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000), 0);
     EXPECT_EQ(before.full_added(), 1);
@@ -53,7 +53,7 @@ TEST(EvalDriver, AfterOneE4) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     play(w, "e2e4");
     EXPECT_EQ(evaluate(w.pos, w.eval, -32000, 32000),
               for_build(-(12 + 43 + 18 + 4), -(10 + 52 + 14 + 4 + 8)));

@@ -19,6 +19,7 @@
 #include "position/position.h"
 #include "position/setup.h"
 #include "search/search.h"
+#include "support/worker.h"
 
 // A rule that only one build has: the test runs in that build alone.
 #define LINUX_RULE_ONLY() \
@@ -39,7 +40,7 @@ constexpr int for_build(int on_linux, int on_windows) {
 inline void load(Worker& w, const std::string& fen) {
     static bool started = false;
     if (!started) {
-        new_game(w.pos);
+        new_game_with_tables(w.pos);
         started = true;
     }
     std::fflush(stdout);

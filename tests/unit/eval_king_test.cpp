@@ -16,7 +16,7 @@ TEST(EvalKing, DevelopmentInTheGame) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(development_score(w.pos, WHITE), 0);
     EXPECT_EQ(development_score(w.pos, BLACK), 0);
     // 1.e4: a pawn stands on e4 (+10); on Linux e2 has been touched (+2).
@@ -36,7 +36,7 @@ TEST(EvalKing, BothRooksMovedCostTheCastlingScore) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     w.pos.touched[H1] = 1;
     EXPECT_EQ(development_score(w.pos, WHITE), 0);  // one rook still at home
     w.pos.touched[A1] = 1;

@@ -197,7 +197,7 @@ TEST(EvalPieces, KnightAtHomeInTheInitialPosition) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     prepare_evaluation(w.pos, w.eval);
     reset_piece_counts(w.eval);
     w.eval.opening_phase = 1;
@@ -475,7 +475,7 @@ TEST(EvalPieces, PawnCountAdjustments) {
     man_loops(w, false);
     EXPECT_EQ(pawn_count_adjustments(w.pos, w.eval, WHITE), 30);
     // Eight pawns: knights +18, rooks -36, attacked or not.
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     prepare_evaluation(w.pos, w.eval);
     reset_piece_counts(w.eval);
     man_loops(w, false);

@@ -28,7 +28,7 @@ bool is_initial_position(Worker& w) {
     int b[120];
     std::memcpy(b, w.pos.board, sizeof b);
     const int s = w.pos.side;
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     return std::memcmp(b, w.pos.board, sizeof b) == 0 && s == WHITE;
 }
 
@@ -36,7 +36,7 @@ TEST(Fen, InitialPositionMatchesNewGame) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     w.limits.depth_limit = 5;
     w.limits.time_per_move = 7000;
     int b[120];
@@ -66,7 +66,7 @@ TEST(Fen, FieldsAndNoCastling) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(load(w, "r3k2r/8/8/8/8/8/8/R3K2R b - -\n"), "");
     EXPECT_EQ(w.pos.side, BLACK);
     EXPECT_EQ(w.pos.touched[E1], 1);
@@ -81,7 +81,7 @@ TEST(Fen, SingleRightStaysSingle) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     load(w, "r3k2r/8/8/8/8/8/8/R3K2R w Kk - 0 1");
     EXPECT_EQ(w.pos.touched[E1], 0);
     EXPECT_EQ(w.pos.touched[H1], 0);
@@ -104,7 +104,7 @@ TEST(Fen, EnPassantOnlyWhenConsistent) {
         {"4k3/3p4/8/3pP3/8/8/8/4K3 w - d6 0 1", 0},  // d7 still occupied
         {"4k3/8/8/3pP3/8/8/8/4K3 w - e 0 1", 0},
     };
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     for (const Case& c : cases) {
         load(w, c.fen);
         EXPECT_EQ(w.pos.ep_square, c.ep) << c.fen;
@@ -128,7 +128,7 @@ TEST(Fen, RefusedPositionsGiveTheInitialPosition) {
         "4k3/8/8/8/8/8/8/4K3/QQ w - - 0 1",                    // men below the first rank
     };
     for (const char* fen : refused) {
-        new_game(w.pos);
+        new_game_with_tables(w.pos);
         load_fen(w, "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
         EXPECT_EQ(load(w, fen), "tellusererror Illegal position\n") << fen;
         EXPECT_TRUE(is_initial_position(w)) << fen;
@@ -139,7 +139,7 @@ TEST(Fen, OffBoardCharactersNeverTouchTheBorder) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     load(w, "4k3/8/8/8/8/8/8/K7QQQQQQQQQQQQQQQQQQQQQQQQ w - - 0 1");
     for (int s = 0; s < 120; s++) {
         if (!on_board(s)) {

@@ -6,6 +6,7 @@
 
 #include "position/position.h"
 #include "position/setup.h"
+#include "support/worker.h"
 
 TEST(Keys, FirstDrawsAndLayout) {
     const auto played = std::make_unique<Position>();
@@ -52,10 +53,10 @@ TEST(Keys, NewGameKeepsTheSameTables) {
     const auto position = std::make_unique<Position>();
     Position& pos = *position;
 
-    new_game(pos);
+    new_game_with_tables(pos);
     TtEntry* t = tt;
     EvalCacheEntry* e = eval_cache;
-    for (int i = 0; i < 3; i++) new_game(pos);
+    for (int i = 0; i < 3; i++) new_game_with_tables(pos);
     EXPECT_EQ(tt, t);
     EXPECT_EQ(eval_cache, e);
 }

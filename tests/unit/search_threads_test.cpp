@@ -34,7 +34,7 @@ void record_and_wait(Worker& h) {
 TEST(Threads, HelpersSearchTheMainRootAndTheirNodesCount) {
     TestWorker worker;
     Worker& w = *worker;
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     ASSERT_TRUE(setup_fen(w.pos, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
     gen_moves(w.pos);
     w.root_end = w.pos.list_start[1];
@@ -70,7 +70,7 @@ TEST(Threads, ANodeLimitCountsEveryThread) {
     Worker& w = *worker;
     for (int threads : {1, 4, 8}) {
         for (int64_t limit : {100000, 1000000}) {
-            new_game(w.pos);
+            new_game_with_tables(w.pos);
             ASSERT_TRUE(set_thread_count(threads));
             w.limits.depth_limit = MAX_PLY;
             w.limits.time_per_move = NO_TIME_LIMIT_MS;

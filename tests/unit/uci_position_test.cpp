@@ -51,7 +51,7 @@ class UciPositionTest : public ::testing::Test {
 protected:
     TestWorker worker_;
     Worker& w = *worker_;
-    void SetUp() override { new_game(w.pos); }
+    void SetUp() override { new_game_with_tables(w.pos); }
     UciPosition current;
 };
 
@@ -197,7 +197,7 @@ TEST(UciOptions, HashResizesAndClearsAndKeepsTheTablesWhenRefused) {
     TestWorker worker;
     Worker& w = *worker;
 
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     UciSettings settings = default_uci_settings();
     OptionSetting s;
     parse_setoption(split_words("setoption name Hash value 4"), 1, s);
@@ -208,7 +208,7 @@ TEST(UciOptions, HashResizesAndClearsAndKeepsTheTablesWhenRefused) {
     EXPECT_EQ(tt_entries, tt_count);
     EXPECT_EQ(eval_cache_entries, cache_count);
     // A new game keeps the size.
-    new_game(w.pos);
+    new_game_with_tables(w.pos);
     EXPECT_EQ(tt_entries, tt_count);
 
     mark_tt_entry(3, BOUND_LOWER);

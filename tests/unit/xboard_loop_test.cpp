@@ -318,7 +318,7 @@ TEST_F(XboardLoop, ClockCommandsGiveTheBudget) {
         run(c.script);
         EXPECT_EQ(w.limits.time_per_move, windows_build ? c.windows_budget_ms : c.budget_ms)
             << c.script;
-        new_game(w.pos);
+        new_game_with_tables(w.pos);
     }
 }
 

@@ -1,15 +1,12 @@
-// The two hash tables: allocated once at the first new game, zeroed by
-// every new game and set-up, released only on the way out.
+// Allocation, clearing and release of the two hash tables.
+#include "search/hashtables.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
-#include "position/position.h"
 
-// allocate_hash_tables() allocates both blocks at their default sizes the
-// first time only (later new games keep the tables, and any size they
-// were given since); without memory the program cannot play.
 void allocate_hash_tables() {
     if (tt == nullptr) {
         tt_entries = DEFAULT_TT_ENTRIES;
@@ -27,7 +24,6 @@ void allocate_hash_tables() {
     }
 }
 
-// clear_hash_tables() forgets every stored search result and evaluation.
 void clear_hash_tables() {
     if (tt == nullptr || eval_cache == nullptr) return;  // not yet allocated: nothing stored
     std::memset(static_cast<void*>(tt), 0, sizeof(TtEntry) * static_cast<size_t>(tt_entries));
