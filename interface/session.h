@@ -30,7 +30,7 @@ const Session& session_of_report();
 // set_xboard_mode(), which sets the mode with its report: interface/mode.h.
 
 // start_new_game() is "new" in both loops: the start position with empty
-// tables (new_game()), the search limits of a new game and the end of a
+// tables (engine_new_game()), the search limits of a new game and the end of a
 // test-positions run.
 void start_new_game(Session& s, Worker& w);
 
