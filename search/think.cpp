@@ -248,7 +248,7 @@ static void reset_counters(Worker& w) {
 }
 
 // A helper thread's search: fresh ordering tables and counters of its own,
-// then the main thread's root.
+// then the main thread's root (from the helper's own place in its moves).
 static void helper_search(Worker& h) {
     std::memset(&h.order, 0, sizeof h.order);
     h.history_max = 0;

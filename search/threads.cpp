@@ -4,6 +4,7 @@
 // for them all to end. The pool is the shared state's (search/shared.h).
 #include "search/threads.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/platform.h"
@@ -37,6 +38,21 @@ void release(HelperThread& h) {
     if (h.done != nullptr) free_signal(h.done);
     delete h.worker;
     h = HelperThread();
+}
+
+// A helper takes the root moves after the first from its own place in the
+// list, the helpers spread evenly over it: helper k of a search of n
+// threads starts k/n of the way along and wraps round. Each thread then
+// leaves in the table the results of other moves than the main thread is
+// busy with, which the main thread finds when it comes to them, instead
+// of every thread walking the root in the same order one just behind
+// another. The move at index 0, the main thread's first, stays first: it
+// is the one to beat, and its score sets the window for the rest.
+void spread_root_moves(Worker& h, int threads) {
+    const int rest = h.root_end - 1;
+    if (rest < 2) return;
+    const int shift = static_cast<int>(static_cast<int64_t>(h.thread_index) * rest / threads);
+    std::rotate(&h.pos.move_list[1], &h.pos.move_list[1 + shift], &h.pos.move_list[h.root_end]);
 }
 
 }  // namespace
@@ -80,6 +96,7 @@ void start_helpers(const Worker& main, void (*job)(Worker&)) {
         h.limits = main.limits;
         h.root_end = main.root_end;
         h.root_legal_moves = main.root_legal_moves;
+        spread_root_moves(h, shared.count);
         h.published_nodes.store(0, std::memory_order_relaxed);
         h.yield_at_poll = oversubscribed ? 1 : 0;
     }

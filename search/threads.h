@@ -18,7 +18,9 @@ int thread_count();
 
 // start_helpers() hands each helper a copy of the main worker's root (its
 // position, its root moves and their counts) and wakes its thread to run
-// job(helper). A helper that got no thread stays idle.
+// job(helper). Helper k of n threads gets the root moves after the first
+// turned round to start k/n of the way along them, so that the threads
+// begin on different moves. A helper that got no thread stays idle.
 void start_helpers(const Worker& main, void (*job)(Worker& helper));
 
 // stop_helpers() stops the helpers' search (stop_search, which every node

@@ -19,6 +19,8 @@ namespace {
 std::atomic<int> seen_side[4];
 std::atomic<int> seen_root_end[4];
 std::atomic<int> seen_depth_limit[4];
+// Each helper's root moves as it was handed them, as from * 128 + to.
+int seen_root_moves[4][MAX_MOVES_PER_PLY];
 
 // A helper's job for the tests: records its root, reports nodes by its
 // index, and waits for the stop.
@@ -26,6 +28,8 @@ void record_and_wait(Worker& h) {
     seen_side[h.thread_index] = h.pos.side;
     seen_root_end[h.thread_index] = h.root_end;
     seen_depth_limit[h.thread_index] = h.limits.depth_limit;
+    for (int j = 0; j < h.root_end; j++)
+        seen_root_moves[h.thread_index][j] = h.pos.move_list[j].from * 128 + h.pos.move_list[j].to;
     h.published_nodes.store(1000 * h.thread_index, std::memory_order_relaxed);
     while (!stop_search) {
     }
@@ -55,6 +59,21 @@ TEST(Threads, HelpersSearchTheMainRootAndTheirNodesCount) {
         EXPECT_EQ(seen_depth_limit[i], 7) << i;
     }
     EXPECT_EQ(searched_nodes(w), 42 + 1000 + 2000 + 3000);
+    // Each helper has the main thread's first move first, then the rest
+    // of its moves from its own place among them: helper k of 4 starts
+    // k/4 of the way along and wraps round, so that no two start on the
+    // same move.
+    const int rest = w.root_end - 1;
+    ASSERT_GE(rest, 4);
+    for (int k = 1; k < 4; k++) {
+        const auto move = [&](int j) {
+            return w.pos.move_list[j].from * 128 + w.pos.move_list[j].to;
+        };
+        EXPECT_EQ(seen_root_moves[k][0], move(0)) << k;
+        for (int j = 0; j < rest; j++)
+            EXPECT_EQ(seen_root_moves[k][1 + j], move(1 + (j + k * rest / 4) % rest))
+                << "helper " << k << ", move " << j;
+    }
 
     // Back to one thread: no helper, and only the main worker's nodes.
     ASSERT_TRUE(set_thread_count(1));
