@@ -10,6 +10,7 @@
 #include "search/lines.h"
 #include "search/search.h"
 #include "search/threads.h"
+#include "search/tt.h"
 
 bool node_limit_reached(Worker& w) {
     const int64_t own = w.nodes + w.qnodes;
@@ -338,6 +339,7 @@ SearchResult search_position(Worker& w) {
     w.root_end = root_end;
     w.root_legal_moves = legal_moves;
     w.input_poll_every = thread_count() > 1 ? 1 : INPUT_POLL_EVERY;
+    tt_new_search();
     w.shared->counted_nodes.store(0, std::memory_order_relaxed);
     w.shared->main_past_first_iteration.store(0, std::memory_order_relaxed);
     if (thread_count() > 1) start_helpers(w, helper_search);
