@@ -37,8 +37,7 @@ static void start_clock_after_ponderhit(UciSession& s) {
     w.limits.pondering = 0;
     w.limits.time_per_move = s.plan.ponderhit_time_ms;
     w.search_start_ms = now_ms();
-    w.search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(w.search_start_ms) +
-                                                static_cast<uint32_t>(w.limits.time_per_move));
+    set_search_deadline(w);
 }
 
 // Lines that end the search at once because the interface has gone on

@@ -47,7 +47,7 @@ struct Worker {
     SearchLimits limits{};
 
     int32_t search_start_ms = 0;     // clock reading when the iterations began
-    int32_t search_deadline_ms = 0;  // search_start_ms + time_per_move, wrapping
+    int32_t search_deadline_ms = 0;  // when time is up: set_search_deadline()
     int last_best_score = 0;         // best root score of the last search that chose a move
     // poll_input: while 1 the poll also asks whether input has arrived.
     // The bench clears it, since a closed or empty standard input reads as

@@ -49,6 +49,13 @@ struct SharedState {
     int count = 1;
     int started = 0;
     void (*helper_job)(Worker&) = nullptr;
+
+    // How long the helpers took to end after a stop, in milliseconds: the
+    // longest of the recent stops, each older one worth a quarter less.
+    // With more threads than processors the helpers see the stop only when
+    // the system gives each its turn, so a timed search keeps that much of
+    // its budget for them (search/think.h, set_search_deadline).
+    int stop_wait_ms = 0;
 };
 
 extern SharedState shared_state;

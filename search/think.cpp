@@ -10,6 +10,7 @@
 #include "search/lines.h"
 #include "search/search.h"
 #include "search/threads.h"
+#include "search/tt.h"
 
 bool node_limit_reached(Worker& w) {
     const int64_t own = w.nodes + w.qnodes;
@@ -235,6 +236,17 @@ static int deepen(Worker& w, int root_end, int legal_moves) {
     return best_score;
 }
 
+void set_search_deadline(Worker& w) {
+    // The helpers' stop comes out of the budget, at most a quarter of it;
+    // one thread has no helpers to wait for and keeps all of it.
+    const SharedState& shared = *w.shared;
+    const int for_the_stop =
+        shared.count > 1 ? std::min(shared.stop_wait_ms, w.limits.time_per_move / 4) : 0;
+    w.search_deadline_ms =
+        static_cast<int32_t>(static_cast<uint32_t>(w.search_start_ms) +
+                             static_cast<uint32_t>(w.limits.time_per_move - for_the_stop));
+}
+
 // The counters of a search, and the poll's, from zero.
 static void reset_counters(Worker& w) {
     w.nodes = w.qnodes = 0;
@@ -306,8 +318,7 @@ SearchResult search_position(Worker& w) {
     reset_counters(w);
     stop_search = 0;
     w.search_start_ms = now_ms();
-    w.search_deadline_ms = static_cast<int32_t>(static_cast<uint32_t>(w.search_start_ms) +
-                                                static_cast<uint32_t>(w.limits.time_per_move));
+    set_search_deadline(w);
     gen_moves(w.pos);
     keep_root_choices(w);
     const int root_end = w.pos.list_start[1];
@@ -328,6 +339,7 @@ SearchResult search_position(Worker& w) {
     w.root_end = root_end;
     w.root_legal_moves = legal_moves;
     w.input_poll_every = thread_count() > 1 ? 1 : INPUT_POLL_EVERY;
+    tt_new_search();
     w.shared->counted_nodes.store(0, std::memory_order_relaxed);
     w.shared->main_past_first_iteration.store(0, std::memory_order_relaxed);
     if (thread_count() > 1) start_helpers(w, helper_search);

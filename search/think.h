@@ -31,6 +31,12 @@ struct SearchResult {
 // -MATE_SCORE or lower and whatever move stands at index 0.
 SearchResult search_position(Worker& w);
 
+// set_search_deadline() sets the worker's deadline from its search_start_ms
+// and its limits' time_per_move. With helper threads it comes sooner by
+// what their last stops took (at most a quarter of the time), so that the
+// answer, which waits for them, still comes within the time.
+void set_search_deadline(Worker& w);
+
 // think() plays one move for the side to move: it searches with
 // search_position(), reports the chosen move, the statistics, stalemate,
 // resignation and mate through search_report, makes the move and, with

@@ -80,6 +80,7 @@ bool set_thread_count(int n) {
         if (h.thread == nullptr) delete start;
         shared.made++;
     }
+    if (shared.count != n) shared.stop_wait_ms = 0;
     shared.count = n;
     return true;
 }
@@ -114,7 +115,10 @@ void stop_helpers() {
     if (shared.started == 0) return;
     const int was = shared.stop;
     shared.stop = 1;
+    const int32_t asked = now_ms();
     for (int i = 0; i < shared.started; i++) wait_signal(shared.helpers[i].done);
+    const int took = ms_since(asked, now_ms());
+    shared.stop_wait_ms = std::max(took, shared.stop_wait_ms - shared.stop_wait_ms / 4);
     shared.started = 0;
     shared.stop = was;
 }

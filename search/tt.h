@@ -1,4 +1,5 @@
-// The transposition table: one slot per key, replaced by depth only.
+// The transposition table: one slot per key, replaced by depth only; with
+// helper threads, also whenever it holds an earlier search's entry.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,8 @@ struct Worker;  // search/search.h
 
 // A transposition-table entry. The data word packs, low to high, the score
 // and the depth (16 bits each: both stay below 32064 either way), the bound
-// (0..3) and the move's squares (8 bits each).
+// (0..3) and the move's squares (8 bits each); a search with helper threads
+// puts its generation in the top 8 bits.
 template <class Rules>
 struct TtEntryFor {
     SharedSlot slot;
@@ -88,8 +90,13 @@ bool tt_probe(const Position& pos, TtData& found);
 
 // tt_store() writes the current position's result into its slot unless the
 // slot holds a deeper result, and counts the store. The caller shapes the
-// score.
+// score. In a search with helper threads a deeper result of an earlier
+// search (another generation) gives way as well.
 void tt_store(Worker& w, int bound, int depth, int score, int move_from, int move_to);
+
+// tt_new_search() starts the next generation (1 to 255, then round again),
+// which a search's stores with helper threads carry. Between searches only.
+void tt_new_search();
 
 // tt_hashfull() is the permille of the table in use, from its first
 // thousand entries (the table has no ages: an entry once written stays in

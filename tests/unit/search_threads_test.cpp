@@ -107,6 +107,29 @@ TEST(Threads, ANodeLimitCountsEveryThread) {
     ASSERT_TRUE(set_thread_count(1));
 }
 
+// A timed search with helpers keeps what their last stop took out of its
+// budget, at most a quarter of it, so that its answer, which waits for
+// them, comes in time; one thread keeps the whole budget.
+TEST(Threads, TheHelpersStopComesOutOfTheBudget) {
+    TestWorker worker;
+    Worker& w = *worker;
+    w.search_start_ms = 1000;
+    struct Case {
+        int threads, stop_wait_ms, time_per_move, deadline;
+    };
+    for (const Case& c : {Case{1, 40, 500, 1500}, Case{4, 40, 500, 1460}, Case{4, 40, 100, 1075},
+                          Case{8, 0, 500, 1500}}) {
+        ASSERT_TRUE(set_thread_count(c.threads));
+        shared_state.stop_wait_ms = c.stop_wait_ms;
+        w.limits.time_per_move = c.time_per_move;
+        set_search_deadline(w);
+        EXPECT_EQ(w.search_deadline_ms, c.deadline)
+            << c.threads << " threads, " << c.stop_wait_ms << " ms, " << c.time_per_move;
+    }
+    ASSERT_TRUE(set_thread_count(1));
+    EXPECT_EQ(shared_state.stop_wait_ms, 0) << "a new count starts afresh";
+}
+
 TEST(Threads, CountsOutsideTheRangeAreRefused) {
     EXPECT_FALSE(set_thread_count(0));
     EXPECT_FALSE(set_thread_count(MAX_THREADS + 1));

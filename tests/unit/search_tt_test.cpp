@@ -83,6 +83,49 @@ TEST(TranspositionTable, ReplacementIsByDepthOnly) {
     EXPECT_FALSE(tt_probe(w.pos, e));
 }
 
+// With helper threads an earlier search's entry gives way to any result,
+// while within one search the depth rules as with one thread; one thread
+// never looks at the generation.
+TEST(TranspositionTable, WithHelpersAnEarlierSearchsEntryGivesWay) {
+    TestWorker worker;
+    Worker& w = *worker;
+
+    set_up_node_search(w, "8/8/8/4k3/8/8/8/4K3 w - - 0 1");
+    const uint64_t a = current_key(w);
+    const uint64_t b = a + static_cast<uint64_t>(tt_entries);  // same slot, other key
+    const auto stored_depth = [&](uint64_t key) {
+        set_key(w, key);
+        TtData e;
+        return tt_probe(w.pos, e) ? e.depth : -1;
+    };
+    SharedState helpers;
+    helpers.count = 4;
+
+    w.shared = &helpers;
+    tt_new_search();
+    set_key(w, a);
+    tt_store(w, BOUND_EXACT, 9, 40, 25, 35);
+    set_key(w, b);
+    tt_store(w, BOUND_LOWER, 3, -7, 25, 34);
+    EXPECT_EQ(stored_depth(a), 9) << "the same search: a shallower store is dropped";
+
+    tt_new_search();
+    set_key(w, b);
+    tt_store(w, BOUND_LOWER, 3, -7, 25, 34);
+    EXPECT_EQ(stored_depth(b), 3) << "the next search replaces what the last one left";
+    set_key(w, a);
+    tt_store(w, BOUND_EXACT, 2, 40, 25, 35);
+    EXPECT_EQ(stored_depth(b), 3) << "and then keeps its own deeper entry";
+
+    // One thread: depth only, whatever search wrote the slot.
+    w.shared = &shared_state;
+    ASSERT_EQ(shared_state.count, 1);
+    tt_new_search();
+    set_key(w, a);
+    tt_store(w, BOUND_EXACT, 2, 40, 25, 35);
+    EXPECT_EQ(stored_depth(b), 3);
+}
+
 TEST(TranspositionTable, ABoundCountsOnlyFromItsDepth) {
     TestWorker worker;
     Worker& w = *worker;
