@@ -13,8 +13,9 @@ struct Worker;  // search/search.h
 
 // A transposition-table entry. The data word packs, low to high, the score
 // and the depth (16 bits each: both stay below 32064 either way), the bound
-// (0..3) and the move's squares (8 bits each); a search with helper threads
-// puts its generation in the top 8 bits.
+// (0..3) and the move's squares (8 bits each), and in the top 8 bits the
+// generation of the search that stored it, which only a search with helper
+// threads looks at.
 template <class Rules>
 struct TtEntryFor {
     SharedSlot slot;
@@ -95,7 +96,7 @@ bool tt_probe(const Position& pos, TtData& found);
 void tt_store(Worker& w, int bound, int depth, int score, int move_from, int move_to);
 
 // tt_new_search() starts the next generation (1 to 255, then round again),
-// which a search's stores with helper threads carry. Between searches only.
+// which the search's stores carry. Between searches only.
 void tt_new_search();
 
 // tt_hashfull() is the permille of the table in use, from its first
